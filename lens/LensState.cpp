@@ -1,0 +1,156 @@
+// Lens state: creation values, derived geometry, screen fit and repairs.
+#include "lens/LensState.h"
+
+#include <limits>
+
+LensRect CreationRect(int32_t cxScreen, int32_t cyScreen, int32_t screenWidth) {
+    const int32_t bw = 1;
+    const int32_t w = cxScreen / 4 + 2 * bw, h = cyScreen / 4 + 2 * bw;
+    return {screenWidth - w, 0, w, h};
+}
+
+void SetCreationValues(LensState& s, int32_t cxScreen, int32_t cyScreen, int32_t screenWidth) {
+    s.ViewWidth = cxScreen / 4;
+    s.ViewHeight = cyScreen / 4;
+    s.BorderPattern = 0;
+    s.BorderColor = 255;
+    s.BorderWide = 1;
+    s.SetRect(CreationRect(cxScreen, cyScreen, screenWidth));
+    s.MagFactor = 2;
+    s.ZoomLevel = 2;
+    s.MagColor = 0xFFFFFF;
+    s.ColorNegative = false;
+    s.MirrorVertical = false;
+    s.MirrorHorizontal = false;
+    s.CaptureCursor = true;
+    s.RefreshRatio = 1;
+    s.ViewMode = vmOutside;
+}
+
+void ApplyViewSize(LensState& s) {
+    s.ViewWidth = s.FormWidth - 2 * s.BorderWide;
+    s.ViewHeight = s.FormHeight - 2 * s.BorderWide;
+}
+
+namespace {
+// The exactly fitting source size; the real source is one pixel larger so that the
+// magnified picture always fills the view.
+int32_t FitW(const LensState& s) { return s.ViewWidth / s.MagFactor; }
+int32_t FitH(const LensState& s) { return s.ViewHeight / s.MagFactor; }
+
+void ApplySourceSize(LensState& s) {
+    s.SrcWidth = FitW(s) + 1;
+    s.SrcHeight = FitH(s) + 1;
+}
+// The fitting source is centred on the lens's own centre.
+void ApplySourceOrigin(LensState& s) {
+    s.SrcLeft = (2 * s.FormLeft + s.FormWidth - FitW(s)) / 2;
+    s.SrcTop = (2 * s.FormTop + s.FormHeight - FitH(s)) / 2;
+}
+void ApplySpan(LensState& s) {
+    s.SrcSpanX = s.SrcWidth * s.MagFactor;
+    s.SrcSpanY = s.SrcHeight * s.MagFactor;
+}
+// The magnified hot spot lies this far from the lens's top-left corner.
+void ApplyCursorOffsets(LensState& s) {
+    s.SrcHalfWidth = FitW(s) / 2;
+    s.SrcHalfHeight = FitH(s) / 2;
+    s.CursorOffsetX = s.SrcHalfWidth * s.MagFactor + s.BorderWide;
+    s.CursorOffsetY = s.SrcHalfHeight * s.MagFactor + s.BorderWide;
+}
+}  // namespace
+
+void ApplySourceRect(LensState& s) {
+    ApplySourceOrigin(s);
+    ApplySourceSize(s);
+}
+
+void ApplyViewModeGeometry(LensState& s, bool cursorOffsets) {
+    ApplySourceRect(s);
+    ApplySpan(s);
+    if (cursorOffsets) ApplyCursorOffsets(s);
+}
+
+void ApplyZoomGeometry(LensState& s) {
+    ApplySourceRect(s);
+    ApplyCursorOffsets(s);
+}
+
+void ApplyFullGeometry(LensState& s) {
+    ApplyViewSize(s);
+    ApplySourceRect(s);
+    ApplySpan(s);
+    ApplyCursorOffsets(s);
+}
+
+void ApplyResizeGeometry(LensState& s, bool recentre) {
+    ApplyViewSize(s);
+    if (recentre) ApplySourceOrigin(s);
+    ApplySourceSize(s);
+    ApplySpan(s);
+    ApplyCursorOffsets(s);
+}
+
+void ScreenFit(LensState& s, int32_t screenWidth, int32_t screenHeight) {
+    if (s.FormLeft + s.FormWidth > screenWidth) s.FormLeft = screenWidth - s.FormWidth;
+    if (s.FormTop + s.FormHeight > screenHeight) s.FormTop = screenHeight - s.FormHeight;
+    if (s.FormLeft < 0) {
+        s.FormWidth = s.FormWidth + s.FormLeft;
+        s.FormLeft = 0;
+    }
+    if (s.FormTop < 0) {
+        s.FormHeight = s.FormHeight + s.FormTop;
+        s.FormTop = 0;
+    }
+}
+
+bool StoredRectIsSound(const LensState& s, int32_t screenWidth, int32_t screenHeight) {
+    // Run the fit in 64 bits and see whether every value it and the geometry compute
+    // stays within 32 bits.
+    auto fits = [](int64_t v) {
+        return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+    };
+    int64_t l = s.FormLeft, t = s.FormTop, w = s.FormWidth, h = s.FormHeight;
+    if (!fits(l + w) || !fits(t + h)) return false;
+    if (l + w > screenWidth) l = int64_t{screenWidth} - w;
+    if (t + h > screenHeight) t = int64_t{screenHeight} - h;
+    if (!fits(l) || !fits(t)) return false;
+    if (l < 0) { w += l; l = 0; }
+    if (t < 0) { h += t; t = 0; }
+    if (!fits(w) || !fits(h)) return false;
+    const int64_t bw = RepairedBorderWide(s.BorderWide);
+    if (w - 2 * bw < 1 || h - 2 * bw < 1) return false;  // no picture inside two borders
+    return fits(2 * l + w) && fits(2 * t + h);
+}
+
+void FitStoredRect(LensState& s, const LensRect& atCreation, int32_t screenWidth, int32_t screenHeight) {
+    if (!StoredRectIsSound(s, screenWidth, screenHeight)) s.SetRect(atCreation);
+    ScreenFit(s, screenWidth, screenHeight);
+}
+
+int32_t RepairedBorderWide(int32_t bw) { return bw < 1 ? 1 : bw > 16 ? 16 : bw; }
+int32_t RepairedBorderPattern(int32_t p) { return p == 0 || p == 1 ? p : 0; }
+int32_t RepairedZoomLevel(int32_t z) { return z < 1 || z > 12 ? 2 : z; }
+int32_t RepairedRefreshRatio(int32_t r) { return r < 1 ? 1 : r > 4 ? 4 : r; }
+// Effect and filter are compared unsigned, so negative values are out of range too.
+int32_t RepairedColorEffect(int32_t e) { return static_cast<uint32_t>(e) > 6 ? 0 : e; }
+int32_t RepairedColorFilter(int32_t f) { return static_cast<uint32_t>(f) > 12 ? 0 : f; }
+
+TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled) {
+    auto m = stored < 0 || stored > 5 ? vmOutside : static_cast<TViewModes>(stored);
+    // The absolute outside mode exists only for the GDI renderer.
+    if (compositionEnabled && m == vmOutsidepre) m = vmOutside;
+    return m;
+}
+
+int BorderWideItem(int32_t bw) {
+    if (bw >= 1 && bw <= 8) return bw - 1;
+    if (bw == 10 || bw == 12 || bw == 14 || bw == 16) return bw / 2 + 3;
+    return -1;
+}
+
+int32_t EffectiveRefreshRate(int32_t reportedHz) { return reportedHz <= 1 ? 60 : reportedHz; }
+
+int32_t TimerIntervalFor(int32_t reportedHz, int32_t refreshRatio) {
+    return 1000 / EffectiveRefreshRate(reportedHz) * refreshRatio;
+}

@@ -1,0 +1,90 @@
+// The lens state shared by every part of the lens window, and the rules that tie the lens
+// rectangle, the border and the zoom factor to the magnified source rectangle.
+// No <windows.h>: these rules are tested natively.
+#pragma once
+#include <cstdint>
+
+enum TViewModes : uint8_t { vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2 };
+
+struct LensRect {
+    int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const LensRect&) const = default;
+};
+
+struct LensState {
+    // The lens window on the screen, border included (stored).
+    int32_t FormLeft = 0, FormTop = 0, FormWidth = 0, FormHeight = 0;
+    int32_t BorderWide = 4;     // replaced by 1 at creation before anything reads it
+    int32_t BorderPattern = 0;  // 0 dashed, 1 solid colour
+    uint32_t BorderColor = 0;   // 0x00BBGGRR
+
+    // The user's options (stored).
+    int32_t ZoomLevel = 0;
+    TViewModes ViewMode = vmCursor;
+    int32_t RefreshRatio = 0;
+    int32_t ColorEffect = 0;
+    int32_t ColorFilter = 0;
+    bool ColorNegative = false;
+    bool MirrorVertical = false;
+    bool MirrorHorizontal = false;
+    bool CaptureCursor = false;
+
+    int32_t MagFactor = 0;      // the factor all geometry uses; follows ZoomLevel
+    int32_t TimerInterval = 0;  // ms, outside the advanced full-screen mode
+
+    // Derived from the rectangle, the border and the factor; never stored.
+    int32_t ViewWidth = 0, ViewHeight = 0;
+    int32_t SrcLeft = 0, SrcTop = 0, SrcWidth = 0, SrcHeight = 0;
+    int32_t SrcSpanX = 0, SrcSpanY = 0;
+    int32_t SrcHalfWidth = 0, SrcHalfHeight = 0;
+    int32_t CursorOffsetX = 0, CursorOffsetY = 0;
+
+    uint32_t MagColor = 0;      // tint of the picture, white means none
+    int32_t FilterAlpha = 255;
+
+    // Drag and re-entrancy flags.
+    bool MagnifyBusy = false;
+    bool Moving = false, Resizing = false, DragChanged = false;
+
+    LensRect Rect() const { return {FormLeft, FormTop, FormWidth, FormHeight}; }
+    void SetRect(const LensRect& r) { FormLeft = r.Left; FormTop = r.Top; FormWidth = r.Width; FormHeight = r.Height; }
+};
+
+// The lens at creation: a quarter of the display in each direction plus a 1-pixel border,
+// in the top-right corner of the primary screen.
+LensRect CreationRect(int32_t cxScreen, int32_t cyScreen, int32_t screenWidth);
+// Sets the values every start begins with, before the stored settings are read over them.
+void SetCreationValues(LensState& s, int32_t cxScreen, int32_t cyScreen, int32_t screenWidth);
+
+// Derived geometry, by occasion: each applies just the steps its occasion recomputes.
+void ApplyViewSize(LensState& s);            // the view is the window less two borders
+void ApplySourceRect(LensState& s);          // source size and position from view and factor
+void ApplyViewModeGeometry(LensState& s, bool cursorOffsets);  // source, span, offsets if asked
+void ApplyZoomGeometry(LensState& s);        // the span keeps its value until the next occasion
+void ApplyFullGeometry(LensState& s);        // border and display changes: everything
+void ApplyResizeGeometry(LensState& s, bool recentre);  // the source moves only when recentred
+
+// A lens partly off the right or bottom edge moves back; one larger than the screen ends at
+// the left or top edge with exactly the screen's size.
+void ScreenFit(LensState& s, int32_t screenWidth, int32_t screenHeight);
+
+// A stored rectangle that would overflow the fit or the geometry, or that leaves no picture
+// inside two borders, is corrupt: the rectangle at creation replaces it. Then ScreenFit.
+bool StoredRectIsSound(const LensState& s, int32_t screenWidth, int32_t screenHeight);
+void FitStoredRect(LensState& s, const LensRect& atCreation, int32_t screenWidth, int32_t screenHeight);
+
+// Repairs of stored values.
+int32_t RepairedBorderWide(int32_t bw);
+int32_t RepairedBorderPattern(int32_t p);
+int32_t RepairedZoomLevel(int32_t z);
+int32_t RepairedRefreshRatio(int32_t r);
+int32_t RepairedColorEffect(int32_t e);
+int32_t RepairedColorFilter(int32_t f);
+TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled);
+
+// Index of the border-width menu item for a width, or -1 when no item has that width.
+int BorderWideItem(int32_t bw);
+
+// A display that reports 0 or 1 Hz (the hardware default) is taken as 60 Hz.
+int32_t EffectiveRefreshRate(int32_t reportedHz);
+int32_t TimerIntervalFor(int32_t reportedHz, int32_t refreshRatio);

@@ -1,0 +1,57 @@
+// The settings algorithm: version guard, ordered reads and writes, silent stops.
+#include "settings/Settings.h"
+
+namespace {
+bool ReadInt(SettingsKey& k, const char16_t* name, int32_t& v) { return k.ReadInteger(name, v); }
+bool ReadUInt(SettingsKey& k, const char16_t* name, uint32_t& v) {
+    int32_t i;
+    if (!k.ReadInteger(name, i)) return false;
+    v = static_cast<uint32_t>(i);
+    return true;
+}
+bool ReadBool(SettingsKey& k, const char16_t* name, bool& v) {
+    int32_t i;
+    if (!k.ReadInteger(name, i)) return false;
+    v = i != 0;
+    return true;
+}
+
+void ReadValues(SettingsKey& k, LensState& s, LoadedExtras& x) {
+    // Each read replaces its value at once; the first failure ends the reading.
+    ReadBool(k, u"OT", x.StayOnTop) && ReadInt(k, u"Fx", s.FormLeft) && ReadInt(k, u"Fy", s.FormTop) &&
+        ReadInt(k, u"Fw", s.FormWidth) && ReadInt(k, u"Fh", s.FormHeight) &&
+        ReadInt(k, u"Fb", s.BorderWide) && ReadInt(k, u"BP", s.BorderPattern) &&
+        ReadUInt(k, u"BC", s.BorderColor) && ReadInt(k, u"VM", x.StoredViewMode) &&
+        ReadInt(k, u"ZL", s.ZoomLevel) && ReadInt(k, u"RR", s.RefreshRatio) &&
+        ReadBool(k, u"CN", s.ColorNegative) && ReadInt(k, u"CE", s.ColorEffect) &&
+        ReadInt(k, u"CF", s.ColorFilter) && ReadBool(k, u"CC", s.CaptureCursor) &&
+        ReadBool(k, u"MH", s.MirrorHorizontal) && ReadBool(k, u"MV", s.MirrorVertical);
+}
+}  // namespace
+
+void LoadSettings(SettingsKey& key, LensState& s, LoadedExtras& extras) {
+    if (!key.KeyExists() || !key.OpenKey(false)) return;
+    // A key of another version, or one whose version is not a string, is dropped whole.
+    std::u16string version;
+    if (!key.ValueExists(u"Version") || !key.ReadString(u"Version", version) || version != SettingsVersion) {
+        key.CloseKey();
+        key.DeleteKey();
+        return;
+    }
+    ReadValues(key, s, extras);
+    key.CloseKey();
+}
+
+void SaveSettings(SettingsKey& key, const LensState& s, bool stayOnTop) {
+    if (!key.OpenKey(true)) return;
+    auto i = [&](const char16_t* name, int32_t v) { return key.WriteInteger(name, v); };
+    auto b = [&](const char16_t* name, bool v) { return key.WriteInteger(name, v ? 1 : 0); };
+    (void)(key.WriteString(u"Version", SettingsVersion) && b(u"CN", s.ColorNegative) &&
+           i(u"CE", s.ColorEffect) && i(u"CF", s.ColorFilter) && i(u"VM", s.ViewMode) &&
+           i(u"ZL", s.ZoomLevel) && i(u"RR", s.RefreshRatio) && b(u"MV", s.MirrorVertical) &&
+           b(u"MH", s.MirrorHorizontal) && b(u"CC", s.CaptureCursor) && b(u"OT", stayOnTop) &&
+           i(u"Fx", s.FormLeft) && i(u"Fy", s.FormTop) && i(u"Fw", s.FormWidth) &&
+           i(u"Fh", s.FormHeight) && i(u"Fb", s.BorderWide) && i(u"BP", s.BorderPattern) &&
+           i(u"BC", static_cast<int32_t>(s.BorderColor)));
+    key.CloseKey();
+}

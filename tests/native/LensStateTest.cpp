@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "lens/LensState.h"
+
+namespace {
+// The first start on a 1920 x 1080 display, before settings are read.
+LensState Fresh() {
+    LensState s;
+    SetCreationValues(s, 1920, 1080, 1920);
+    return s;
+}
+}  // namespace
+
+TEST(LensState, CreationValuesOnA1920x1080Display) {
+    const LensState s = Fresh();
+    EXPECT_EQ(s.Rect(), (LensRect{1438, 0, 482, 272}));
+    EXPECT_EQ(s.BorderWide, 1);
+    EXPECT_EQ(s.BorderPattern, 0);
+    EXPECT_EQ(s.BorderColor, 255u);
+    EXPECT_EQ(s.ZoomLevel, 2);
+    EXPECT_EQ(s.MagFactor, 2);
+    EXPECT_EQ(s.ViewMode, vmOutside);
+    EXPECT_TRUE(s.CaptureCursor);
+    EXPECT_EQ(s.RefreshRatio, 1);
+    EXPECT_EQ(s.MagColor, 0xFFFFFFu);
+}
+
+TEST(LensState, WorkedExampleAtZoomTwoAndTwelve) {
+    struct Case { int32_t factor, srcLeft, srcTop, srcW, srcH, spanX, spanY, halfW, halfH, offX, offY; };
+    const Case cases[] = {
+        {2, 1559, 68, 241, 136, 482, 272, 120, 67, 241, 135},
+        {12, 1659, 125, 41, 23, 492, 276, 20, 11, 241, 133},
+    };
+    for (const auto& c : cases) {
+        LensState s = Fresh();
+        s.MagFactor = c.factor;
+        ApplyFullGeometry(s);
+        EXPECT_EQ(s.ViewWidth, 480);
+        EXPECT_EQ(s.ViewHeight, 270);
+        EXPECT_EQ(s.SrcLeft, c.srcLeft) << c.factor;
+        EXPECT_EQ(s.SrcTop, c.srcTop) << c.factor;
+        EXPECT_EQ(s.SrcWidth, c.srcW) << c.factor;
+        EXPECT_EQ(s.SrcHeight, c.srcH) << c.factor;
+        EXPECT_EQ(s.SrcSpanX, c.spanX) << c.factor;
+        EXPECT_EQ(s.SrcSpanY, c.spanY) << c.factor;
+        EXPECT_EQ(s.SrcHalfWidth, c.halfW) << c.factor;
+        EXPECT_EQ(s.SrcHalfHeight, c.halfH) << c.factor;
+        EXPECT_EQ(s.CursorOffsetX, c.offX) << c.factor;
+        EXPECT_EQ(s.CursorOffsetY, c.offY) << c.factor;
+    }
+}
+
+TEST(LensState, NegativeLeftTruncatesTowardZero) {
+    LensState s = Fresh();
+    s.FormLeft = -7;
+    ApplyFullGeometry(s);
+    EXPECT_EQ(s.SrcLeft, 114);
+    s.FormLeft = -250;
+    s.FormWidth = 483;
+    ApplyFullGeometry(s);
+    EXPECT_EQ(s.SrcLeft, -128);  // -257 / 2 truncates to -128, not -129
+}
+
+TEST(LensState, EachOccasionRecomputesOnlyItsSteps) {
+    LensState s = Fresh();
+    s.MagFactor = 2;
+    ApplyFullGeometry(s);
+    // A zoom change alone leaves the span as it was.
+    s.MagFactor = 12;
+    ApplyZoomGeometry(s);
+    EXPECT_EQ(s.SrcWidth, 41);
+    EXPECT_EQ(s.SrcSpanX, 482);
+    EXPECT_EQ(s.CursorOffsetY, 133);
+    // A resize outside the inside mode keeps the source where it was.
+    const int32_t left = s.SrcLeft;
+    s.FormWidth = 602;
+    ApplyResizeGeometry(s, false);
+    EXPECT_EQ(s.SrcLeft, left);
+    EXPECT_EQ(s.ViewWidth, 600);
+    EXPECT_EQ(s.SrcSpanX, 51 * 12);
+    ApplyResizeGeometry(s, true);
+    EXPECT_EQ(s.SrcLeft, (2 * 1438 + 602 - 50) / 2);
+    // Entering a mode that needs no offsets leaves them alone.
+    s.CursorOffsetX = -1;
+    ApplyViewModeGeometry(s, false);
+    EXPECT_EQ(s.CursorOffsetX, -1);
+    ApplyViewModeGeometry(s, true);
+    EXPECT_EQ(s.CursorOffsetX, 25 * 12 + 1);
+}
+
+TEST(LensState, ScreenFit) {
+    struct Case { LensRect in, out; };
+    const Case cases[] = {
+        {{1438, 0, 482, 272}, {1438, 0, 482, 272}},     // already inside
+        {{100, 0, 3000, 272}, {0, 0, 1920, 272}},       // wider than the screen
+        {{1800, 1000, 482, 272}, {1438, 808, 482, 272}},  // off the right and bottom edges
+        {{-50, -20, 482, 272}, {0, 0, 432, 252}},       // off the left and top: cut, not moved
+        {{0, 0, 1920, 2000}, {0, 0, 1920, 1080}},
+    };
+    for (const auto& c : cases) {
+        LensState s = Fresh();
+        s.SetRect(c.in);
+        ScreenFit(s, 1920, 1080);
+        EXPECT_EQ(s.Rect(), c.out) << c.in.Left << "," << c.in.Top << " " << c.in.Width << "x" << c.in.Height;
+    }
+}
+
+TEST(LensState, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
+    const LensRect created = CreationRect(1920, 1080, 1920);
+    struct Case { LensRect in; int32_t border; bool sound; };
+    const Case cases[] = {
+        {{100, 0, 3000, 272}, 1, true},
+        {{INT32_MAX, 0, 482, 272}, 1, false},
+        {{0, INT32_MAX, 482, 272}, 1, false},
+        {{INT32_MIN, 0, 482, 272}, 1, false},
+        {{-100, 0, INT32_MAX, 272}, 1, true},   // the fit itself stays within 32 bits
+        {{0, 0, INT32_MIN, 272}, 1, false},
+        {{0, 0, 482, INT32_MIN}, 1, false},
+        {{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, 1, false},
+        {{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN}, 1, false},
+        {{0, 0, 0, 0}, 1, false},
+        {{10, 10, -482, 272}, 1, false},
+        {{10, 10, 482, -272}, 1, false},
+        {{10, 10, 2, 272}, 1, false},     // two borders and nothing between them
+        {{10, 10, 3, 3}, 1, true},        // a one-pixel picture
+        {{10, 10, 32, 100}, 40, false},   // the width is repaired to 16 first
+        {{-3000, -3000, 3500, 3500}, 1, true},
+        {{2000000000, 0, 200000000, 272}, 1, false},
+    };
+    for (const auto& c : cases) {
+        LensState s = Fresh();
+        s.SetRect(c.in);
+        s.BorderWide = c.border;
+        EXPECT_EQ(StoredRectIsSound(s, 1920, 1080), c.sound) << c.in.Left << "," << c.in.Top << " " << c.in.Width << "x" << c.in.Height;
+        FitStoredRect(s, created, 1920, 1080);
+        if (!c.sound) {
+            EXPECT_EQ(s.Rect(), created);
+        }
+        s.BorderWide = RepairedBorderWide(s.BorderWide);
+        s.MagFactor = 12;
+        ApplyFullGeometry(s);
+        EXPECT_GE(s.FormLeft, 0);
+        EXPECT_GE(s.FormTop, 0);
+        EXPECT_LE(s.FormLeft + s.FormWidth, 1920);
+        EXPECT_LE(s.FormTop + s.FormHeight, 1080);
+        EXPECT_GE(s.ViewWidth, 1);
+        EXPECT_GE(s.ViewHeight, 1);
+    }
+}
+
+TEST(LensState, Repairs) {
+    struct Case { int32_t in, zoom, ratio, effect, filter, border, pattern; };
+    const Case cases[] = {
+        // in    zoom ratio effect filter border pattern
+        {0,      2,   1,    0,     0,     1,     0},
+        {1,      1,   1,    1,     1,     1,     1},
+        {2,      2,   2,    2,     2,     2,     0},
+        {4,      4,   4,    4,     4,     4,     0},
+        {6,      6,   4,    6,     6,     6,     0},
+        {7,      7,   4,    0,     7,     7,     0},
+        {9,      9,   4,    0,     9,     9,     0},
+        {12,     12,  4,    0,     12,    12,    0},
+        {13,     2,   4,    0,     0,     13,    0},
+        {16,     2,   4,    0,     0,     16,    0},
+        {40,     2,   4,    0,     0,     16,    0},
+        {-1,     2,   1,    0,     0,     1,     0},
+        {INT32_MIN, 2, 1,   0,     0,     1,     0},
+        {INT32_MAX, 2, 4,   0,     0,     16,    0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RepairedZoomLevel(c.in), c.zoom) << c.in;
+        EXPECT_EQ(RepairedRefreshRatio(c.in), c.ratio) << c.in;
+        EXPECT_EQ(RepairedColorEffect(c.in), c.effect) << c.in;
+        EXPECT_EQ(RepairedColorFilter(c.in), c.filter) << c.in;
+        EXPECT_EQ(RepairedBorderWide(c.in), c.border) << c.in;
+        EXPECT_EQ(RepairedBorderPattern(c.in), c.pattern) << c.in;
+    }
+}
+
+TEST(LensState, StoredViewMode) {
+    for (int32_t m = 0; m <= 5; ++m) {
+        EXPECT_EQ(RepairedViewMode(m, false), m);
+        EXPECT_EQ(RepairedViewMode(m, true), m == vmOutsidepre ? vmOutside : m);
+    }
+    for (int32_t bad : {-1, 6, 255, 256, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(RepairedViewMode(bad, false), vmOutside) << bad;
+        EXPECT_EQ(RepairedViewMode(bad, true), vmOutside) << bad;
+    }
+}
+
+TEST(LensState, BorderWidthMenuItem) {
+    const int expected[17] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, -1, 8, -1, 9, -1, 10, -1, 11};
+    for (int32_t bw = 0; bw <= 16; ++bw) EXPECT_EQ(BorderWideItem(bw), expected[bw]) << bw;
+    EXPECT_EQ(BorderWideItem(17), -1);
+}
+
+TEST(LensState, TimerIntervalFromTheRefreshRate) {
+    struct Case { int32_t hz, ratio, ms; };
+    const Case cases[] = {{60, 1, 16}, {60, 4, 64}, {144, 1, 6}, {144, 4, 24},
+                          {1, 1, 16}, {0, 2, 32}, {-5, 1, 16}, {75, 3, 39}};
+    for (const auto& c : cases) EXPECT_EQ(TimerIntervalFor(c.hz, c.ratio), c.ms) << c.hz << " Hz x" << c.ratio;
+}

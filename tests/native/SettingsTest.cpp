@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <variant>
+#include <vector>
+
+#include "settings/Settings.h"
+
+namespace {
+// A value of a type the store never reads (binary data, say).
+struct OtherType {};
+using Value = std::variant<int32_t, std::u16string, OtherType>;
+
+// An in-memory settings key that remembers what was done to it.
+class FakeKey : public SettingsKey {
+public:
+    bool exists = false, open = false, openFails = false;
+    int writesBeforeFailure = -1;  // -1: never fails
+    std::map<std::u16string, Value> values;
+    std::vector<std::u16string> written;
+    bool deleted = false;
+
+    bool KeyExists() override { return exists; }
+    bool OpenKey(bool canCreate) override {
+        if (openFails || (!exists && !canCreate)) return false;
+        exists = open = true;
+        return true;
+    }
+    bool ValueExists(const char16_t* name) override { return open && values.contains(name); }
+    bool ReadString(const char16_t* name, std::u16string& v) override {
+        auto it = values.find(name);
+        if (!open || it == values.end() || !std::holds_alternative<std::u16string>(it->second)) return false;
+        v = std::get<std::u16string>(it->second);
+        return true;
+    }
+    bool ReadInteger(const char16_t* name, int32_t& v) override {
+        auto it = values.find(name);
+        if (!open || it == values.end() || !std::holds_alternative<int32_t>(it->second)) return false;
+        v = std::get<int32_t>(it->second);
+        return true;
+    }
+    bool Write(const char16_t* name, Value v) {
+        if (!open || writesBeforeFailure == 0) return false;
+        if (writesBeforeFailure > 0) --writesBeforeFailure;
+        values[name] = std::move(v);
+        written.push_back(name);
+        return true;
+    }
+    bool WriteString(const char16_t* name, const std::u16string& v) override { return Write(name, v); }
+    bool WriteInteger(const char16_t* name, int32_t v) override { return Write(name, v); }
+    bool DeleteKey() override {
+        deleted = true;
+        exists = open = false;
+        values.clear();
+        return true;
+    }
+    void CloseKey() override { open = false; }
+};
+
+const char16_t* const ReadOrder[] = {u"OT", u"Fx", u"Fy", u"Fw", u"Fh", u"Fb", u"BP", u"BC", u"VM",
+                                     u"ZL", u"RR", u"CN", u"CE", u"CF", u"CC", u"MH", u"MV"};
+const char16_t* const WriteOrder[] = {u"Version", u"CN", u"CE", u"CF", u"VM", u"ZL", u"RR", u"MV", u"MH",
+                                      u"CC", u"OT", u"Fx", u"Fy", u"Fw", u"Fh", u"Fb", u"BP", u"BC"};
+
+LensState Fresh() {
+    LensState s;
+    SetCreationValues(s, 1920, 1080, 1920);
+    return s;
+}
+
+// A stored configuration where every value differs from its value at creation.
+FakeKey StoredKey() {
+    FakeKey k;
+    k.exists = true;
+    k.values = {{u"Version", u"4"}, {u"OT", 0},    {u"Fx", 10},  {u"Fy", 20},   {u"Fw", 500},
+                {u"Fh", 300},       {u"Fb", 4},    {u"BP", 1},   {u"BC", 65280}, {u"VM", 1},
+                {u"ZL", 5},         {u"RR", 3},    {u"CN", 1},   {u"CE", 6},    {u"CF", 9},
+                {u"CC", 0},         {u"MH", 1},    {u"MV", 1}};
+    return k;
+}
+
+// Which of the 17 values reached the state, in read order.
+std::vector<bool> Taken(const LensState& s, const LoadedExtras& x) {
+    return {!x.StayOnTop, s.FormLeft == 10, s.FormTop == 20, s.FormWidth == 500, s.FormHeight == 300,
+            s.BorderWide == 4, s.BorderPattern == 1, s.BorderColor == 65280, x.StoredViewMode == 1,
+            s.ZoomLevel == 5, s.RefreshRatio == 3, s.ColorNegative, s.ColorEffect == 6,
+            s.ColorFilter == 9, !s.CaptureCursor, s.MirrorHorizontal, s.MirrorVertical};
+}
+}  // namespace
+
+TEST(Settings, AWholeStoredConfigurationIsRead) {
+    FakeKey k = StoredKey();
+    LensState s = Fresh();
+    LoadedExtras x;
+    LoadSettings(k, s, x);
+    EXPECT_EQ(Taken(s, x), std::vector<bool>(17, true));
+    EXPECT_FALSE(k.deleted);
+    EXPECT_FALSE(k.open);
+}
+
+TEST(Settings, ReadingStopsAtTheFirstMissingOrMistypedValue) {
+    for (size_t broken = 0; broken < std::size(ReadOrder); ++broken) {
+        for (bool missing : {true, false}) {
+            FakeKey k = StoredKey();
+            if (missing) k.values.erase(ReadOrder[broken]);
+            else k.values[ReadOrder[broken]] = broken % 2 ? Value{u"5"} : Value{OtherType{}};
+            LensState s = Fresh();
+            LoadedExtras x;
+            LoadSettings(k, s, x);
+            std::vector<bool> expected(std::size(ReadOrder), false);
+            std::fill(expected.begin(), expected.begin() + broken, true);
+            EXPECT_EQ(Taken(s, x), expected) << "broken at " << broken << (missing ? " (missing)" : " (mistyped)");
+            EXPECT_FALSE(k.deleted);
+        }
+    }
+}
+
+TEST(Settings, AKeyOfAnotherVersionIsDeletedAndNothingIsRead) {
+    const Value versions[] = {Value{u"3"}, Value{u""}, Value{u"4 "}, Value{u"04"}, Value{4}, Value{OtherType{}}};
+    for (const auto& v : versions) {
+        FakeKey k = StoredKey();
+        k.values[u"Version"] = v;
+        LensState s = Fresh();
+        LoadedExtras x;
+        LoadSettings(k, s, x);
+        EXPECT_TRUE(k.deleted);
+        EXPECT_EQ(Taken(s, x), std::vector<bool>(17, false));
+    }
+    FakeKey noVersion = StoredKey();
+    noVersion.values.erase(u"Version");
+    LensState s = Fresh();
+    LoadedExtras x;
+    LoadSettings(noVersion, s, x);
+    EXPECT_TRUE(noVersion.deleted);
+    EXPECT_EQ(Taken(s, x), std::vector<bool>(17, false));
+}
+
+TEST(Settings, NoKeyOrAnUnopenableKeyReadsNothing) {
+    for (bool exists : {false, true}) {
+        FakeKey k = StoredKey();
+        k.exists = exists;
+        k.openFails = exists;
+        LensState s = Fresh();
+        LoadedExtras x;
+        LoadSettings(k, s, x);
+        EXPECT_EQ(Taken(s, x), std::vector<bool>(17, false));
+        EXPECT_FALSE(k.deleted);
+    }
+}
+
+TEST(Settings, SaveWritesAllValuesInOrder) {
+    FakeKey k;
+    LensState s = Fresh();
+    s.ViewMode = vmFullscreen2;
+    s.BorderColor = 0xFFFFFF;
+    s.ColorNegative = true;
+    SaveSettings(k, s, true);
+    EXPECT_EQ(k.written, std::vector<std::u16string>(std::begin(WriteOrder), std::end(WriteOrder)));
+    EXPECT_EQ(std::get<std::u16string>(k.values[u"Version"]), u"4");
+    EXPECT_EQ(std::get<int32_t>(k.values[u"VM"]), 5);
+    EXPECT_EQ(std::get<int32_t>(k.values[u"CN"]), 1);
+    EXPECT_EQ(std::get<int32_t>(k.values[u"OT"]), 1);
+    EXPECT_EQ(std::get<int32_t>(k.values[u"Fx"]), 1438);
+    EXPECT_EQ(std::get<int32_t>(k.values[u"BC"]), 0xFFFFFF);
+    EXPECT_FALSE(k.open);
+
+    // What is saved is read back as it was.
+    LensState back = Fresh();
+    back.ColorNegative = false;
+    LoadedExtras x;
+    x.StayOnTop = false;
+    LoadSettings(k, back, x);
+    EXPECT_TRUE(x.StayOnTop);
+    EXPECT_EQ(x.StoredViewMode, 5);
+    EXPECT_TRUE(back.ColorNegative);
+    EXPECT_EQ(back.BorderColor, 0xFFFFFFu);
+}
+
+TEST(Settings, SaveStopsAtTheFirstFailedWriteAndKeepsTheRest) {
+    for (int ok = 0; ok < 18; ++ok) {
+        FakeKey k = StoredKey();
+        k.writesBeforeFailure = ok;
+        LensState s = Fresh();
+        SaveSettings(k, s, true);
+        EXPECT_EQ(k.written.size(), static_cast<size_t>(ok));
+        // Values not written keep what the key held before.
+        EXPECT_EQ(std::get<int32_t>(k.values[u"BC"]), 65280);
+    }
+    FakeKey unopenable;
+    unopenable.openFails = true;
+    SaveSettings(unopenable, Fresh(), true);
+    EXPECT_TRUE(unopenable.written.empty());
+}

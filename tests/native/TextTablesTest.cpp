@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "app/TextTables.h"
+
+TEST(TextTables, CharacterIsLowSixteenBitsPlusConstantWrapping) {
+    const int32_t table[] = {0x7FFF0041, -1, static_cast<int32_t>(0x8000FFF0)};
+    // 0x41 + 1 = 'B'; 0xFFFF + 1 wraps to 0; 0xFFF0 + 0x20 wraps to 0x10.
+    EXPECT_EQ(DecodeText(table, 1).substr(0, 2), (std::u16string{u'B', u'\0'}));
+    EXPECT_EQ(DecodeText(table, 0x20)[2], u'\x10');
+}
+
+TEST(TextTables, NamesTellTheTruthOfTheMessage) {
+    // The start-up message says Tarnwick or Dorvanhelm is running: the first name is
+    // Tarnwick's, the second Dorvanhelm's, and the title equals the second name.
+    EXPECT_EQ(MutexName1Text(), u"Tarnwick");
+    EXPECT_EQ(MutexName2Text(), u"Dorvanhelm");
+    EXPECT_EQ(AppTitleText(), MutexName2Text());
+}
+
+TEST(TextTables, TrayHintHasThreeLinesOfTheStatedLengths) {
+    EXPECT_EQ(CaptionText().size(), 10u);
+    EXPECT_EQ(ProductText().size(), 16u);
+    EXPECT_EQ(VendorText().size(), 14u);
+    EXPECT_EQ(TrayHintText(), VendorText() + u"\r\n" + ProductText() + u"\r\n" + CaptionText());
+}
