@@ -1,0 +1,53 @@
+// Start-up: refuses old systems and second instances, then runs the lens window.
+#include "app/Startup.h"
+
+#include <windows.h>
+
+#include "app/TextTables.h"
+#include "forms/Application.h"
+#include "lens/MainUnit.h"
+#include "settings/RegistryKey.h"
+
+std::wstring MutexName1, MutexName2, AppTitle;
+
+namespace {
+void StartupMessage(const wchar_t* text) {
+    // No window of ours exists yet: the desktop owns the box, and it stays on top.
+    (void)MessageBoxW(GetDesktopWindow(), text, MessageCaption, MB_TOPMOST | MB_ICONERROR);
+}
+
+// A zero time-out wait acquires a free or abandoned mutex; only one owned by a live thread
+// of another process times out. The handle is never closed: the mutex stays ours until the
+// process ends.
+bool OwnedElsewhere(const std::wstring& name) {
+    HANDLE h = CreateMutexW(nullptr, FALSE, name.c_str());
+    return WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+}
+}  // namespace
+
+int StartTarnwick() {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;  // 276
+    (void)GetVersionExW(&version);
+    if (version.dwMajorVersion < 5) {
+        StartupMessage(OldWindowsMessage);
+        return 0;
+    }
+
+    MutexName1 = Wide(MutexName1Text());
+    MutexName2 = Wide(MutexName2Text());
+    AppTitle = Wide(AppTitleText());
+    // The second name is not touched when the first is taken.
+    if (OwnedElsewhere(MutexName1) || OwnedElsewhere(MutexName2)) {
+        StartupMessage(AlreadyRunningMessage);
+        return 0;
+    }
+
+    Application->Initialize();
+    Application->MainFormOnTaskBar = false;
+    Application->SetTitle(AppTitle);
+    Application->CreateForm(MainForm);
+    Application->Run();
+    Application->DestroyForms();
+    return 0;
+}

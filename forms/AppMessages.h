@@ -1,0 +1,12 @@
+// Every private window message, timer id and window class name of the program.
+#pragma once
+#include <windows.h>
+
+inline constexpr UINT WM_TRAYICON = WM_APP + 1;  // the tray icon's callback message
+
+inline constexpr UINT_PTR TimerId = 1;  // each timer has its own window, so one id serves all
+
+inline constexpr const wchar_t* ApplicationClassName = L"TwApplication";
+inline constexpr const wchar_t* FormClassName = L"TwForm";
+inline constexpr const wchar_t* TimerClassName = L"TwTimer";
+inline constexpr const wchar_t* TrayClassName = L"TwTrayIcon";

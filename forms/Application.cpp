@@ -1,0 +1,77 @@
+// The application object and the message loop.
+#include "forms/Application.h"
+
+#include <algorithm>
+
+#include "forms/AppMessages.h"
+#include "forms/Form.h"
+
+static TApplication TheApplication;
+TApplication* Application = &TheApplication;
+
+TApplication::~TApplication() { DestroyForms(); }
+
+void TApplication::Initialize() {
+    if (FHandle) return;
+    // A top-level window that is never shown: it owns the forms, which therefore get no
+    // taskbar buttons of their own.
+    CreateHandle(ApplicationClassName, 0, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU, 0, nullptr);
+    SetWindowTextW(FHandle, FTitle.c_str());
+}
+
+void TApplication::SetTitle(const std::wstring& title) {
+    FTitle = title;
+    if (FHandle) SetWindowTextW(FHandle, FTitle.c_str());
+}
+
+void TApplication::AddForm(TForm* form) {
+    FForms.push_back(form);
+    if (!FMainForm) FMainForm = form;
+    form->DoCreate();
+}
+
+void TApplication::Run() {
+    if (FMainForm && !FMainForm->Visible()) FMainForm->Show();
+    while (!FTerminated) HandleMessage(true);
+}
+
+bool TApplication::HandleMessage(bool wait) {
+    MSG msg;
+    if (wait) {
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
+            FTerminated = true;
+            return false;
+        }
+    } else if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        return false;
+    } else if (msg.message == WM_QUIT) {
+        FTerminated = true;
+        return false;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    return true;
+}
+
+void TApplication::ProcessMessages() {
+    while (HandleMessage(false)) {
+    }
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    // The loop checks the flag after each message; this one wakes it if nothing else does.
+    if (FHandle) PostMessageW(FHandle, WM_NULL, 0, 0);
+}
+
+void TApplication::DestroyForms() {
+    // Secondary forms go first; the main form's handler runs last, as the program ends.
+    std::vector<TForm*> forms = std::move(FForms);
+    FForms.clear();
+    std::stable_partition(forms.begin(), forms.end(), [this](TForm* f) { return f != FMainForm; });
+    for (TForm* f : forms) {
+        f->DoDestroy();
+        delete f;
+    }
+    FMainForm = nullptr;
+}

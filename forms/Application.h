@@ -1,0 +1,53 @@
+// The application object: a hidden top-level window that owns every form (so the program
+// has no taskbar button of its own), the title, the message loop and its end.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Window.h"
+
+class TForm;
+
+class TApplication : public TWindowObject {
+public:
+    TApplication() = default;
+    ~TApplication() override;
+
+    void Initialize();  // creates the hidden owner window
+    bool MainFormOnTaskBar = false;
+
+    const std::wstring& Title() const { return FTitle; }
+    void SetTitle(const std::wstring& title);
+
+    // Constructs a form and runs its creation handler; the first form is the main form.
+    template <class F>
+    void CreateForm(F*& ref) {
+        ref = new F();
+        AddForm(ref);
+    }
+    TForm* MainForm() const { return FMainForm; }
+
+    // Shows the main form and runs the message loop until Terminate (or the main form's
+    // close) ends it, then runs the forms' destruction handlers and frees them.
+    void Run();
+    // Ends the message loop at its next turn; the handler that calls it runs to its end.
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Handles the messages waiting now and returns.
+    void ProcessMessages();
+    // Runs the destruction handlers and frees every form, main form last.
+    void DestroyForms();
+
+private:
+    void AddForm(TForm* form);
+    bool HandleMessage(bool wait);
+
+    std::wstring FTitle;
+    TForm* FMainForm = nullptr;
+    std::vector<TForm*> FForms;
+    bool FTerminated = false;
+};
+
+// The one application object of the process.
+extern TApplication* Application;

@@ -1,0 +1,155 @@
+// Forms: placement, visibility, style, cursor and mouse events.
+#include "forms/Form.h"
+
+#include <windowsx.h>
+
+#include "forms/AppMessages.h"
+#include "forms/Application.h"
+
+TForm::TForm() {
+    Application->Initialize();
+    // CS_OWNDC: the canvas keeps one DC for the window's whole life.
+    CreateHandle(FormClassName, CS_OWNDC | CS_DBLCLKS, WS_POPUP | WS_CLIPCHILDREN, 0, Application->Handle());
+    FWindowDC = GetDC(FHandle);
+    FCanvas.SetHandle(FWindowDC);
+}
+
+TForm::~TForm() {
+    FCanvas.SetHandle(nullptr);
+    if (FWindowDC) ReleaseDC(FHandle, FWindowDC);
+    DestroyHandle();
+}
+
+namespace {
+RECT WindowRect(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r;
+}
+}  // namespace
+
+int32_t TForm::Left() const { return WindowRect(FHandle).left; }
+int32_t TForm::Top() const { return WindowRect(FHandle).top; }
+int32_t TForm::Width() const { RECT r = WindowRect(FHandle); return r.right - r.left; }
+int32_t TForm::Height() const { RECT r = WindowRect(FHandle); return r.bottom - r.top; }
+void TForm::SetLeft(int32_t v) { SetBounds(v, Top(), Width(), Height()); }
+void TForm::SetTop(int32_t v) { SetBounds(Left(), v, Width(), Height()); }
+void TForm::SetWidth(int32_t v) { SetBounds(Left(), Top(), v, Height()); }
+void TForm::SetHeight(int32_t v) { SetBounds(Left(), Top(), Width(), v); }
+
+void TForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+    (void)SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool TForm::Visible() const { return IsWindowVisible(FHandle) != FALSE; }
+
+void TForm::Show() {
+    if (Visible()) return;
+    // The handler runs first, so a picture can be in place before the window appears.
+    OnShow(this);
+    ShowWindow(FHandle, SW_SHOWNOACTIVATE);
+}
+
+void TForm::Hide() {
+    if (!Visible()) return;
+    ShowWindow(FHandle, SW_HIDE);
+    OnHide(this);
+}
+
+void TForm::Close() {
+    TCloseAction action = caHide;
+    OnClose(this, action);
+    if (action == caNone) return;
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    if (action == caHide || action == caFree) Hide();
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    FFormStyle = style;
+    (void)SetWindowPos(FHandle, style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+std::wstring TForm::Caption() const {
+    wchar_t buf[256];
+    int n = GetWindowTextW(FHandle, buf, 256);
+    return std::wstring(buf, n > 0 ? n : 0);
+}
+
+void TForm::SetCaption(const std::wstring& text) { SetWindowTextW(FHandle, text.c_str()); }
+
+namespace {
+TShiftState ShiftFrom(WPARAM keys) {
+    TShiftState s = 0;
+    if (keys & MK_SHIFT) s |= ssShift;
+    if (keys & MK_CONTROL) s |= ssCtrl;
+    if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+    if (keys & MK_LBUTTON) s |= ssLeft;
+    if (keys & MK_RBUTTON) s |= ssRight;
+    if (keys & MK_MBUTTON) s |= ssMiddle;
+    return s;
+}
+}  // namespace
+
+void TForm::MouseButton(bool down, TMouseButton button, WPARAM wParam, LPARAM lParam) {
+    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    if (down) {
+        // A drag keeps its events even when the pointer leaves the window.
+        SetCapture(FHandle);
+        OnMouseDown(this, button, ShiftFrom(wParam), x, y);
+    } else {
+        if (GetCapture() == FHandle && !(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
+        OnMouseUp(this, button, ShiftFrom(wParam), x, y);
+    }
+}
+
+void TForm::MouseWheel(WPARAM wParam, LPARAM lParam) {
+    // One event per notch; a fine wheel gathers its steps until a notch is full.
+    FWheelAccumulator += GET_WHEEL_DELTA_WPARAM(wParam);
+    const TPoint at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const TShiftState shift = ShiftFrom(GET_KEYSTATE_WPARAM(wParam));
+    while (FWheelAccumulator >= WHEEL_DELTA || FWheelAccumulator <= -WHEEL_DELTA) {
+        bool handled = false;
+        if (FWheelAccumulator > 0) {
+            FWheelAccumulator -= WHEEL_DELTA;
+            OnMouseWheelUp(this, shift, at, handled);
+        } else {
+            FWheelAccumulator += WHEEL_DELTA;
+            OnMouseWheelDown(this, shift, at, handled);
+        }
+    }
+}
+
+LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: MouseButton(true, mbLeft, wParam, lParam); return 0;
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: MouseButton(true, mbRight, wParam, lParam); return 0;
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: MouseButton(true, mbMiddle, wParam, lParam); return 0;
+    case WM_LBUTTONUP: MouseButton(false, mbLeft, wParam, lParam); return 0;
+    case WM_RBUTTONUP: MouseButton(false, mbRight, wParam, lParam); return 0;
+    case WM_MBUTTONUP: MouseButton(false, mbMiddle, wParam, lParam); return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(this, ShiftFrom(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSELEAVE:
+        OnMouseLeave(this);
+        return 0;
+    case WM_MOUSEWHEEL:
+        MouseWheel(wParam, lParam);
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) {
+            static const LPCWSTR ids[] = {IDC_ARROW, IDC_ARROW, IDC_HAND, IDC_SIZEALL, IDC_SIZENWSE};
+            ::SetCursor(LoadCursorW(nullptr, ids[FCursor]));
+            return TRUE;
+        }
+        break;
+    }
+    return DefaultHandler(msg, wParam, lParam);
+}

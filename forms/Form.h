@@ -1,0 +1,67 @@
+// A form: a borderless popup window owned by the application window, with its position,
+// visibility, style, cursor, canvas and the handler slots the program fills in.
+#pragma once
+#include <string>
+
+#include "forms/Canvas.h"
+#include "forms/Window.h"
+
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TCursor { crDefault, crArrow, crHandPoint, crSizeAll, crSizeNWSE };
+
+class TForm : public TWindowObject {
+public:
+    TForm();
+    ~TForm() override;
+
+    int32_t Left() const;
+    int32_t Top() const;
+    int32_t Width() const;
+    int32_t Height() const;
+    void SetLeft(int32_t v);
+    void SetTop(int32_t v);
+    void SetWidth(int32_t v);
+    void SetHeight(int32_t v);
+    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+
+    bool Visible() const;
+    void SetVisible(bool v) { v ? Show() : Hide(); }
+    void Show();   // runs OnShow, then shows the window
+    void Hide();   // hides the window, then runs OnHide
+    void Close();  // asks OnClose; the main form's close ends the application
+
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle style);
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor c) { FCursor = c; }
+    std::wstring Caption() const;
+    void SetCaption(const std::wstring& text);
+
+    // Draws on the window itself.
+    TCanvas& Canvas() { return FCanvas; }
+
+    // Handler slots; a null slot does nothing.
+    TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide;
+    TCloseEvent OnClose;
+    TMouseEvent OnMouseDown, OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseLeave;
+    TMouseWheelUpDownEvent OnMouseWheelUp, OnMouseWheelDown;
+
+    // Run by the application around the form's life.
+    void DoCreate() { OnCreate(this); }
+    void DoDestroy() { OnDestroy(this); }
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void MouseButton(bool down, TMouseButton button, WPARAM wParam, LPARAM lParam);
+    void MouseWheel(WPARAM wParam, LPARAM lParam);
+
+    TFormStyle FFormStyle = fsNormal;
+    TCursor FCursor = crDefault;
+    TCanvas FCanvas;
+    HDC FWindowDC = nullptr;  // the class's own DC, valid for the window's life
+    int FWheelAccumulator = 0;
+};

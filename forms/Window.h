@@ -1,0 +1,31 @@
+// The base of every object that owns a window: registers its class once and hands each
+// message to the object's WndProc.
+#pragma once
+#include <windows.h>
+
+#include "forms/Events.h"
+
+class TWindowObject : public TObject {
+public:
+    TWindowObject() = default;
+    ~TWindowObject() override;
+    TWindowObject(const TWindowObject&) = delete;
+    TWindowObject& operator=(const TWindowObject&) = delete;
+
+    HWND Handle() const { return FHandle; }
+
+protected:
+    // Creates the window; `this` reaches the window procedure through lpCreateParams.
+    void CreateHandle(const wchar_t* className, UINT classStyle, DWORD style, DWORD exStyle, HWND parent);
+    void DestroyHandle();
+    virtual LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    HWND FHandle = nullptr;
+
+public:
+    static LRESULT CALLBACK StaticWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+};
+
+// Registers a window class of this module once; later calls do nothing.
+void RegisterFormsClass(const wchar_t* name, UINT style = 0);

@@ -1,0 +1,102 @@
+// twctl.exe: what the end-to-end scripts need from inside Wine.
+//   twctl msgbox CAPTION [MS]   waits for a visible message box with that caption, prints its
+//                               text (UTF-8) and presses OK; exit 1 if none came
+//   twctl nowindow CLASS [MS]   exit 0 if no window of that class appears within MS
+//   twctl rect CLASS            prints the window's rectangle: left top width height
+//   twctl close CLASS           posts WM_CLOSE to the first window of that class
+//   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
+//                               prints "held" until MS have passed or the process is killed
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "app/TextTables.h"
+
+namespace {
+void PrintUtf8(const std::wstring& s) {
+    int n = WideCharToMultiByte(CP_UTF8, 0, s.c_str(), static_cast<int>(s.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, s.c_str(), static_cast<int>(s.size()), out.data(), n, nullptr, nullptr);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+struct BoxSearch {
+    std::wstring caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindBox(HWND h, LPARAM lp) {
+    auto* s = reinterpret_cast<BoxSearch*>(lp);
+    wchar_t cls[64], text[256];
+    GetClassNameW(h, cls, 64);
+    GetWindowTextW(h, text, 256);
+    if (IsWindowVisible(h) && std::wcscmp(cls, L"#32770") == 0 && s->caption == text) {
+        s->found = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int MsgBox(const std::wstring& caption, DWORD ms) {
+    BoxSearch s{caption};
+    for (DWORD waited = 0; waited <= ms; waited += 50) {
+        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&s));
+        if (s.found) break;
+        Sleep(50);
+    }
+    if (!s.found) return 1;
+    // The message is the text of the box's static control that has text.
+    std::wstring message;
+    for (HWND c = GetWindow(s.found, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        wchar_t cls[64], text[512];
+        GetClassNameW(c, cls, 64);
+        if (_wcsicmp(cls, L"Static") == 0 && GetWindowTextW(c, text, 512) > 0) message = text;
+    }
+    PrintUtf8(message);
+    PostMessageW(s.found, WM_COMMAND, IDOK, 0);
+    return 0;
+}
+
+std::wstring Arg(int argc, wchar_t** argv, int i, const wchar_t* fallback = L"") {
+    return i < argc ? argv[i] : fallback;
+}
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring cmd = Arg(argc, argv, 1);
+    const std::wstring what = Arg(argc, argv, 2);
+    const DWORD ms = static_cast<DWORD>(std::wcstoul(Arg(argc, argv, 3, L"5000").c_str(), nullptr, 10));
+    if (cmd == L"msgbox") return MsgBox(what, ms);
+    if (cmd == L"nowindow") {
+        for (DWORD waited = 0; waited <= ms; waited += 50) {
+            if (FindWindowW(what.c_str(), nullptr)) return 1;
+            Sleep(50);
+        }
+        return 0;
+    }
+    if (cmd == L"rect" || cmd == L"close") {
+        HWND h = FindWindowW(what.c_str(), nullptr);
+        if (!h) return 1;
+        if (cmd == L"close") return PostMessageW(h, WM_CLOSE, 0, 0) ? 0 : 1;
+        RECT r;
+        GetWindowRect(h, &r);
+        std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        return 0;
+    }
+    if (cmd == L"hold") {
+        std::u16string name = what == L"first" ? MutexName1Text() : what == L"second" ? MutexName2Text()
+                                                                                        : std::u16string(what.begin(), what.end());
+        HANDLE h = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name.c_str()));
+        if (WaitForSingleObject(h, 0) == WAIT_TIMEOUT) return 1;
+        std::printf("held\n");
+        std::fflush(stdout);
+        Sleep(ms);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: twctl msgbox|nowindow|rect|close|hold ...\n");
+    return 2;
+}
