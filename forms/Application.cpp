@@ -25,6 +25,7 @@ void TApplication::SetTitle(const std::wstring& title) {
 }
 
 void TApplication::AddForm(TForm* form) {
+    form->FApplication = this;
     FForms.push_back(form);
     if (!FMainForm) FMainForm = form;
     form->DoCreate();

@@ -6,10 +6,13 @@
 #include "forms/AppMessages.h"
 #include "forms/Application.h"
 
-TForm::TForm() {
+TForm::TForm(TOwnership ownership) : FApplication(Application) {
     Application->Initialize();
     // CS_OWNDC: the canvas keeps one DC for the window's whole life.
-    CreateHandle(FormClassName, CS_OWNDC | CS_DBLCLKS, WS_POPUP | WS_CLIPCHILDREN, 0, Application->Handle());
+    if (ownership == Owned)
+        CreateHandle(FormClassName, CS_OWNDC | CS_DBLCLKS, WS_POPUP | WS_CLIPCHILDREN, 0, Application->Handle());
+    else
+        CreateHandle(FormClassName, CS_OWNDC | CS_DBLCLKS, WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, nullptr);
     FWindowDC = GetDC(FHandle);
     FCanvas.SetHandle(FWindowDC);
 }
@@ -60,8 +63,8 @@ void TForm::Close() {
     TCloseAction action = caHide;
     OnClose(this, action);
     if (action == caNone) return;
-    if (Application->MainForm() == this) {
-        Application->Terminate();
+    if (FApplication->MainForm() == this) {
+        FApplication->Terminate();
         return;
     }
     if (action == caHide || action == caFree) Hide();

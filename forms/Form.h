@@ -1,5 +1,8 @@
-// A form: a borderless popup window owned by the application window, with its position,
-// visibility, style, cursor, canvas and the handler slots the program fills in.
+// A form: a borderless popup window with its position, visibility, style, cursor, canvas and
+// the handler slots the program fills in. Neither kind of form has a taskbar button: an owned
+// form belongs to the hidden application window; a free form is a tool window. A free form
+// can leave the stay-on-top band again, which an owned one cannot everywhere (Wine keeps
+// owned windows topmost once they were).
 #pragma once
 #include <string>
 
@@ -9,9 +12,12 @@
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TCursor { crDefault, crArrow, crHandPoint, crSizeAll, crSizeNWSE };
 
+class TApplication;
+
 class TForm : public TWindowObject {
 public:
-    TForm();
+    enum TOwnership { Owned, Free };
+    explicit TForm(TOwnership ownership = Owned);
     ~TForm() override;
 
     int32_t Left() const;
@@ -59,6 +65,8 @@ private:
     void MouseButton(bool down, TMouseButton button, WPARAM wParam, LPARAM lParam);
     void MouseWheel(WPARAM wParam, LPARAM lParam);
 
+    friend class TApplication;
+    TApplication* FApplication;  // the application that created the form
     TFormStyle FFormStyle = fsNormal;
     TCursor FCursor = crDefault;
     TCanvas FCanvas;

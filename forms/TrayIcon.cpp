@@ -65,8 +65,9 @@ LRESULT TTrayIcon::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     if (msg == FTaskbarCreated && FTaskbarCreated != 0) {
         // The shell restarted and forgot the icon: without it a hidden lens can't be reached.
-        FAdded = false;
-        if (FVisible) FAdded = Notify(NIM_ADD);
+        // Deleting first makes the add succeed also where the shell kept the icon after all.
+        if (FAdded) Notify(NIM_DELETE);
+        FAdded = FVisible && Notify(NIM_ADD);
         return 0;
     }
     return DefaultHandler(msg, wParam, lParam);

@@ -9,7 +9,8 @@
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm() { CreateDesign(); }
+// A free form, so that the stay-on-top switch can really take the lens out of the top band.
+TMainForm::TMainForm() : TForm(Free) { CreateDesign(); }
 
 TMainForm::~TMainForm() {
     // The pen normally goes in FormDestroy; a window torn down without it still frees it.

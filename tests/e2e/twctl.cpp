@@ -3,6 +3,7 @@
 //                               text (UTF-8) and presses OK; exit 1 if none came
 //   twctl nowindow CLASS [MS]   exit 0 if no window of that class appears within MS
 //   twctl rect CLASS            prints the window's rectangle: left top width height
+//   twctl count CLASS           prints how many top-level windows of that class exist
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
 //   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
 //                               prints "held" until MS have passed or the process is killed
@@ -76,6 +77,14 @@ int wmain(int argc, wchar_t** argv) {
             if (FindWindowW(what.c_str(), nullptr)) return 1;
             Sleep(50);
         }
+        return 0;
+    }
+    if (cmd == L"count") {
+        int n = 0;
+        for (HWND h = FindWindowExW(nullptr, nullptr, what.c_str(), nullptr); h;
+             h = FindWindowExW(nullptr, h, what.c_str(), nullptr))
+            ++n;
+        std::printf("%d\n", n);
         return 0;
     }
     if (cmd == L"rect" || cmd == L"close") {

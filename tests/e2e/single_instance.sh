@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# One instance at a time: a second start shows the message and creates no window while the
+# first goes on; a killed instance blocks nothing; a process that holds either name alone
+# blocks the start.
+source "$(dirname "$0")/lib.sh"
+reg_delete
+
+# A second start while the first runs.
+start_lens
+first=$LAST_PID
+wait_for_lens
+start_lens
+second=$LAST_PID
+check_eq "$(twctl msgbox Tarnwick 8000)" "$ALREADY_RUNNING" "message of the second start"
+set +e; wait "$second"; code=$?; set -e
+check_eq "$code" 0 "exit code of the refused start"
+check_eq "$(twctl count $LENS_CLASS)" 1 "lens windows while the first runs"
+kill -0 "$first" || fail "the first instance ended"
+stop_lens "$first"
+check_eq "$LAST_EXIT" 0 "exit code of the first instance"
+
+# A start after the first was killed: its names were abandoned, not kept.
+start_lens
+victim=$LAST_PID
+wait_for_lens
+for p in $(pgrep -f 'tarnwick.exe'); do kill -9 "$p"; done
+wait "$victim" 2>/dev/null || true
+start_lens
+again=$LAST_PID
+wait_for_lens
+stop_lens "$again"
+check_eq "$LAST_EXIT" 0 "exit code after a killed instance"
+
+# Another process holding only one of the two names.
+for name in first second; do
+    # Straight from the pipe: a filter in between would hold the line back until the end.
+    coproc HOLDER { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hold "$name" 20000; }
+    holder=$HOLDER_PID
+    PIDS+=("$holder")
+    read -r line <&"${HOLDER[0]}"
+    line=${line%$'\r'}
+    check_eq "$line" held "holder of the $name name"
+    start_lens
+    blocked=$LAST_PID
+    check_eq "$(twctl msgbox Tarnwick 8000)" "$ALREADY_RUNNING" "message while the $name name is held"
+    set +e; wait "$blocked"; code=$?; set -e
+    check_eq "$code" 0 "exit code while the $name name is held"
+    check_eq "$(twctl count $LENS_CLASS)" 0 "lens windows while the $name name is held"
+    kill "$holder" 2>/dev/null || true
+    for p in $(pgrep -f 'twctl.exe hold'); do kill -9 "$p" 2>/dev/null || true; done
+    wait "$holder" 2>/dev/null || true
+done
+echo "single instance: ok"

@@ -1,0 +1,112 @@
+// Popup menus: what the program sets is what the menu handles show.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/Application.h"
+#include "forms/Menus.h"
+#include "tests/win/WinTestSupport.h"
+
+namespace {
+struct Shown {
+    std::wstring caption;
+    bool checked, enabled, separator;
+    HMENU submenu;
+};
+
+Shown At(HMENU menu, UINT pos) {
+    wchar_t text[128] = {};
+    MENUITEMINFOW mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
+    mi.dwTypeData = text;
+    mi.cch = 128;
+    EXPECT_TRUE(GetMenuItemInfoW(menu, pos, TRUE, &mi)) << pos;
+    return {text, (mi.fState & MFS_CHECKED) != 0, (mi.fState & MFS_DISABLED) == 0, (mi.fType & MFT_SEPARATOR) != 0,
+            mi.hSubMenu};
+}
+
+class ClickLog : public TObject {
+public:
+    std::wstring Clicked;
+    void Click(TObject* sender) { Clicked = static_cast<TMenuItem*>(sender)->Caption(); }
+};
+
+// Presses keys in the open menu from a timer, since Popup waits for the choice.
+std::vector<WPARAM> PendingKeys;
+void CALLBACK PressKeys(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    for (WPARAM k : PendingKeys) {
+        PostMessageW(Application->Handle(), WM_KEYDOWN, k, 0);
+        PostMessageW(Application->Handle(), WM_KEYUP, k, 0xC0000000);
+    }
+}
+}  // namespace
+
+TEST(Menus, TreeStateIsMirroredIntoTheHandles) {
+    TPopupMenu menu;
+    TMenuItem* a = menu.Items().Add(L"缩放");
+    TMenuItem* b = menu.Items().Add(L"镜像");
+    TMenuItem* b0 = b->Add(L"垂直");
+    TMenuItem* b1 = b->Add(L"水平", L"a hint");
+    TMenuItem* line = menu.Items().Add(L"-");
+    TMenuItem* c = menu.Items().Add(L"退出");
+    c->SetVisible(false);
+
+    ASSERT_EQ(GetMenuItemCount(menu.Handle()), 3);
+    EXPECT_EQ(At(menu.Handle(), 0).caption, L"缩放");
+    EXPECT_EQ(At(menu.Handle(), 1).submenu, b->Handle());
+    EXPECT_EQ(a->Handle(), nullptr);
+    EXPECT_TRUE(At(menu.Handle(), 2).separator);
+    EXPECT_TRUE(line->IsLine());
+    EXPECT_EQ(b1->Hint, L"a hint");
+    EXPECT_EQ(b1->MenuIndex(), 1);
+    EXPECT_EQ(menu.Items().Items(1)->Items(0), b0);
+
+    b0->SetChecked(true);
+    b1->SetEnabled(false);
+    a->SetCaption(L"Zoom");
+    EXPECT_TRUE(At(b->Handle(), 0).checked);
+    EXPECT_FALSE(At(b->Handle(), 1).enabled);
+    EXPECT_EQ(At(menu.Handle(), 0).caption, L"Zoom");
+
+    // An invisible item keeps its state and comes back at its place.
+    c->SetChecked(true);
+    c->SetVisible(true);
+    ASSERT_EQ(GetMenuItemCount(menu.Handle()), 4);
+    EXPECT_EQ(At(menu.Handle(), 3).caption, L"退出");
+    EXPECT_TRUE(At(menu.Handle(), 3).checked);
+    a->SetVisible(false);
+    ASSERT_EQ(GetMenuItemCount(menu.Handle()), 3);
+    EXPECT_EQ(At(menu.Handle(), 0).submenu, b->Handle());
+    EXPECT_TRUE(At(b->Handle(), 0).checked);
+    EXPECT_FALSE(At(b->Handle(), 1).enabled);
+}
+
+TEST(Menus, PopupRunsTheChosenItemsHandler) {
+    Application->Initialize();
+    TPopupMenu menu;
+    ClickLog log;
+    TMenuItem* first = menu.Items().Add(L"first");
+    TMenuItem* second = menu.Items().Add(L"second");
+    TMenuItem* off = menu.Items().Add(L"off");
+    off->SetEnabled(false);
+    for (TMenuItem* i : {first, second, off}) i->OnClick = Bind(&log, &ClickLog::Click);
+
+    // Down twice selects the second item; Return chooses it.
+    PendingKeys = {VK_DOWN, VK_DOWN, VK_RETURN};
+    SetTimer(nullptr, 0, 100, PressKeys);
+    menu.Popup(200, 200);
+    EXPECT_EQ(log.Clicked, L"second");
+
+    // Escape closes the menu without a choice.
+    log.Clicked.clear();
+    PendingKeys = {VK_ESCAPE};
+    SetTimer(nullptr, 0, 100, PressKeys);
+    menu.Popup(-50, 300);
+    EXPECT_EQ(log.Clicked, L"");
+
+    // A click from code runs the handler too.
+    first->Click();
+    EXPECT_EQ(log.Clicked, L"first");
+}

@@ -1,0 +1,51 @@
+// Message pumping and raw registry access for the Wine tests.
+#include "tests/win/WinTestSupport.h"
+
+#include "forms/Handles.h"
+
+void PumpFor(DWORD ms) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    } while (GetTickCount() - start < ms);
+}
+
+void DeleteUserKey(const std::wstring& path) { (void)RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str()); (void)RegDeleteKeyW(HKEY_CURRENT_USER, path.c_str()); }
+
+void SetUserValue(const std::wstring& path, const std::wstring& name, DWORD type, const void* data, DWORD size) {
+    KeyHandle k;
+    RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, k.Put(), nullptr);
+    RegSetValueExW(k.Get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+}
+
+void SetUserDword(const std::wstring& path, const std::wstring& name, DWORD v) {
+    SetUserValue(path, name, REG_DWORD, &v, sizeof v);
+}
+
+void SetUserString(const std::wstring& path, const std::wstring& name, const std::wstring& v) {
+    SetUserValue(path, name, REG_SZ, v.c_str(), static_cast<DWORD>((v.size() + 1) * sizeof(wchar_t)));
+}
+
+bool UserKeyExists(const std::wstring& path) {
+    KeyHandle k;
+    return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, k.Put()) == ERROR_SUCCESS;
+}
+
+int UserValueCount(const std::wstring& path) {
+    KeyHandle k;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, k.Put()) != ERROR_SUCCESS) return -1;
+    DWORD n = 0;
+    RegQueryInfoKeyW(k.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr);
+    return static_cast<int>(n);
+}
+
+bool ReadUserDword(const std::wstring& path, const std::wstring& name, DWORD& v) {
+    DWORD size = sizeof v, type = 0;
+    return RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name.c_str(), RRF_RT_ANY, &type, &v, &size) == ERROR_SUCCESS &&
+           type == REG_DWORD;
+}

@@ -1,0 +1,19 @@
+// What the Wine tests share: message pumping and registry fixtures.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Handles this thread's messages for about ms milliseconds.
+void PumpFor(DWORD ms);
+
+// Deletes a key below HKEY_CURRENT_USER with everything in it; a missing key is fine.
+void DeleteUserKey(const std::wstring& path);
+// Writes one raw value below HKEY_CURRENT_USER, creating the key.
+void SetUserValue(const std::wstring& path, const std::wstring& name, DWORD type, const void* data, DWORD size);
+void SetUserDword(const std::wstring& path, const std::wstring& name, DWORD v);
+void SetUserString(const std::wstring& path, const std::wstring& name, const std::wstring& v);
+bool UserKeyExists(const std::wstring& path);
+// The number of values in a key, or -1 when the key is missing.
+int UserValueCount(const std::wstring& path);
+bool ReadUserDword(const std::wstring& path, const std::wstring& name, DWORD& v);
