@@ -5,9 +5,13 @@
 //   twctl rect CLASS            prints the window's rectangle: left top width height
 //   twctl count CLASS           prints how many top-level windows of that class exist
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
+//   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
+//                               they do not hold on to the output of a later test
 //   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
 //                               prints "held" until MS have passed or the process is killed
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -94,6 +98,19 @@ int wmain(int argc, wchar_t** argv) {
         RECT r;
         GetWindowRect(h, &r);
         std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        return 0;
+    }
+    if (cmd == L"warmup") {
+        HWND h = CreateWindowExW(0, L"STATIC", L"warmup", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        NOTIFYICONDATAW nid{};
+        nid.cbSize = sizeof nid;
+        nid.hWnd = h;
+        nid.uID = 1;
+        nid.uFlags = NIF_ICON;
+        nid.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        Shell_NotifyIconW(NIM_ADD, &nid);
+        Shell_NotifyIconW(NIM_DELETE, &nid);
+        DestroyWindow(h);
         return 0;
     }
     if (cmd == L"hold") {

@@ -1,8 +1,249 @@
-// The lens window created in the test process: the stored settings against Wine's registry.
+// The lens window created in the test process, with its settings in Wine's registry.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "forms/Application.h"
+#include "forms/Registry.h"
 #include "lens/MainUnit.h"
 #include "tests/win/WinTestSupport.h"
 
-TEST(LensWindow, Placeholder) { SUCCEED(); }
+namespace {
+const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
+
+// The check mark and presence of an item as its parent's menu handle shows them.
+bool Marked(TMenuItem* item) {
+    MENUITEMINFOW mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_STATE;
+    if (!GetMenuItemInfoW(item->Parent()->Handle(), item->Command(), FALSE, &mi)) return false;
+    return (mi.fState & MFS_CHECKED) != 0;
+}
+bool InMenu(TMenuItem* item) {
+    MENUITEMINFOW mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_STATE;
+    return GetMenuItemInfoW(item->Parent()->Handle(), item->Command(), FALSE, &mi) != FALSE;
+}
+// The items of a radio group that carry a mark.
+std::vector<int> MarksOf(TMenuItem* group) {
+    std::vector<int> marked;
+    for (int i = 0; i < group->Count(); ++i)
+        if (Marked(group->Items(i))) marked.push_back(i);
+    return marked;
+}
+
+RECT WindowRectOfLens() {
+    RECT r{};
+    GetWindowRect(MainForm->Handle(), &r);
+    return r;
+}
+
+void StoreConfiguration(std::initializer_list<std::pair<const wchar_t*, int32_t>> values) {
+    SetUserString(Key, L"Version", L"4");
+    for (auto& [name, v] : values) SetUserDword(Key, name, static_cast<DWORD>(v));
+}
+
+DWORD Stored(const wchar_t* name) {
+    DWORD v = 0xDEADBEEF;
+    EXPECT_TRUE(ReadUserDword(Key, name, v)) << name;
+    return v;
+}
+
+const std::pair<const wchar_t*, int32_t> Configuration[] = {
+    {L"OT", 0},  {L"Fx", 100}, {L"Fy", 200}, {L"Fw", 600}, {L"Fh", 400}, {L"Fb", 4},
+    {L"BP", 1},  {L"BC", 65280}, {L"VM", 1}, {L"ZL", 5},   {L"RR", 3},   {L"CN", 1},
+    {L"CE", 6},  {L"CF", 9},   {L"CC", 0},   {L"MH", 1},   {L"MV", 1}};
+
+class LensWindow : public testing::Test {
+protected:
+    void SetUp() override { DeleteUserKey(Key); }
+    void TearDown() override {
+        if (MainForm) Destroy();
+        DeleteUserKey(Key);
+    }
+    void Create() { Application->CreateForm(MainForm); }
+    void Destroy() {
+        Application->DestroyForms();
+        MainForm = nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
+    Create();
+    const RECT r = WindowRectOfLens();
+    EXPECT_EQ(r.left, 1438);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right - r.left, 482);
+    EXPECT_EQ(r.bottom - r.top, 272);
+    const LensState& s = MainForm->Lens;
+    EXPECT_EQ(s.ZoomLevel, 2);
+    EXPECT_EQ(s.MagFactor, 2);
+    EXPECT_EQ(s.ViewMode, vmOutside);
+    EXPECT_EQ(s.BorderWide, 1);
+    EXPECT_EQ(s.SrcLeft, 1559);
+    EXPECT_EQ(s.SrcTop, 68);
+    EXPECT_EQ(s.SrcWidth, 241);
+    EXPECT_EQ(s.SrcHeight, 136);
+    EXPECT_EQ(MainForm->Timer1.Interval(), 16u);  // Wine reports 1 Hz, taken as 60
+
+    for (TMenuItem* on : {MainForm->Stayontop1, MainForm->Real1, MainForm->None1, MainForm->None2, MainForm->N2x1,
+                          MainForm->N11, MainForm->DashLine1, MainForm->ShowCursor1})
+        EXPECT_TRUE(Marked(on)) << static_cast<const void*>(on);
+    for (TMenuItem* off : {MainForm->ColorFilter1, MainForm->ColorEffect1, MainForm->N2, MainForm->VerticalMirror1,
+                           MainForm->HorizontalMirror1, MainForm->SolidColor1})
+        EXPECT_FALSE(Marked(off));
+    EXPECT_FALSE(InMenu(MainForm->FullscreenCursor1));
+    EXPECT_FALSE(MainForm->FullscreenCursor1->Enabled());
+    EXPECT_TRUE(InMenu(MainForm->Outsidepre1));
+    EXPECT_FALSE(InMenu(MainForm->N5));
+    EXPECT_TRUE(GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(MainForm->Caption(), L"Tarnwick 4");
+    EXPECT_EQ(MainForm->TrayIcon1.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
+    EXPECT_TRUE(MainForm->TrayIcon1.Visible());
+
+    Destroy();
+    EXPECT_EQ(UserValueCount(Key), 18);
+    EXPECT_EQ(Stored(L"Fx"), 1438u);
+    EXPECT_EQ(Stored(L"Fw"), 482u);
+    EXPECT_EQ(Stored(L"OT"), 1u);
+    EXPECT_EQ(Stored(L"VM"), 2u);
+    EXPECT_EQ(Stored(L"BC"), 255u);
+}
+
+TEST_F(LensWindow, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
+    SetUserString(Key, L"Version", L"4");
+    for (auto& [name, v] : Configuration) SetUserDword(Key, name, static_cast<DWORD>(v));
+    Create();
+    const RECT r = WindowRectOfLens();
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 200);
+    EXPECT_EQ(r.right - r.left, 600);
+    EXPECT_EQ(r.bottom - r.top, 400);
+    const LensState& s = MainForm->Lens;
+    EXPECT_EQ(s.ViewMode, vmInside);
+    EXPECT_EQ(s.MagFactor, 5);
+    EXPECT_EQ(s.BorderColor, 65280u);
+    EXPECT_EQ(s.ViewWidth, 600 - 8);
+    EXPECT_TRUE(s.ColorNegative);
+    EXPECT_FALSE(s.CaptureCursor);
+    EXPECT_EQ(MainForm->Timer1.Interval(), 48u);
+    EXPECT_EQ(MarksOf(MainForm->ZoomLevels1), std::vector<int>{4});
+    EXPECT_EQ(MarksOf(MainForm->BorderWides1), std::vector<int>{3});
+    EXPECT_EQ(MarksOf(MainForm->N1), std::vector<int>{1});
+    EXPECT_EQ(MarksOf(MainForm->CaptureSpeed1), std::vector<int>{2});
+    EXPECT_EQ(MarksOf(MainForm->ColorEffect1), std::vector<int>{6});
+    EXPECT_EQ(MarksOf(MainForm->ColorFilter1), std::vector<int>{9});
+    EXPECT_EQ(MarksOf(MainForm->Mirror1), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(Marked(MainForm->N2));
+    EXPECT_FALSE(Marked(MainForm->ShowCursor1));
+    EXPECT_FALSE(Marked(MainForm->Stayontop1));
+    EXPECT_FALSE(GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    Destroy();
+    EXPECT_EQ(UserValueCount(Key), 18);
+    for (auto& [name, v] : Configuration) EXPECT_EQ(Stored(name), static_cast<DWORD>(v)) << name;
+}
+
+TEST_F(LensWindow, AKeyOfAnotherVersionIsDroppedAtStartAndRewrittenAtExit) {
+    for (int variant = 0; variant < 3; ++variant) {
+        for (auto& [name, v] : Configuration) SetUserDword(Key, name, static_cast<DWORD>(v));
+        if (variant == 0) SetUserString(Key, L"Version", L"3");
+        if (variant == 1) SetUserDword(Key, L"Version", 4);  // not a string: another version
+        // variant 2: no version at all
+        Create();
+        EXPECT_FALSE(UserKeyExists(Key)) << variant;
+        EXPECT_EQ(MainForm->Lens.MagFactor, 2) << variant;
+        EXPECT_EQ(WindowRectOfLens().left, 1438) << variant;
+        Destroy();
+        TRegistry reg;
+        std::wstring version;
+        ASSERT_TRUE(reg.OpenKey(L"\\" + Key, false));
+        EXPECT_TRUE(reg.ReadString(L"Version", version));
+        EXPECT_EQ(version, L"4");
+        EXPECT_EQ(UserValueCount(Key), 18);
+        DeleteUserKey(Key);
+    }
+}
+
+TEST_F(LensWindow, ReadingStopsAtAValueOfTheWrongType) {
+    for (auto& [name, v] : Configuration) SetUserDword(Key, name, static_cast<DWORD>(v));
+    SetUserString(Key, L"Version", L"4");
+    SetUserString(Key, L"ZL", L"5");
+    Create();
+    const LensState& s = MainForm->Lens;
+    // OT to VM were read ...
+    EXPECT_EQ(WindowRectOfLens().left, 100);
+    EXPECT_EQ(s.BorderWide, 4);
+    EXPECT_EQ(s.ViewMode, vmInside);
+    EXPECT_FALSE(Marked(MainForm->Stayontop1));
+    // ... ZL and everything after it kept their values at creation.
+    EXPECT_EQ(s.ZoomLevel, 2);
+    EXPECT_EQ(s.RefreshRatio, 1);
+    EXPECT_FALSE(s.ColorNegative);
+    EXPECT_TRUE(s.CaptureCursor);
+    EXPECT_FALSE(s.MirrorVertical);
+    EXPECT_TRUE(UserKeyExists(Key));
+}
+
+TEST_F(LensWindow, StoredValuesOutOfRangeAreRepaired) {
+    struct Case {
+        const wchar_t* name;
+        int32_t stored;
+        TMenuItem* TMainForm::*group;
+        std::vector<int> marks;
+    };
+    const Case cases[] = {
+        {L"ZL", 0, &TMainForm::ZoomLevels1, {1}},      {L"ZL", 13, &TMainForm::ZoomLevels1, {1}},
+        {L"RR", 0, &TMainForm::CaptureSpeed1, {0}},    {L"RR", 9, &TMainForm::CaptureSpeed1, {3}},
+        {L"CF", -1, &TMainForm::ColorFilter1, {0}},    {L"CF", 12, &TMainForm::ColorFilter1, {12}},
+        {L"CE", 7, &TMainForm::ColorEffect1, {0}},     {L"Fb", 9, &TMainForm::BorderWides1, {}},
+        {L"Fb", 0, &TMainForm::BorderWides1, {0}},     {L"Fb", 40, &TMainForm::BorderWides1, {11}},
+        {L"BP", 2, &TMainForm::N1, {0}},
+    };
+    for (const auto& c : cases) {
+        StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},
+                            {L"BP", 0}, {L"BC", 255}, {L"VM", 2}, {L"ZL", 2}, {L"RR", 1}, {L"CN", 0},
+                            {L"CE", 0}, {L"CF", 0}, {L"CC", 1}, {L"MH", 0}, {L"MV", 0}});
+        SetUserDword(Key, c.name, static_cast<DWORD>(c.stored));
+        Create();
+        EXPECT_EQ(MarksOf(MainForm->*c.group), c.marks) << c.name << " " << c.stored;
+        Destroy();
+        DeleteUserKey(Key);
+    }
+    // The absolute outside mode stays with the GDI renderer; a mode out of range becomes outside.
+    for (auto [stored, mode] : {std::pair{3, vmOutsidepre}, std::pair{9, vmOutside}, std::pair{-1, vmOutside}}) {
+        StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},
+                            {L"BP", 0}, {L"BC", 255}, {L"VM", stored}});
+        Create();
+        EXPECT_EQ(MainForm->Lens.ViewMode, mode) << stored;
+        Destroy();
+        DeleteUserKey(Key);
+    }
+}
+
+TEST_F(LensWindow, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
+    struct Case { int32_t x, y, w, h, b; };
+    const Case cases[] = {
+        {INT32_MAX, 0, 482, 272, 1},  {0, INT32_MAX, 482, 272, 1},   {INT32_MIN, 0, 482, 272, 1},
+        {0, 0, INT32_MIN, 272, 1},    {0, 0, 482, INT32_MAX, 1},     {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 16},
+        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN}, {0, 0, 0, 0, 1},  {50, 50, -300, -200, 1},
+        {10, 10, 20, 20, INT32_MAX},  {100, 0, 3000, 272, 1},        {-500, -500, 700, 700, 1},
+    };
+    for (const auto& c : cases) {
+        StoreConfiguration({{L"OT", 1}, {L"Fx", c.x}, {L"Fy", c.y}, {L"Fw", c.w}, {L"Fh", c.h}, {L"Fb", c.b}});
+        Create();
+        const RECT r = WindowRectOfLens();
+        const int32_t bw = MainForm->Lens.BorderWide;
+        EXPECT_GE(r.left, 0) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.right, 1920);
+        EXPECT_LE(r.bottom, 1080);
+        EXPECT_GE(r.right - r.left - 2 * bw, 1);
+        EXPECT_GE(r.bottom - r.top - 2 * bw, 1);
+        EXPECT_EQ(MainForm->Lens.ViewWidth, r.right - r.left - 2 * bw);
+        Destroy();
+        DeleteUserKey(Key);
+    }
+}
