@@ -51,10 +51,13 @@ void ApplySpan(LensState& s) {
     s.SrcSpanX = s.SrcWidth * s.MagFactor;
     s.SrcSpanY = s.SrcHeight * s.MagFactor;
 }
-// The magnified hot spot lies this far from the lens's top-left corner.
-void ApplyCursorOffsets(LensState& s) {
+void ApplyHalfSize(LensState& s) {
     s.SrcHalfWidth = FitW(s) / 2;
     s.SrcHalfHeight = FitH(s) / 2;
+}
+// The magnified hot spot lies this far from the lens's top-left corner.
+void ApplyCursorOffsets(LensState& s) {
+    ApplyHalfSize(s);
     s.CursorOffsetX = s.SrcHalfWidth * s.MagFactor + s.BorderWide;
     s.CursorOffsetY = s.SrcHalfHeight * s.MagFactor + s.BorderWide;
 }
@@ -65,10 +68,18 @@ void ApplySourceRect(LensState& s) {
     ApplySourceSize(s);
 }
 
-void ApplyViewModeGeometry(LensState& s, bool cursorOffsets) {
+void ApplyViewModeGeometry(LensState& s, SourceSteps last) {
     ApplySourceRect(s);
     ApplySpan(s);
-    if (cursorOffsets) ApplyCursorOffsets(s);
+    if (last == SourceSteps::ToHalfSize) ApplyHalfSize(s);
+    if (last == SourceSteps::ToCursorOffset) ApplyCursorOffsets(s);
+}
+
+void KeepOnScreen(LensState& s, int32_t screenWidth, int32_t screenHeight) {
+    if (s.FormLeft < 0) s.FormLeft = 0;
+    if (s.FormTop < 0) s.FormTop = 0;
+    if (s.FormLeft + s.FormWidth > screenWidth) s.FormLeft = screenWidth - s.FormWidth;
+    if (s.FormTop + s.FormHeight > screenHeight) s.FormTop = screenHeight - s.FormHeight;
 }
 
 void ApplyZoomGeometry(LensState& s) {

@@ -59,10 +59,16 @@ void SetCreationValues(LensState& s, int32_t cxScreen, int32_t cyScreen, int32_t
 // Derived geometry, by occasion: each applies just the steps its occasion recomputes.
 void ApplyViewSize(LensState& s);            // the view is the window less two borders
 void ApplySourceRect(LensState& s);          // source size and position from view and factor
-void ApplyViewModeGeometry(LensState& s, bool cursorOffsets);  // source, span, offsets if asked
+// Entering a windowed mode: the source rectangle and its span, then as far as the mode needs.
+enum class SourceSteps { ToSpan, ToHalfSize, ToCursorOffset };
+void ApplyViewModeGeometry(LensState& s, SourceSteps last);
 void ApplyZoomGeometry(LensState& s);        // the span keeps its value until the next occasion
 void ApplyFullGeometry(LensState& s);        // border and display changes: everything
 void ApplyResizeGeometry(LensState& s, bool recentre);  // the source moves only when recentred
+
+// Keeps the lens on the screen for a windowed mode: left and top first, then right and
+// bottom, so a lens larger than the screen ends with a negative left or top.
+void KeepOnScreen(LensState& s, int32_t screenWidth, int32_t screenHeight);
 
 // A lens partly off the right or bottom edge moves back; one larger than the screen ends at
 // the left or top edge with exactly the screen's size.

@@ -84,9 +84,13 @@ TEST(LensState, EachOccasionRecomputesOnlyItsSteps) {
     EXPECT_EQ(s.SrcLeft, (2 * 1438 + 602 - 50) / 2);
     // Entering a mode that needs no offsets leaves them alone.
     s.CursorOffsetX = -1;
-    ApplyViewModeGeometry(s, false);
+    s.SrcHalfWidth = -1;
+    ApplyViewModeGeometry(s, SourceSteps::ToSpan);
+    EXPECT_EQ(s.SrcHalfWidth, -1);
+    ApplyViewModeGeometry(s, SourceSteps::ToHalfSize);
+    EXPECT_EQ(s.SrcHalfWidth, 25);
     EXPECT_EQ(s.CursorOffsetX, -1);
-    ApplyViewModeGeometry(s, true);
+    ApplyViewModeGeometry(s, SourceSteps::ToCursorOffset);
     EXPECT_EQ(s.CursorOffsetX, 25 * 12 + 1);
 }
 
@@ -104,6 +108,22 @@ TEST(LensState, ScreenFit) {
         s.SetRect(c.in);
         ScreenFit(s, 1920, 1080);
         EXPECT_EQ(s.Rect(), c.out) << c.in.Left << "," << c.in.Top << " " << c.in.Width << "x" << c.in.Height;
+    }
+}
+
+TEST(LensState, KeepOnScreenClampsLeftAndTopFirst) {
+    struct Case { LensRect in, out; };
+    const Case cases[] = {
+        {{1600, 0, 482, 272}, {1438, 0, 482, 272}},
+        {{-30, -40, 482, 272}, {0, 0, 482, 272}},   // moved, not cut
+        {{100, 900, 482, 272}, {100, 808, 482, 272}},
+        {{-10, 0, 2000, 272}, {-80, 0, 2000, 272}},  // larger than the screen: the far edge wins
+    };
+    for (const auto& c : cases) {
+        LensState s = Fresh();
+        s.SetRect(c.in);
+        KeepOnScreen(s, 1920, 1080);
+        EXPECT_EQ(s.Rect(), c.out) << c.in.Left << "," << c.in.Top;
     }
 }
 

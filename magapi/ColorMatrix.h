@@ -1,0 +1,27 @@
+// Colour matrices for the picture, and the tint values of the GDI renderer. A matrix is 5x5
+// floats applied to the row vector [R G B A 1]: row = input channel, column = output
+// channel, row 4 = constant offsets. No <windows.h>.
+#pragma once
+#include <cstdint>
+
+struct ColorMatrix {
+    float m[5][5];
+    bool operator==(const ColorMatrix&) const = default;
+};
+
+ColorMatrix IdentityMatrix();
+// The effect's matrix: 0 none, 1..5 channel permutations, 6 grayscale; others are the identity.
+ColorMatrix EffectMatrix(int32_t effect);
+// Effect, then negative, then filter: the whole colour state as one matrix.
+ColorMatrix ComposeColorMatrix(int32_t effect, bool negative, int32_t filter);
+
+// What the GDI renderer applies for a filter: a tint to AND with, or a low-blue strength.
+struct GdiTint {
+    uint32_t MagColor;    // 0x00BBGGRR, white means no tint
+    int32_t FilterAlpha;  // 0, or 8..64 for the low-blue filters
+    bool operator==(const GdiTint&) const = default;
+};
+GdiTint GdiTintFor(int32_t filter);
+
+// [R G B A 1] x M, channels in 0..1; for tests and for the stand-in magnifier.
+void ApplyColorMatrix(const ColorMatrix& m, const float in[4], float out[4]);

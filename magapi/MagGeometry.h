@@ -1,0 +1,30 @@
+// Where the magnifier looks on each tick: the windowed source with mirrors, and the two
+// full-screen variants. No <windows.h>.
+#pragma once
+#include <cstdint>
+
+#include "lens/LensState.h"
+
+// A source for the magnifier: the first desktop pixel shown and signed extents (a negative
+// extent, with the origin on the far edge, mirrors that axis).
+struct SourceRect {
+    int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const SourceRect&) const = default;
+};
+
+// One windowed tick with the cursor at (x, y). In the cursor mode the source and the lens
+// follow the cursor; in the outside mode the source follows it, kept on the screen (the far
+// edge wins); in the other modes the stored source stays. The stored source is never
+// mirrored; the returned one is.
+SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+
+// The lens covering the screen: the area whose magnified picture keeps the point under the
+// cursor in place. width and height are the lens's.
+SourceRect FullscreenSource(int32_t x, int32_t y, int32_t factor, int32_t width, int32_t height);
+
+// The system's full-screen magnifier: the screen point drawn at the top-left corner.
+struct FullscreenOffset {
+    int32_t X = 0, Y = 0;
+    bool operator==(const FullscreenOffset&) const = default;
+};
+FullscreenOffset Fullscreen2Offset(int32_t x, int32_t y, int32_t factor, int32_t screenWidth, int32_t screenHeight);
