@@ -1,10 +1,13 @@
 // The lens window's life: creation with the stored settings, show, hide, close, destruction.
 #include "lens/MainUnit.h"
 
+#include <mmsystem.h>
+
 #include "app/TextTables.h"
 #include "forms/Application.h"
 #include "forms/Handles.h"
 #include "forms/Screen.h"
+#include "gdi/GdiplusFrame.h"
 #include "settings/RegistryKey.h"
 
 TMainForm* MainForm = nullptr;
@@ -21,6 +24,43 @@ void TMainForm::CheckOnly(TMenuItem* group, int index) {
     for (int i = 0; i < group->Count(); ++i) group->Items(i)->SetChecked(i == index);
 }
 
+void TMainForm::SelectRenderer() {
+    // Where composition can't be asked about, the GDI renderer stays, without a word.
+    DwmLibrary = LoadSystemLibrary(L"dwmapi.dll");
+    if (!DwmLibrary) return;
+    Resolve(DwmLibrary, "DwmIsCompositionEnabled", MagApi.DwmIsCompositionEnabled);
+    if (!MagApi.DwmIsCompositionEnabled) return;
+    BOOL on = FALSE;
+    if (MagApi.DwmIsCompositionEnabled(&on) != S_OK) return;
+    CompositionEnabled = on != FALSE;
+
+    // Bound even with composition off: it can be switched on later.
+    MagLibrary = LoadSystemLibrary(L"magnification.dll");
+    if (!MagLibrary) {
+        (void)MessageBoxW(Handle(), L"Windows 放大 API 不可用！", L"Tarnwick", MB_ICONERROR);
+        Application->Terminate();
+        return;
+    }
+    Resolve(MagLibrary, "MagInitialize", MagApi.MagInitialize);
+    Resolve(MagLibrary, "MagUninitialize", MagApi.MagUninitialize);
+    Resolve(MagLibrary, "MagSetColorEffect", MagApi.MagSetColorEffect);
+    Resolve(MagLibrary, "MagSetWindowSource", MagApi.MagSetWindowSource);
+    Resolve(MagLibrary, "MagSetWindowTransform", MagApi.MagSetWindowTransform);
+    // Windows 8 and later report 6.2 to a program without a supported-OS list.
+    if (VersionInfo.dwMinorVersion >= 2 || VersionInfo.dwMajorVersion == 10) {
+        Resolve(MagLibrary, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
+        Resolve(MagLibrary, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
+        if (MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect) {
+            FullscreenCursor1->SetEnabled(true);
+            FullscreenCursor1->SetVisible(true);
+        }
+    }
+    if (!MagApi.WindowedBound()) {
+        (void)MessageBoxW(Handle(), L"无法访问 Magnification API 的功能！", L"Tarnwick", MB_ICONERROR);
+        Application->Terminate();
+    }
+}
+
 void TMainForm::FormCreate(TObject*) {
     DwmLibrary = nullptr;
     MagLibrary = nullptr;
@@ -31,6 +71,7 @@ void TMainForm::FormCreate(TObject*) {
 
     FullscreenCursor1->SetEnabled(false);
     FullscreenCursor1->SetVisible(false);
+    if (VersionInfo.dwMajorVersion >= 6) SelectRenderer();
 
     // The lens at creation: a quarter of the screen in the top-right corner.
     SetCreationValues(Lens, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Screen->Width());
@@ -71,6 +112,10 @@ void TMainForm::FormCreate(TObject*) {
     CheckOnly(ZoomLevels1, Lens.ZoomLevel - 1);
 
     Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, CompositionEnabled);
+    // The advanced full-screen mode needs the system's full-screen magnifier: without it (or
+    // with the GDI renderer) a stored one opens as the outside mode, visible and usable.
+    if (Lens.ViewMode == vmFullscreen2 && !(CompositionEnabled && FullscreenCursor1->Enabled()))
+        Lens.ViewMode = vmOutside;
     if (CompositionEnabled) {
         // The absolute outside mode exists only for the GDI renderer.
         Outsidepre1->SetEnabled(false);
@@ -104,7 +149,8 @@ void TMainForm::FormCreate(TObject*) {
     SetCaption(Wide(CaptionText()));
     TrayIcon1.SetVisible(true);
 
-    SetFormStyle(Stayontop1->Checked() ? fsStayOnTop : fsNormal);
+    MagWindow = nullptr;
+    SetViewMode(Lens.ViewMode);
 }
 
 void TMainForm::FormShow(TObject*) {
@@ -112,12 +158,22 @@ void TMainForm::FormShow(TObject*) {
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
     Hide1->SetCaption(L"隐藏/显示");
+    // A 16 ms timer fires only every 31 ms at the default system resolution: while the lens
+    // is shown the resolution is 1 ms, so every display refresh really gets a picture.
+    if (!TimerPeriodRaised) TimerPeriodRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
     Timer1.OnTimer()(this);
+    if (CompositionEnabled) DrawBorder();
 }
 
 void TMainForm::FormHide(TObject*) {
     Timer1.SetEnabled(false);
     Hide1->SetCaption(L"显示/隐藏");
+    RestoreTimerPeriod();
+}
+
+void TMainForm::RestoreTimerPeriod() {
+    if (TimerPeriodRaised) timeEndPeriod(1);
+    TimerPeriodRaised = false;
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
@@ -128,8 +184,30 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
 void TMainForm::Exit1Click(TObject*) { Close(); }
 
 void TMainForm::FormDestroy(TObject*) {
+    RestoreTimerPeriod();
     DeleteObject(DashPen);
     DashPen = nullptr;
+    if (CompositionEnabled) {
+        FinishMagAPI();
+        MagApi.Uninitialize();
+    } else {
+        FinishMagGDI();
+    }
     RegistrySettingsKey key;
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
+}
+
+LRESULT TMainForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_PAINT: {
+        // The magnifier control covers the picture only; the frame around it is the lens
+        // window's own, drawn after every paint. A resize drag draws it itself.
+        const LRESULT r = TForm::WndProc(msg, wParam, lParam);
+        if (CompositionEnabled && !Lens.Resizing) DrawBorder();
+        return r;
+    }
+    case WM_ERASEBKGND:
+        return 0;  // never erased: no blank frame between two pictures
+    }
+    return TForm::WndProc(msg, wParam, lParam);
 }

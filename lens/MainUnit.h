@@ -3,11 +3,17 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
+#include "forms/Bitmap.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
 #include "forms/Timer.h"
 #include "forms/TrayIcon.h"
 #include "lens/LensState.h"
+#include "magapi/MagApi.h"
+
+class GdiplusFrame;
 
 class TMainForm : public TForm {
 public:
@@ -42,6 +48,17 @@ public:
     LOGBRUSH DashBrush{};
     DWORD DashStyle[2] = {};
 
+    // The magnification API renderer. The region belongs to the control once handed over.
+    HWND MagWindow = nullptr;
+    HRGN MagRegion = nullptr;
+    MagTransformMatrix MagTransform{};
+    POINT LastCursorPos{};
+
+    // The GDI renderer's buffers, and the GDI+ objects of the colour-matrix path, which live
+    // as long as the buffers.
+    std::unique_ptr<TBitmap32> CaptureBitmap, EffectBitmap, CursorPatch;
+    std::unique_ptr<GdiplusFrame> GpFrame;
+
     // Life cycle.
     void FormCreate(TObject* Sender);
     void FormDestroy(TObject* Sender);
@@ -50,11 +67,69 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
     void Exit1Click(TObject* Sender);
 
+    // View modes (ViewModes.cpp).
+    void SetViewMode(TViewModes aMode);
+    void Cursor1Click(TObject* Sender);
+    void InsideFreezed1Click(TObject* Sender);
+    void Outside1Click(TObject* Sender);
+    void Outsidepre1Click(TObject* Sender);
+    void Fullscreen1Click(TObject* Sender);
+    void FullscreenCursor1Click(TObject* Sender);
+
+    // Windowed magnification through the magnifier control (magapi/WindowedMag.cpp).
+    void StartMagAPI();
+    void FinishMagAPI();
+    void SetMagLevel(int32_t aLevel);
+    void SetZoomLevel(int32_t z);
+    void Magnify(int32_t x, int32_t y);
+    void Timer1Timer(TObject* Sender);
+
+    // Colour transforms (magapi/ColorTransforms.cpp).
+    void SetMagColor(COLORREF aColor);
+    void SetColorEffect(COLORREF c);
+
+    // Full-screen magnification (magapi/FullscreenMag.cpp).
+    void Timer1Timer_Fullscreen(TObject* Sender);
+    void Timer1Timer_Fullscreen2(TObject* Sender);
+    void Magnify_Fullscreen();
+    void Magnify_Fullscreen2();
+    void Magnify_Fullscreen2_Forced();
+
+    // The GDI renderer (gdi/).
+    void StartMagGDI();
+    void FinishMagGDI();
+    void Magnify_GDI(int32_t x, int32_t y);
+    void Flip();
+    void Timer1Timer_GDI(TObject* Sender);
+    void Magnify_GDI_Pre(int32_t x, int32_t y);
+    void Timer1Timer_GDI_Pre(TObject* Sender);
+    void Magnify_GDI_Fullscreen();
+    void Timer1Timer_Fullscreen_GDI(TObject* Sender);
+
+    // The frame around the picture (Border.cpp).
+    void DrawBorder();
+    void DrawBorder_GDI();
+
+    // Mouse handlers installed per view mode (Mouse.cpp).
+    void FormMouseDown_(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void FormMouseMove_(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+    void FormMouseMove_GDI(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+
     // Clears every mark of a radio group and marks one item (none for -1).
     static void CheckOnly(TMenuItem* group, int index);
+    // The display's refresh rate as the timer uses it: 0 or 1 Hz counts as 60.
+    static int32_t DisplayRefreshRate();
+    // Ends a resize drag when the pointer has left the lens (timer upkeep).
+    void EndResizeOutside(POINT p);
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void CreateDesign();
+    void SelectRenderer();
+    void RestoreTimerPeriod();
+    bool TimerPeriodRaised = false;
 };
 
 extern TMainForm* MainForm;

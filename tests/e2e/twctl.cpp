@@ -7,6 +7,8 @@
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
+//   twctl pattern X Y W H [MS]  shows a window at (X, Y), W x H, painted with PatternColor
+//                               (tests/e2e/pattern.sh computes the same colours), for MS
 //   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
 //                               prints "held" until MS have passed or the process is killed
 #include <windows.h>
@@ -66,6 +68,51 @@ int MsgBox(const std::wstring& caption, DWORD ms) {
     return 0;
 }
 
+// The test pattern: 16 x 16 pixel cells whose colour depends on the cell, so that every
+// enlargement and mirror of it is told apart.
+COLORREF PatternColor(int x, int y) {
+    const int cx = x / 16, cy = y / 16;
+    return RGB((cx * 40 + 30) & 0xFF, (cy * 50 + 20) & 0xFF, ((cx + cy) % 2) ? 220 : 60);
+}
+
+LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        RECT r;
+        GetClientRect(h, &r);
+        for (int y = 0; y < r.bottom; y += 16)
+            for (int x = 0; x < r.right; x += 16) {
+                HBRUSH b = CreateSolidBrush(PatternColor(x, y));
+                RECT cell{x, y, x + 16, y + 16};
+                FillRect(dc, &cell, b);
+                DeleteObject(b);
+            }
+        EndPaint(h, &ps);
+        return 0;
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+}
+
+int Pattern(int x, int y, int w, int h, DWORD ms) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = PatternProc;
+    wc.lpszClassName = L"TwPattern";
+    RegisterClassW(&wc);
+    HWND win = CreateWindowExW(WS_EX_TOOLWINDOW, L"TwPattern", L"pattern", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr,
+                               nullptr, nullptr, nullptr);
+    UpdateWindow(win);
+    std::printf("shown\n");
+    std::fflush(stdout);
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < ms) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(10);
+    }
+    return 0;
+}
+
 std::wstring Arg(int argc, wchar_t** argv, int i, const wchar_t* fallback = L"") {
     return i < argc ? argv[i] : fallback;
 }
@@ -99,6 +146,10 @@ int wmain(int argc, wchar_t** argv) {
         GetWindowRect(h, &r);
         std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
         return 0;
+    }
+    if (cmd == L"pattern") {
+        auto n = [&](int i) { return static_cast<int>(std::wcstol(Arg(argc, argv, i, L"0").c_str(), nullptr, 10)); };
+        return Pattern(n(2), n(3), n(4), n(5), static_cast<DWORD>(std::wcstoul(Arg(argc, argv, 6, L"60000").c_str(), nullptr, 10)));
     }
     if (cmd == L"warmup") {
         HWND h = CreateWindowExW(0, L"STATIC", L"warmup", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);

@@ -1,0 +1,238 @@
+// The GDI renderer: screen-sized buffers, one frame per tick (capture, cursor, colour,
+// enlarge, frame) and its presentation as the picture of the layered lens window.
+#include "forms/Handles.h"
+#include "forms/Screen.h"
+#include "gdi/GdiplusFrame.h"
+#include "lens/MainUnit.h"
+#include "magapi/ColorMatrix.h"
+#include "magapi/MagGeometry.h"
+
+namespace {
+constexpr DWORD PSna = 0x0030032A;  // brush AND NOT source
+constexpr UINT QuietTopmost = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
+                              SWP_NOSENDCHANGING | SWP_DEFERERASE;
+
+DWORD CaptureRopFor(COLORREF tint, bool negative) {
+    if (tint == 0xFFFFFF) return negative ? NOTSRCCOPY : SRCCOPY;
+    return negative ? PSna : MERGECOPY;
+}
+
+BYTE BlendAlpha(int32_t filterAlpha) { return static_cast<BYTE>((256 - filterAlpha) % 256); }
+
+void AlphaOver(TBitmap32& dst, TBitmap32& src, int32_t w, int32_t h, int32_t filterAlpha) {
+    BLENDFUNCTION bf{AC_SRC_OVER, 0, BlendAlpha(filterAlpha), 0};
+    (void)AlphaBlend(dst.DC(), 0, 0, w, h, src.DC(), 0, 0, w, h, bf);
+}
+
+// The screen-edge rule of the outside modes: the zero clamp first, then the far edge wins.
+void OutsideSource(LensState& s, int32_t x, int32_t y) {
+    int32_t l = x - s.SrcHalfWidth, t = y - s.SrcHalfHeight;
+    if (l < 0) l = 0;
+    if (t < 0) t = 0;
+    if (l + s.SrcWidth > Screen->Width()) l = Screen->Width() - s.SrcWidth;
+    if (t + s.SrcHeight > Screen->Height()) t = Screen->Height() - s.SrcHeight;
+    s.SrcLeft = l;
+    s.SrcTop = t;
+}
+
+// Draws the cursor into a DC so that its hot spot lands at (x, y) of that DC.
+void DrawCursorAt(HDC dc, int32_t x, int32_t y) {
+    CURSORINFO ci{};
+    ci.cbSize = sizeof ci;
+    if (!GetCursorInfo(&ci) || ci.flags != CURSOR_SHOWING) return;
+    ICONINFO ii{};
+    if (!GetIconInfo(ci.hCursor, &ii)) return;
+    DrawIcon(dc, x - static_cast<int32_t>(ii.xHotspot), y - static_cast<int32_t>(ii.yHotspot), ci.hCursor);
+    if (ii.hbmMask) DeleteObject(ii.hbmMask);
+    if (ii.hbmColor) DeleteObject(ii.hbmColor);
+}
+}  // namespace
+
+void TMainForm::StartMagGDI() {
+    CaptureBitmap = std::make_unique<TBitmap32>(Screen->Width(), Screen->Height());
+    EffectBitmap = std::make_unique<TBitmap32>(Screen->Width(), Screen->Height());
+    CursorPatch = std::make_unique<TBitmap32>(256, 256);
+    GpFrame = std::make_unique<GdiplusFrame>(*CaptureBitmap, *EffectBitmap);
+    SetMagLevel(Lens.ZoomLevel);
+    SetMagColor(Lens.MagColor);
+}
+
+void TMainForm::FinishMagGDI() {
+    Timer1.SetEnabled(false);
+    GpFrame.reset();
+    CaptureBitmap.reset();
+    EffectBitmap.reset();
+    CursorPatch.reset();
+}
+
+namespace {
+// What every windowed GDI frame shares once the colour-processed capture is in the effect
+// buffer: the enlarging stretch (mirrored if asked) into the capture buffer, then the frame.
+struct Stretch {
+    int32_t DestLeft, DestTop, DestWidth, DestHeight;
+};
+Stretch StretchFor(const LensState& s) {
+    Stretch d{s.BorderWide, s.BorderWide, s.SrcSpanX, s.SrcSpanY};
+    if (s.MirrorVertical) {
+        d.DestLeft = s.BorderWide + s.ViewWidth - 1;
+        d.DestWidth = -s.SrcSpanX;
+    }
+    if (s.MirrorHorizontal) {
+        d.DestTop = s.BorderWide + s.ViewHeight - 1;
+        d.DestHeight = -s.SrcSpanY;
+    }
+    return d;
+}
+}  // namespace
+
+// Colour processing of the capture in CaptureBitmap (left top) into EffectBitmap, for the
+// colour-matrix and low-blue paths; the raster path captures and colours in one blit instead.
+// Returns false when the frame belongs to the raster path.
+static bool ColourFromCapture(const LensState& s, TBitmap32& capture, TBitmap32& effect, GdiplusFrame& gp) {
+    const int32_t w = s.SrcWidth, h = s.SrcHeight;
+    if (s.ColorEffect != 0) {
+        gp.Draw(w, h, ComposeColorMatrix(s.ColorEffect, s.ColorNegative, s.ColorFilter));
+        return true;
+    }
+    if (s.FilterAlpha > 0) {
+        if (s.ColorNegative) BitBlt(capture.DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
+        // A copy without its blue channel, then the capture over it at a constant alpha:
+        // blue keeps (256 - FilterAlpha) / 255 of its value.
+        effect.SetBrushColor(0x00FFFF);
+        BitBlt(effect.DC(), 0, 0, w, h, capture.DC(), 0, 0, MERGECOPY);
+        AlphaOver(effect, capture, w, h, s.FilterAlpha);
+        return true;
+    }
+    return false;
+}
+
+void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
+    Lens.MagnifyBusy = true;
+    if (Lens.ViewMode == vmCursor) {
+        Lens.SrcLeft = x - Lens.SrcHalfWidth;
+        Lens.SrcTop = y - Lens.SrcHalfHeight;
+        Lens.FormLeft = x - Lens.CursorOffsetX;
+        Lens.FormTop = y - Lens.CursorOffsetY;
+    } else if (Lens.ViewMode == vmOutside) {
+        OutsideSource(Lens, x, y);
+    }
+    const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
+    const bool raster = Lens.ColorEffect == 0 && Lens.FilterAlpha == 0;
+    {
+        WindowDC screen(GetDesktopWindow());
+        if (raster) {
+            const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
+            EffectBitmap->SetBrushColor(Lens.MagColor);
+            BitBlt(EffectBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
+        } else {
+            BitBlt(CaptureBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
+        }
+    }
+    if (raster) {
+        if (Lens.CaptureCursor) {
+            // The capture is coloured already, so the cursor goes through the same operation
+            // on a patch; pixels it does not cover come back unchanged.
+            const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
+            const int32_t cw = GetSystemMetrics(SM_CXCURSOR), ch = GetSystemMetrics(SM_CYCURSOR);
+            const int32_t px = x - l - cw, py = y - t - ch;
+            BitBlt(CursorPatch->DC(), 0, 0, 2 * cw, 2 * ch, EffectBitmap->DC(), px, py, rop);
+            DrawCursorAt(CursorPatch->DC(), cw, ch);
+            BitBlt(EffectBitmap->DC(), px, py, 2 * cw, 2 * ch, CursorPatch->DC(), 0, 0, rop);
+        }
+    } else {
+        if (Lens.CaptureCursor) DrawCursorAt(CaptureBitmap->DC(), x - l, y - t);
+        ColourFromCapture(Lens, *CaptureBitmap, *EffectBitmap, *GpFrame);
+    }
+    const Stretch d = StretchFor(Lens);
+    StretchBlt(CaptureBitmap->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, EffectBitmap->DC(), 0, 0, w, h,
+               SRCCOPY);
+    DrawBorder();
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::Flip() {
+    POINT pos{Lens.FormLeft, Lens.FormTop}, src{0, 0};
+    SIZE size{Lens.FormWidth, Lens.FormHeight};
+    (void)UpdateLayeredWindow(Handle(), nullptr, &pos, &size, CaptureBitmap->DC(), &src, 0, nullptr, ULW_OPAQUE);
+}
+
+void TMainForm::Timer1Timer_GDI(TObject*) {
+    POINT p{};
+    GetCursorPos(&p);
+    if (!Lens.MagnifyBusy && CaptureBitmap) {
+        Magnify_GDI(p.x, p.y);
+        Flip();
+    }
+    if (Lens.ViewMode == vmCursor) (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+    EndResizeOutside(p);
+}
+
+void TMainForm::Magnify_GDI_Pre(int32_t x, int32_t y) {
+    Lens.MagnifyBusy = true;
+    OutsideSource(Lens, x, y);
+    const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
+    {
+        WindowDC screen(GetDesktopWindow());
+        BitBlt(CaptureBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY | CAPTUREBLT);
+    }
+    // The capture takes in layered windows, the lens too: its own picture area is blacked
+    // out; the border stays.
+    const int32_t bw = Lens.BorderWide;
+    BitBlt(CaptureBitmap->DC(), Lens.FormLeft - l + bw, Lens.FormTop - t + bw, Lens.FormWidth - 2 * bw,
+           Lens.FormHeight - 2 * bw, nullptr, 0, 0, BLACKNESS);
+    if (Lens.CaptureCursor) DrawCursorAt(CaptureBitmap->DC(), x - l, y - t);
+    if (!ColourFromCapture(Lens, *CaptureBitmap, *EffectBitmap, *GpFrame)) {
+        EffectBitmap->SetBrushColor(Lens.MagColor);
+        BitBlt(EffectBitmap->DC(), 0, 0, w, h, CaptureBitmap->DC(), 0, 0,
+               CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
+    }
+    const Stretch d = StretchFor(Lens);
+    StretchBlt(CaptureBitmap->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, EffectBitmap->DC(), 0, 0, w, h,
+               SRCCOPY);
+    DrawBorder();
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::Timer1Timer_GDI_Pre(TObject*) {
+    POINT p{};
+    GetCursorPos(&p);
+    if (!Lens.MagnifyBusy && CaptureBitmap) {
+        Magnify_GDI_Pre(p.x, p.y);
+        Flip();
+    }
+    EndResizeOutside(p);
+}
+
+void TMainForm::Magnify_GDI_Fullscreen() {
+    Lens.MagnifyBusy = true;
+    POINT p{};
+    GetCursorPos(&p);
+    const int32_t W = Width(), H = Height(), f = Lens.MagFactor;
+    const int32_t l = p.x - p.x / f, t = p.y - p.y / f, w = W / f, h = H / f;
+    if (Lens.FilterAlpha == 0) {
+        EffectBitmap->SetBrushColor(Lens.MagColor);
+        {
+            WindowDC screen(GetDesktopWindow());
+            BitBlt(EffectBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
+        }
+    } else {
+        {
+            WindowDC screen(GetDesktopWindow());
+            BitBlt(CaptureBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
+        }
+        if (Lens.ColorNegative) BitBlt(CaptureBitmap->DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
+        EffectBitmap->SetBrushColor(0x00FFFF);
+        BitBlt(EffectBitmap->DC(), 0, 0, w, h, CaptureBitmap->DC(), 0, 0, MERGECOPY);
+        AlphaOver(*EffectBitmap, *CaptureBitmap, w, h, Lens.FilterAlpha);
+    }
+    StretchBlt(CaptureBitmap->DC(), 0, 0, W, H, EffectBitmap->DC(), 0, 0, w, h, SRCCOPY);
+    SIZE size{W, H};
+    POINT src{0, 0};
+    (void)UpdateLayeredWindow(Handle(), nullptr, nullptr, &size, CaptureBitmap->DC(), &src, 0, nullptr, ULW_OPAQUE);
+    (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::Timer1Timer_Fullscreen_GDI(TObject*) {
+    if (!Lens.MagnifyBusy && CaptureBitmap) Magnify_GDI_Fullscreen();
+}

@@ -1,0 +1,52 @@
+// The run-time entry points of magnification.dll and dwmapi.dll, gathered in one place.
+// Creation binds them; tests point them at recorders to see what the program asked for.
+#pragma once
+#include <windows.h>
+
+struct MagTransformMatrix {
+    float v[3][3];
+};
+struct MagColorEffect {
+    float transform[5][5];
+};
+
+inline constexpr const wchar_t* MagnifierClassName = L"Magnifier";
+inline constexpr DWORD MS_SHOWMAGNIFIEDCURSOR = 0x0001;
+
+struct TMagApi {
+    BOOL(WINAPI* MagInitialize)() = nullptr;
+    BOOL(WINAPI* MagUninitialize)() = nullptr;
+    BOOL(WINAPI* MagSetColorEffect)(HWND, MagColorEffect*) = nullptr;
+    BOOL(WINAPI* MagSetWindowSource)(HWND, RECT) = nullptr;
+    BOOL(WINAPI* MagSetWindowTransform)(HWND, MagTransformMatrix*) = nullptr;
+    BOOL(WINAPI* MagSetFullscreenTransform)(float, int, int) = nullptr;
+    BOOL(WINAPI* MagSetFullscreenColorEffect)(MagColorEffect*) = nullptr;
+    HRESULT(WINAPI* DwmIsCompositionEnabled)(BOOL*) = nullptr;
+
+    // The five entry points every use of the windowed magnifier needs.
+    bool WindowedBound() const {
+        return MagInitialize && MagUninitialize && MagSetColorEffect && MagSetWindowSource && MagSetWindowTransform;
+    }
+
+    // The calls the program makes. An entry point that was never bound is not called: the
+    // program goes on as if the call had failed, which it never examines anyway.
+    void Initialize() const { if (MagInitialize) MagInitialize(); }
+    void Uninitialize() const { if (MagUninitialize) MagUninitialize(); }
+    void SetColorEffect(HWND w, MagColorEffect* m) const { if (MagSetColorEffect) MagSetColorEffect(w, m); }
+    void SetWindowSource(HWND w, RECT r) const { if (MagSetWindowSource) MagSetWindowSource(w, r); }
+    void SetWindowTransform(HWND w, MagTransformMatrix* m) const { if (MagSetWindowTransform) MagSetWindowTransform(w, m); }
+    void SetFullscreenTransform(float f, int x, int y) const { if (MagSetFullscreenTransform) MagSetFullscreenTransform(f, x, y); }
+    void SetFullscreenColorEffect(MagColorEffect* m) const { if (MagSetFullscreenColorEffect) MagSetFullscreenColorEffect(m); }
+};
+
+extern TMagApi MagApi;
+
+// Loads a system library from system32 only: a file of that name beside the exe or in the
+// current folder is never taken instead.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
+// Resolves an entry point into a typed pointer; null when missing.
+template <class F>
+void Resolve(HMODULE module, const char* name, F& target) {
+    target = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}

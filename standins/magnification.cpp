@@ -1,0 +1,329 @@
+// A test-only stand-in for the system's magnification.dll, installed into the Wine prefix's
+// system32 by scripts/setup. Its "Magnifier" control really shows the desktop area given as
+// its source, scaled by its transform (a negative scale mirrors that axis), through its 5x5
+// colour matrix, with the cursor drawn in when the control has MS_SHOWMAGNIFIEDCURSOR. Mouse
+// input over the control goes to its parent. The full-screen calls show the magnified,
+// transformed screen in a click-through topmost window of the stand-in's own.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+struct Transform { float v[3][3]; };
+struct Effect { float m[5][5]; };
+
+constexpr DWORD ShowMagnifiedCursor = 0x0001;
+constexpr const wchar_t* ControlClass = L"Magnifier";
+constexpr const wchar_t* FullscreenClass = L"TwStandinFullscreen";
+
+HINSTANCE Module = nullptr;
+bool Initialized = false;
+
+Effect Identity() {
+    Effect e{};
+    for (int i = 0; i < 5; ++i) e.m[i][i] = 1.0f;
+    return e;
+}
+bool IsIdentity(const Effect& e) {
+    const Effect id = Identity();
+    return std::memcmp(&e, &id, sizeof e) == 0;
+}
+
+struct Control {
+    RECT source{0, 0, 0, 0};  // left, top, signed width, signed height
+    Transform transform{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    Effect effect = Identity();
+};
+
+struct Fullscreen {
+    float factor = 1.0f;
+    int x = 0, y = 0;
+    Effect effect = Identity();
+    HWND window = nullptr;
+} Full;
+
+// A 32-bpp top-down DIB section with its own DC.
+struct Dib {
+    HDC dc = nullptr;
+    HBITMAP bmp = nullptr;
+    HGDIOBJ old = nullptr;
+    uint32_t* bits = nullptr;
+    int w = 0, h = 0;
+    Dib(int width, int height) : w(width), h(height) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = width;
+        bi.bmiHeader.biHeight = -height;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        dc = CreateCompatibleDC(nullptr);
+        void* p = nullptr;
+        bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+        bits = static_cast<uint32_t*>(p);
+        old = SelectObject(dc, bmp);
+    }
+    ~Dib() {
+        SelectObject(dc, old);
+        DeleteObject(bmp);
+        DeleteDC(dc);
+    }
+    Dib(const Dib&) = delete;
+    Dib& operator=(const Dib&) = delete;
+};
+
+uint8_t ToByte(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+// [R G B A 1] x M for every pixel.
+void ApplyEffect(Dib& d, const Effect& e) {
+    if (IsIdentity(e)) return;
+    GdiFlush();
+    for (int i = 0; i < d.w * d.h; ++i) {
+        const uint32_t p = d.bits[i];
+        const float in[4] = {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, 1.0f};
+        float out[3];
+        for (int j = 0; j < 3; ++j) {
+            float v = e.m[4][j];
+            for (int k = 0; k < 4; ++k) v += in[k] * e.m[k][j];
+            out[j] = v;
+        }
+        d.bits[i] = (uint32_t{ToByte(out[0])} << 16) | (uint32_t{ToByte(out[1])} << 8) | ToByte(out[2]);
+    }
+}
+
+void DrawCursor(HDC dc, int originX, int originY) {
+    CURSORINFO ci{};
+    ci.cbSize = sizeof ci;
+    if (!GetCursorInfo(&ci) || !(ci.flags & CURSOR_SHOWING)) return;
+    ICONINFO ii{};
+    if (!GetIconInfo(ci.hCursor, &ii)) return;
+    DrawIcon(dc, ci.ptScreenPos.x - originX - static_cast<int>(ii.xHotspot),
+             ci.ptScreenPos.y - originY - static_cast<int>(ii.yHotspot), ci.hCursor);
+    if (ii.hbmMask) DeleteObject(ii.hbmMask);
+    if (ii.hbmColor) DeleteObject(ii.hbmColor);
+}
+
+// Captures the area [left, left + w) x [top, top + h) of the screen.
+void Capture(Dib& d, int left, int top) {
+    HDC screen = GetDC(nullptr);
+    BitBlt(d.dc, 0, 0, d.w, d.h, screen, left, top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+}
+
+// Nearest-neighbour enlargement of the source into the rectangle `area` of the destination,
+// whose pixel (0, 0) is the picture's origin. A negative scale mirrors that axis.
+void Scale(const Dib& src, float sx, float sy, Dib& dst, const RECT& area) {
+    GdiFlush();
+    const float ax = std::fabs(sx), ay = std::fabs(sy);
+    for (int y = area.top; y < area.bottom; ++y) {
+        int syi = static_cast<int>(std::floor((y + 0.0f) / ay));
+        if (sy < 0) syi = src.h - 1 - syi;
+        for (int x = area.left; x < area.right; ++x) {
+            int sxi = static_cast<int>(std::floor((x + 0.0f) / ax));
+            if (sx < 0) sxi = src.w - 1 - sxi;
+            uint32_t v = 0;
+            if (sxi >= 0 && sxi < src.w && syi >= 0 && syi < src.h) v = src.bits[syi * src.w + sxi];
+            dst.bits[(y - area.top) * dst.w + (x - area.left)] = v;
+        }
+    }
+}
+
+void PaintControl(HWND hwnd, Control& c, HDC dc, const RECT& paint) {
+    const int w = std::abs(static_cast<int>(c.source.right)), h = std::abs(static_cast<int>(c.source.bottom));
+    const float sx = c.transform.v[0][0], sy = c.transform.v[1][1];
+    if (w == 0 || h == 0 || sx == 0.0f || sy == 0.0f || paint.right <= paint.left || paint.bottom <= paint.top) return;
+    // The area is the same whichever edge the origin names; the scale's sign says mirrored.
+    const int left = std::min<int>(c.source.left, c.source.left + c.source.right);
+    const int top = std::min<int>(c.source.top, c.source.top + c.source.bottom);
+    Dib src(w, h);
+    Capture(src, left, top);
+    if (GetWindowLongPtrW(hwnd, GWL_STYLE) & ShowMagnifiedCursor) DrawCursor(src.dc, left, top);
+    ApplyEffect(src, c.effect);
+    Dib out(paint.right - paint.left, paint.bottom - paint.top);
+    Scale(src, sx, sy, out, paint);
+    BitBlt(dc, paint.left, paint.top, out.w, out.h, out.dc, 0, 0, SRCCOPY);
+}
+
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* c = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    switch (msg) {
+    case WM_NCCREATE:
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Control));
+        break;
+    case WM_NCDESTROY:
+        delete c;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        break;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;  // the mouse belongs to the parent
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (c) PaintControl(hwnd, *c, dc, ps.rcPaint);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+Control* ControlOf(HWND hwnd) {
+    wchar_t cls[32];
+    if (!IsWindow(hwnd) || !GetClassNameW(hwnd, cls, 32) || lstrcmpiW(cls, ControlClass) != 0) return nullptr;
+    return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+void Repaint(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+}
+
+void ShowFullscreen() {
+    const bool normal = Full.factor == 1.0f && Full.x == 0 && Full.y == 0 && IsIdentity(Full.effect);
+    if (normal || Full.factor <= 0.0f) {
+        if (Full.window) ShowWindow(Full.window, SW_HIDE);
+        return;
+    }
+    const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
+    if (!Full.window) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = Module;
+        wc.lpszClassName = FullscreenClass;
+        RegisterClassW(&wc);
+        Full.window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW |
+                                          WS_EX_NOACTIVATE,
+                                      FullscreenClass, L"", WS_POPUP, 0, 0, W, H, nullptr, nullptr, Module, nullptr);
+    }
+    // The screen is read without the overlay on it.
+    ShowWindow(Full.window, SW_HIDE);
+    const int w = std::max(1, static_cast<int>(W / Full.factor)), h = std::max(1, static_cast<int>(H / Full.factor));
+    Dib src(w, h);
+    Capture(src, Full.x, Full.y);
+    ApplyEffect(src, Full.effect);
+    Dib out(W, H);
+    Scale(src, Full.factor, Full.factor, out, RECT{0, 0, W, H});
+    POINT pos{0, 0}, origin{0, 0};
+    SIZE size{W, H};
+    UpdateLayeredWindow(Full.window, nullptr, &pos, &size, out.dc, &origin, 0, nullptr, ULW_OPAQUE);
+    ShowWindow(Full.window, SW_SHOWNOACTIVATE);
+}
+}  // namespace
+
+extern "C" {
+BOOL WINAPI MagInitialize() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    if (!GetClassInfoExW(Module, ControlClass, &wc)) {
+        wc.style = CS_GLOBALCLASS;
+        wc.lpfnWndProc = ControlProc;
+        wc.hInstance = Module;
+        wc.lpszClassName = ControlClass;
+        if (!RegisterClassExW(&wc)) return FALSE;
+    }
+    Initialized = true;
+    return TRUE;
+}
+
+BOOL WINAPI MagUninitialize() {
+    // Ends the full-screen transform and effect too.
+    Full.factor = 1.0f;
+    Full.x = Full.y = 0;
+    Full.effect = Identity();
+    if (Full.window) ShowWindow(Full.window, SW_HIDE);
+    UnregisterClassW(ControlClass, Module);
+    Initialized = false;
+    return TRUE;
+}
+
+BOOL WINAPI MagSetWindowSource(HWND hwnd, RECT rect) {
+    Control* c = ControlOf(hwnd);
+    if (!c) return FALSE;
+    c->source = rect;
+    Repaint(hwnd);
+    return TRUE;
+}
+
+BOOL WINAPI MagGetWindowSource(HWND hwnd, RECT* rect) {
+    Control* c = ControlOf(hwnd);
+    if (!c || !rect) return FALSE;
+    *rect = c->source;
+    return TRUE;
+}
+
+BOOL WINAPI MagSetWindowTransform(HWND hwnd, Transform* t) {
+    Control* c = ControlOf(hwnd);
+    if (!c || !t) return FALSE;
+    c->transform = *t;
+    Repaint(hwnd);
+    return TRUE;
+}
+
+BOOL WINAPI MagGetWindowTransform(HWND hwnd, Transform* t) {
+    Control* c = ControlOf(hwnd);
+    if (!c || !t) return FALSE;
+    *t = c->transform;
+    return TRUE;
+}
+
+BOOL WINAPI MagSetColorEffect(HWND hwnd, Effect* e) {
+    Control* c = ControlOf(hwnd);
+    if (!c) return FALSE;
+    c->effect = e ? *e : Identity();
+    Repaint(hwnd);
+    return TRUE;
+}
+
+BOOL WINAPI MagGetColorEffect(HWND hwnd, Effect* e) {
+    Control* c = ControlOf(hwnd);
+    if (!c || !e) return FALSE;
+    *e = c->effect;
+    return TRUE;
+}
+
+BOOL WINAPI MagSetFullscreenTransform(float factor, int x, int y) {
+    if (!Initialized || factor < 1.0f) return FALSE;
+    Full.factor = factor;
+    Full.x = x;
+    Full.y = y;
+    ShowFullscreen();
+    return TRUE;
+}
+
+BOOL WINAPI MagGetFullscreenTransform(float* factor, int* x, int* y) {
+    if (!factor || !x || !y) return FALSE;
+    *factor = Full.factor;
+    *x = Full.x;
+    *y = Full.y;
+    return TRUE;
+}
+
+BOOL WINAPI MagSetFullscreenColorEffect(Effect* e) {
+    if (!Initialized || !e) return FALSE;
+    Full.effect = *e;
+    ShowFullscreen();
+    return TRUE;
+}
+
+BOOL WINAPI MagGetFullscreenColorEffect(Effect* e) {
+    if (!e) return FALSE;
+    *e = Full.effect;
+    return TRUE;
+}
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        Module = instance;
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
