@@ -1,5 +1,7 @@
 // The GDI renderer: screen-sized buffers, one frame per tick (capture, cursor, colour,
 // enlarge, frame) and its presentation as the picture of the layered lens window.
+#include <algorithm>
+
 #include "forms/Handles.h"
 #include "forms/Screen.h"
 #include "gdi/GdiplusFrame.h"
@@ -33,6 +35,19 @@ void OutsideSource(LensState& s, int32_t x, int32_t y) {
     if (t + s.SrcHeight > Screen->Height()) t = Screen->Height() - s.SrcHeight;
     s.SrcLeft = l;
     s.SrcTop = t;
+}
+
+// Sets the alpha byte of the top-left w x h pixels. The picture is handed over as opaque,
+// but Wine still reads the alpha byte (which captures and GDI drawing leave 0) and would show
+// a fully transparent lens; Windows ignores it.
+void MakeOpaque(TBitmap32& b, int32_t w, int32_t h) {
+    GdiFlush();
+    w = std::min(w, b.Width());
+    h = std::min(h, b.Height());
+    for (int32_t y = 0; y < h; ++y) {
+        uint32_t* row = b.Bits() + static_cast<size_t>(y) * static_cast<size_t>(b.Width());
+        for (int32_t x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+    }
 }
 
 // Draws the cursor into a DC so that its hot spot lands at (x, y) of that DC.
@@ -151,6 +166,7 @@ void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
 }
 
 void TMainForm::Flip() {
+    MakeOpaque(*CaptureBitmap, Lens.FormWidth, Lens.FormHeight);
     POINT pos{Lens.FormLeft, Lens.FormTop}, src{0, 0};
     SIZE size{Lens.FormWidth, Lens.FormHeight};
     (void)UpdateLayeredWindow(Handle(), nullptr, &pos, &size, CaptureBitmap->DC(), &src, 0, nullptr, ULW_OPAQUE);
@@ -226,6 +242,7 @@ void TMainForm::Magnify_GDI_Fullscreen() {
         AlphaOver(*EffectBitmap, *CaptureBitmap, w, h, Lens.FilterAlpha);
     }
     StretchBlt(CaptureBitmap->DC(), 0, 0, W, H, EffectBitmap->DC(), 0, 0, w, h, SRCCOPY);
+    MakeOpaque(*CaptureBitmap, W, H);
     SIZE size{W, H};
     POINT src{0, 0};
     (void)UpdateLayeredWindow(Handle(), nullptr, nullptr, &size, CaptureBitmap->DC(), &src, 0, nullptr, ULW_OPAQUE);

@@ -4,6 +4,7 @@ set -euo pipefail
 TW_WIN=$(cd "${1:?build folder of the Windows tree}" && pwd)
 TW_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)
 source "$TW_SCRIPTS/env.sh"
+TW_BUILD=$(dirname "$TW_WIN")
 EXE="$TW_WIN/tarnwick.exe"
 KEY='HKCU\Software\Brackenmoorsys\Tarnwick'
 LENS_CLASS=TwForm
@@ -21,6 +22,35 @@ reg_get() {
     wine reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n { print $3 }'
 }
 reg_count() { wine reg query "$KEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_' || true; }
+
+# The Windows version the exe runs as, which decides the renderer.
+set_version() {
+    wine reg add 'HKCU\Software\Wine\AppDefaults\tarnwick.exe' /v Version /t REG_SZ /d "$1" /f >/dev/null 2>&1
+}
+
+# The test pattern window of twctl, until stop_pattern or the end of the script.
+start_pattern() {
+    "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" pattern "$@" 120000 >/dev/null &
+    PATTERN_PID=$!
+    PIDS+=("$PATTERN_PID")
+    sleep 0.5
+}
+stop_pattern() {
+    kill "$PATTERN_PID" 2>/dev/null || true
+    for p in $(pgrep -f 'twctl.exe pattern'); do kill "$p" 2>/dev/null || true; done
+    wait "$PATTERN_PID" 2>/dev/null || true
+}
+
+# Moves the pointer there by way of a neighbour (a move to where it already is sends nothing)
+# and gives the lens a few ticks.
+settle_pointer() {
+    xdotool mousemove "$(($1 + 1))" "$2"
+    sleep 0.3
+    xdotool mousemove "$1" "$2"
+    sleep 0.8
+}
+
+capture() { import -window root -depth 8 "$1"; }
 
 # Starts the exe in the background; its process id goes into LAST_PID.
 start_lens() {

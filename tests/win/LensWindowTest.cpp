@@ -82,8 +82,8 @@ TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(s.MagFactor, 2);
     EXPECT_EQ(s.ViewMode, vmOutside);
     EXPECT_EQ(s.BorderWide, 1);
-    EXPECT_EQ(s.SrcLeft, 1559);
-    EXPECT_EQ(s.SrcTop, 68);
+    EXPECT_EQ(s.CursorOffsetX, 241);
+    EXPECT_EQ(s.CursorOffsetY, 135);
     EXPECT_EQ(s.SrcWidth, 241);
     EXPECT_EQ(s.SrcHeight, 136);
     EXPECT_EQ(MainForm->Timer1.Interval(), 16u);  // Wine reports 1 Hz, taken as 60
@@ -94,9 +94,11 @@ TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
     for (TMenuItem* off : {MainForm->ColorFilter1, MainForm->ColorEffect1, MainForm->N2, MainForm->VerticalMirror1,
                            MainForm->HorizontalMirror1, MainForm->SolidColor1})
         EXPECT_FALSE(Marked(off));
-    EXPECT_FALSE(InMenu(MainForm->FullscreenCursor1));
-    EXPECT_FALSE(MainForm->FullscreenCursor1->Enabled());
-    EXPECT_TRUE(InMenu(MainForm->Outsidepre1));
+    // This process runs as Windows 10 (composition on, the full-screen entry points found).
+    ASSERT_TRUE(MainForm->CompositionEnabled);
+    EXPECT_TRUE(InMenu(MainForm->FullscreenCursor1));
+    EXPECT_TRUE(MainForm->FullscreenCursor1->Enabled());
+    EXPECT_FALSE(InMenu(MainForm->Outsidepre1));
     EXPECT_FALSE(InMenu(MainForm->N5));
     EXPECT_TRUE(GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(MainForm->Caption(), L"Tarnwick 4");
@@ -212,8 +214,10 @@ TEST_F(LensWindow, StoredValuesOutOfRangeAreRepaired) {
         Destroy();
         DeleteUserKey(Key);
     }
-    // The absolute outside mode stays with the GDI renderer; a mode out of range becomes outside.
-    for (auto [stored, mode] : {std::pair{3, vmOutsidepre}, std::pair{9, vmOutside}, std::pair{-1, vmOutside}}) {
+    // The absolute outside mode is the GDI renderer's: with composition on it becomes outside,
+    // as does a mode out of range.
+    for (auto [stored, mode] : {std::pair{3, vmOutside}, std::pair{9, vmOutside}, std::pair{-1, vmOutside},
+                                std::pair{5, vmFullscreen2}, std::pair{0, vmCursor}}) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},
                             {L"BP", 0}, {L"BC", 255}, {L"VM", stored}});
         Create();
