@@ -387,3 +387,21 @@ TEST_F(ViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {
     EXPECT_FALSE(un->KeySaved);
     EXPECT_EQ(UserValueCount(Key), 18);
 }
+
+TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
+    DeleteUserKey(Key);
+    SetUserString(Key, L"Version", L"4");
+    for (auto [name, v] : {std::pair{L"OT", 1}, std::pair{L"Fx", 1438}, std::pair{L"Fy", 0}, std::pair{L"Fw", 482},
+                           std::pair{L"Fh", 272}, std::pair{L"Fb", 1}, std::pair{L"BP", 0}, std::pair{L"BC", 255},
+                           std::pair{L"VM", 5}, std::pair{L"ZL", 2}})
+        SetUserDword(Key, name, static_cast<DWORD>(v));
+    Application->CreateForm(MainForm);
+    // Without the system's full-screen magnifier (the GDI renderer here) the lens opens in the
+    // outside mode, visible and usable.
+    const bool fullScreenAvailable = MainForm->CompositionEnabled && MainForm->FullscreenCursor1->Enabled();
+    EXPECT_EQ(MainForm->Lens.ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
+    EXPECT_TRUE(MainForm->ViewModes1->Items(MainForm->Lens.ViewMode)->Checked());
+    Application->DestroyForms();
+    MainForm = nullptr;
+    DeleteUserKey(Key);
+}

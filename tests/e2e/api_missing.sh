@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The magnification API is required whenever composition can be asked about: without the
+# library, or without its entry points, the program says so and ends. A magnification.dll
+# beside the exe or in the current folder is never taken for the system's.
+source "$(dirname "$0")/lib.sh"
+system32="$WINEPREFIX/drive_c/windows/system32"
+real="$system32/magnification.dll"
+partial="$TW_WIN/standins/partial/magnification.dll"
+saved="$TW_BUILD/magnification.dll.saved"
+cp -f "$real" "$saved"
+restore() {
+    cp -f "$saved" "$real"
+    rm -f "$TW_WIN/magnification.dll" "$TW_BUILD/magnification.dll"
+    cleanup
+}
+trap restore EXIT
+reg_delete
+
+expect_refusal() {  # version, message
+    set_version "$1"
+    start_lens
+    local pid=$LAST_PID
+    check_eq "$(twctl msgbox Tarnwick 8000)" "$2" "message ($1)"
+    set +e; wait "$pid"; local code=$?; set -e
+    check_eq "$code" 0 "exit code after the message ($1)"
+}
+
+for version in win10 win7; do
+    rm -f "$real"
+    expect_refusal "$version" 'Windows 放大 API 不可用！'
+    cp -f "$partial" "$real"
+    expect_refusal "$version" '无法访问 Magnification API 的功能！'
+    cp -f "$saved" "$real"
+done
+
+# Planted copies that lack the entry points: were either loaded, the second message would come.
+cp -f "$partial" "$TW_WIN/magnification.dll"
+cp -f "$partial" "$TW_BUILD/magnification.dll"  # the current folder of every Wine run
+for version in win10 win7; do
+    set_version "$version"
+    start_lens
+    pid=$LAST_PID
+    wait_for_lens
+    if twctl msgbox Tarnwick 1500 >/dev/null; then fail "a planted magnification.dll was loaded ($version)"; fi
+    stop_lens "$pid"
+    check_eq "$LAST_EXIT" 0 "exit code with planted copies ($version)"
+done
+echo "magnification API required, planted copies ignored: ok"
