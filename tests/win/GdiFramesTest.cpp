@@ -1,0 +1,338 @@
+// The GDI renderer's frames, pixel by pixel: a pattern window of our own on the screen, frames
+// rendered straight into the buffers, and every pixel compared with what this test computes
+// on its own from the pattern, the zoom, the mirrors and the colour rules.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "forms/Application.h"
+#include "lens/MainUnit.h"
+#include "magapi/ColorMatrix.h"
+#include "tests/win/WinTestSupport.h"
+
+namespace {
+const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
+constexpr int PatX = 200, PatY = 100, PatW = 1600, PatH = 300;
+
+// Every pixel of the pattern differs from its neighbours in each channel.
+uint32_t PatternAt(int x, int y) {  // 0x00RRGGBB, as the DIB stores it
+    const uint32_t r = (x * 3 + y) & 0xFF, g = (y * 5 + x * 2) & 0xFF, b = ((x + y) * 7) & 0xFF;
+    return (r << 16) | (g << 8) | b;
+}
+
+LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), PatW, -PatH, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<uint32_t> px(static_cast<size_t>(PatW) * PatH);
+        for (int y = 0; y < PatH; ++y)
+            for (int x = 0; x < PatW; ++x) px[static_cast<size_t>(y) * PatW + x] = PatternAt(x, y);
+        SetDIBitsToDevice(dc, 0, 0, PatW, PatH, 0, 0, 0, PatH, px.data(), &bi, DIB_RGB_COLORS);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+}
+
+// The screen as the pattern paints it (only inside the pattern).
+uint32_t ScreenAt(int x, int y) { return PatternAt(x - PatX, y - PatY); }
+
+uint8_t Ch(uint32_t c, int shift) { return static_cast<uint8_t>((c >> shift) & 0xFF); }
+
+// The colour rules, computed here from their definitions.
+struct Colour {
+    int32_t effect, filter;
+    bool negative;
+};
+// Returns the expected pixel and the tolerance per channel.
+uint32_t Expected(uint32_t p, const Colour& c, int& tolerance) {
+    tolerance = 0;
+    const GdiTint tint = GdiTintFor(c.filter);
+    if (c.effect != 0) {
+        // GDI+ through the matrix; fractional weights may be off by one.
+        const ColorMatrix m = ComposeColorMatrix(c.effect, c.negative, c.filter);
+        const float in[4] = {Ch(p, 16) / 255.0f, Ch(p, 8) / 255.0f, Ch(p, 0) / 255.0f, 1.0f};
+        float out[4];
+        ApplyColorMatrix(m, in, out);
+        auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255)); };
+        tolerance = 1;
+        return (byte(out[0]) << 16) | (byte(out[1]) << 8) | byte(out[2]);
+    }
+    const uint32_t q = c.negative ? (~p & 0xFFFFFF) : p;
+    if (tint.FilterAlpha > 0) {
+        // Blue keeps (256 - alpha) / 255 of itself, rounded; red and green stay.
+        const uint32_t a = static_cast<uint32_t>(256 - tint.FilterAlpha);
+        const uint32_t b = (Ch(q, 0) * a + 127) / 255;
+        return (q & 0xFFFF00) | b;
+    }
+    // The tint ANDs every channel with its brush byte (0x00BBGGRR turned into 0x00RRGGBB).
+    const uint32_t mask = ((tint.MagColor & 0xFF) << 16) | (tint.MagColor & 0xFF00) | ((tint.MagColor >> 16) & 0xFF);
+    return q & mask;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int s : {0, 8, 16})
+        if (std::abs(int(Ch(a, s)) - int(Ch(b, s))) > tolerance) return false;
+    return true;
+}
+
+class GdiFrames : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = PatternProc;
+        wc.lpszClassName = L"TwTestPattern";
+        RegisterClassW(&wc);
+        Pattern = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"TwTestPattern", L"", WS_POPUP | WS_VISIBLE, PatX,
+                                  PatY, PatW, PatH, nullptr, nullptr, nullptr, nullptr);
+        UpdateWindow(Pattern);
+        PumpFor(100);
+    }
+    static void TearDownTestSuite() { DestroyWindow(Pattern); }
+
+    void SetUp() override {
+        DeleteUserKey(Key);
+        Application->CreateForm(MainForm);
+        ASSERT_FALSE(MainForm->CompositionEnabled) << "these tests run with the GDI renderer (win7)";
+        MainForm->Lens.CaptureCursor = false;
+    }
+    void TearDown() override {
+        Application->DestroyForms();
+        MainForm = nullptr;
+        DeleteUserKey(Key);
+    }
+
+    // Sets the lens up as a user would through the menu, in the outside mode.
+    void Configure(int zoom, bool mirrorV, bool mirrorH, const Colour& c) {
+        LensState& s = MainForm->Lens;
+        s.ColorEffect = c.effect;
+        s.ColorFilter = c.filter;
+        s.ColorNegative = c.negative;
+        MainForm->SetViewMode(vmOutside);
+        MainForm->SetZoomLevel(zoom);
+        MainForm->SetViewMode(vmOutside);  // the span follows the new zoom
+        MainForm->SetColorEffect(0xFFFFFF);
+        s.MirrorVertical = mirrorV;
+        s.MirrorHorizontal = mirrorH;
+    }
+
+    // Compares the picture area of CaptureBitmap with the pattern seen through the rules.
+    // Returns the number of pixels that differ (and reports the first).
+    int CompareView(const Colour& c, const std::string& what) {
+        const LensState& s = MainForm->Lens;
+        const TBitmap32& cap = *MainForm->CaptureBitmap;
+        GdiFlush();
+        int wrong = 0;
+        for (int cy = 0; cy < s.ViewHeight; ++cy) {
+            const int ky = s.MirrorHorizontal ? s.ViewHeight - 1 - cy : cy;
+            if (ky >= s.SrcSpanY) continue;  // beyond the enlarged source
+            for (int cx = 0; cx < s.ViewWidth; ++cx) {
+                const int kx = s.MirrorVertical ? s.ViewWidth - 1 - cx : cx;
+                if (kx >= s.SrcSpanX) continue;
+                int tol;
+                const uint32_t want = Expected(ScreenAt(s.SrcLeft + kx / s.MagFactor, s.SrcTop + ky / s.MagFactor), c, tol);
+                const uint32_t got = cap.Pixel(s.BorderWide + cx, s.BorderWide + cy) & 0xFFFFFF;
+                if (!Near(got, want, tol) && wrong++ == 0)
+                    ADD_FAILURE() << what << ": view pixel (" << cx << ", " << cy << ") is " << std::hex << got
+                                  << ", expected " << want;
+            }
+        }
+        return wrong;
+    }
+
+    static HWND Pattern;
+};
+HWND GdiFrames::Pattern = nullptr;
+}  // namespace
+
+TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
+    struct Case {
+        const char* name;
+        int zoom;
+        bool mirrorV, mirrorH;
+        Colour colour;
+    };
+    const Case cases[] = {
+        {"plain zoom 2", 2, false, false, {0, 0, false}},
+        {"plain zoom 1", 1, false, false, {0, 0, false}},
+        {"plain zoom 12", 12, false, false, {0, 0, false}},
+        {"negative", 2, false, false, {0, 0, true}},
+        {"yellow (brush AND source)", 2, false, false, {0, 7, false}},
+        {"violet", 2, false, false, {0, 8, false}},
+        {"cyan", 2, false, false, {0, 9, false}},
+        {"blue", 2, false, false, {0, 10, false}},
+        {"green", 2, false, false, {0, 11, false}},
+        {"red with negative (brush AND NOT source)", 2, false, false, {0, 12, true}},
+        {"yellow with negative", 3, false, false, {0, 7, true}},
+        {"low blue 3%", 2, false, false, {0, 1, false}},
+        {"low blue 5%", 2, false, false, {0, 2, false}},
+        {"low blue 10%", 2, false, false, {0, 3, false}},
+        {"low blue 15%", 2, false, false, {0, 4, false}},
+        {"low blue 20%", 2, false, false, {0, 5, false}},
+        {"low blue 25% with negative", 2, false, false, {0, 6, true}},
+        {"G-R-B", 2, false, false, {1, 0, false}},
+        {"R-B-G", 2, false, false, {2, 0, false}},
+        {"B-G-R", 2, false, false, {3, 0, false}},
+        {"G-B-R", 2, false, false, {4, 0, false}},
+        {"B-R-G with negative", 2, false, false, {5, 0, true}},
+        {"grayscale", 2, false, false, {6, 0, false}},
+        {"G-R-B with the red filter", 2, false, false, {1, 12, false}},
+        {"grayscale with low blue 10%", 2, false, false, {6, 3, false}},
+        {"mirror left-right", 2, true, false, {0, 0, false}},
+        {"mirror top-bottom", 2, false, true, {0, 0, false}},
+        {"both mirrors (180 degrees)", 3, true, true, {0, 0, false}},
+        {"both mirrors with an effect", 2, true, true, {4, 0, true}},
+    };
+    for (const Case& c : cases) {
+        Configure(c.zoom, c.mirrorV, c.mirrorH, c.colour);
+        MainForm->Magnify_GDI(800, 250);  // the source lies inside the pattern at every zoom
+        ASSERT_GE(MainForm->Lens.SrcLeft, PatX) << c.name;
+        ASSERT_LE(MainForm->Lens.SrcTop + MainForm->Lens.SrcHeight, PatY + PatH) << c.name;
+        EXPECT_EQ(CompareView(c.colour, c.name), 0) << c.name;
+    }
+}
+
+TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
+    for (const Colour colour : {Colour{0, 0, false}, Colour{0, 0, true}, Colour{0, 3, false}, Colour{6, 0, false}}) {
+        Configure(2, false, false, colour);
+        MainForm->Lens.CaptureCursor = true;
+        SetCursorPos(800, 250);
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        PumpFor(20);
+        MainForm->Magnify_GDI(800, 250);
+        // The test draws the same cursor over the pattern itself, hot spot on (800, 250).
+        const LensState& s = MainForm->Lens;
+        TBitmap32 own(s.SrcWidth, s.SrcHeight);
+        for (int y = 0; y < s.SrcHeight; ++y)
+            for (int x = 0; x < s.SrcWidth; ++x) own.Bits()[y * s.SrcWidth + x] = ScreenAt(s.SrcLeft + x, s.SrcTop + y);
+        CURSORINFO ci{};
+        ci.cbSize = sizeof ci;
+        ASSERT_TRUE(GetCursorInfo(&ci));
+        ICONINFO ii{};
+        ASSERT_TRUE(GetIconInfo(ci.hCursor, &ii));
+        DrawIcon(own.DC(), 800 - s.SrcLeft - static_cast<int>(ii.xHotspot), 250 - s.SrcTop - static_cast<int>(ii.yHotspot),
+                 ci.hCursor);
+        DeleteObject(ii.hbmMask);
+        DeleteObject(ii.hbmColor);
+        GdiFlush();
+        int wrong = 0, changed = 0;
+        const TBitmap32& cap = *MainForm->CaptureBitmap;
+        for (int cy = 0; cy < s.ViewHeight && cy < s.SrcSpanY; ++cy)
+            for (int cx = 0; cx < s.ViewWidth && cx < s.SrcSpanX; ++cx) {
+                const int sx = cx / 2, sy = cy / 2;
+                const uint32_t base = own.Pixel(sx, sy) & 0xFFFFFF;
+                if (base != ScreenAt(s.SrcLeft + sx, s.SrcTop + sy)) ++changed;
+                int tol;
+                const uint32_t want = Expected(base, colour, tol);
+                if (!Near(cap.Pixel(s.BorderWide + cx, s.BorderWide + cy) & 0xFFFFFF, want, tol)) ++wrong;
+            }
+        EXPECT_GT(changed, 20) << "the cursor covers some pixels";
+        EXPECT_EQ(wrong, 0) << "effect " << colour.effect << " filter " << colour.filter << " negative " << colour.negative;
+    }
+    // A hidden cursor leaves the picture as the screen is.
+    Configure(2, false, false, {0, 0, false});
+    MainForm->Lens.CaptureCursor = true;
+    while (ShowCursor(FALSE) >= 0) {
+    }
+    MainForm->Magnify_GDI(800, 250);
+    while (ShowCursor(TRUE) < 0) {
+    }
+    EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
+}
+
+TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
+    Configure(2, false, false, {0, 0, false});
+    LensState& s = MainForm->Lens;
+    // The lens (hidden here) stands over the pattern, right of the pointer.
+    s.FormLeft = 850;
+    s.FormTop = 150;
+    MainForm->SetViewMode(vmOutsidepre);
+    MainForm->Hide();
+    MainForm->Magnify_GDI_Pre(800, 250);
+    EXPECT_EQ(s.FormLeft, 850);  // the lens does not move
+    const TBitmap32& cap = *MainForm->CaptureBitmap;
+    GdiFlush();
+    int wrong = 0, black = 0;
+    for (int cy = 0; cy < s.ViewHeight; ++cy)
+        for (int cx = 0; cx < s.ViewWidth; ++cx) {
+            const int sx = s.SrcLeft + cx / 2, sy = s.SrcTop + cy / 2;
+            const bool inLensPicture = sx >= s.FormLeft + s.BorderWide && sx < s.FormLeft + s.FormWidth - s.BorderWide &&
+                                       sy >= s.FormTop + s.BorderWide && sy < s.FormTop + s.FormHeight - s.BorderWide;
+            const uint32_t want = inLensPicture ? 0 : ScreenAt(sx, sy);
+            if ((cap.Pixel(s.BorderWide + cx, s.BorderWide + cy) & 0xFFFFFF) != want) ++wrong;
+            black += inLensPicture;
+        }
+    EXPECT_GT(black, 1000);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(GdiFrames, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
+    Configure(2, false, false, {0, 0, false});
+    MainForm->SetViewMode(vmFullscreen);
+    MainForm->Hide();
+    for (auto [x, left] : {std::pair{0, 0}, std::pair{1919, 960}}) {
+        SetCursorPos(x, 0);
+        MainForm->Magnify_GDI_Fullscreen();
+        const TBitmap32& cap = *MainForm->CaptureBitmap;
+        GdiFlush();
+        int wrong = 0, checked = 0;
+        for (int Y = 2 * PatY; Y < 2 * (PatY + PatH) && Y < 1080; Y += 3)
+            for (int X = 0; X < 1920; X += 3) {
+                const int sx = left + X / 2, sy = Y / 2;
+                if (sx < PatX || sx >= PatX + PatW) continue;
+                ++checked;
+                if ((cap.Pixel(X, Y) & 0xFFFFFF) != ScreenAt(sx, sy)) ++wrong;
+            }
+        EXPECT_GT(checked, 10000) << x;
+        EXPECT_EQ(wrong, 0) << "pointer at x = " << x;
+    }
+}
+
+namespace {
+SIZE_T PrivateBytes() {
+    PROCESS_MEMORY_COUNTERS_EX pmc{};
+    pmc.cb = sizeof pmc;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc);
+    return pmc.PrivateUsage;
+}
+int FramesPerPath() {
+    const char* n = std::getenv("TW_LEAK_FRAMES");
+    return n ? std::atoi(n) : 10000;
+}
+}  // namespace
+
+TEST_F(GdiFrames, NoPathLeaksOrGrows) {
+    struct Path {
+        const char* name;
+        TViewModes mode;
+        Colour colour;
+    };
+    const Path paths[] = {{"raster", vmOutside, {0, 0, false}},        {"raster tint negative", vmOutside, {0, 12, true}},
+                          {"low blue", vmOutside, {0, 4, true}},       {"colour matrix", vmOutside, {6, 3, true}},
+                          {"absolute outside", vmOutsidepre, {2, 0, false}}, {"full screen", vmFullscreen, {0, 5, true}}};
+    MainForm->Lens.CaptureCursor = true;
+    for (const Path& p : paths) {
+        Configure(3, p.mode != vmFullscreen, false, p.colour);
+        MainForm->SetViewMode(p.mode);
+        MainForm->Hide();
+        if (p.mode == vmFullscreen) MainForm->SetBounds(0, 0, 482, 272);  // the same work, a smaller window
+        auto frame = [&] {
+            if (p.mode == vmOutsidepre) MainForm->Timer1Timer_GDI_Pre(MainForm);
+            else if (p.mode == vmFullscreen) MainForm->Timer1Timer_Fullscreen_GDI(MainForm);
+            else MainForm->Timer1Timer_GDI(MainForm);
+        };
+        for (int i = 0; i < 100; ++i) frame();
+        const DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        const SIZE_T bytes = PrivateBytes();
+        for (int i = 0; i < FramesPerPath(); ++i) frame();
+        EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objects) << p.name;
+        EXPECT_LE(PrivateBytes(), bytes + 64 * 1024) << p.name;
+    }
+}
