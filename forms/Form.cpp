@@ -138,9 +138,15 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONUP: MouseButton(false, mbRight, wParam, lParam); return 0;
     case WM_MBUTTONUP: MouseButton(false, mbMiddle, wParam, lParam); return 0;
     case WM_MOUSEMOVE:
+        if (!FTrackingLeave) {
+            // Asks for WM_MOUSELEAVE once the pointer has left the window.
+            TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, FHandle, 0};
+            FTrackingLeave = TrackMouseEvent(&tme) != FALSE;
+        }
         OnMouseMove(this, ShiftFrom(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_MOUSELEAVE:
+        FTrackingLeave = false;
         OnMouseLeave(this);
         return 0;
     case WM_MOUSEWHEEL:

@@ -72,4 +72,5 @@ private:
     TCanvas FCanvas;
     HDC FWindowDC = nullptr;  // the class's own DC, valid for the window's life
     int FWheelAccumulator = 0;
+    bool FTrackingLeave = false;
 };

@@ -104,8 +104,12 @@ TPopupMenu::TPopupMenu() { FRoot.EnsureSubmenu(); }
 
 void TPopupMenu::Popup(int x, int y) {
     HWND owner = Owner ? Owner : Application->Handle();
+    // The owner must be in front while the menu is open, or the menu stays open when the
+    // user clicks elsewhere; the null message afterwards lets the menu close properly.
+    SetForegroundWindow(owner);
     const UINT command = static_cast<UINT>(TrackPopupMenuEx(
         Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, owner, nullptr));
+    PostMessageW(owner, WM_NULL, 0, 0);
     if (command == 0) return;
     if (TMenuItem* item = FRoot.Find(command)) item->Click();
 }

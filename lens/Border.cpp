@@ -1,6 +1,7 @@
 // The frame around the picture: a solid ring in the chosen colour, or white dashes over a
 // black ring. Drawn on the window itself with the magnifier control, into the off-screen
 // picture with the GDI renderer.
+#include "forms/Screen.h"
 #include "lens/BorderLines.h"
 #include "lens/MainUnit.h"
 
@@ -37,4 +38,59 @@ void TMainForm::DrawBorder() {
 
 void TMainForm::DrawBorder_GDI() {
     if (CaptureBitmap) DrawRing(CaptureBitmap->Canvas(), Lens, DashPen);
+}
+
+void TMainForm::SetBorderWide(int32_t bw) {
+    ChangeBorderWide(Lens, bw, Screen->Width(), Screen->Height());
+    (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
+    if (MagWindow) {
+        // The picture starts inside the new ring; the control owns the region from here on.
+        MagRegion = CreateRectRgn(0, 0, Lens.ViewWidth, Lens.ViewHeight);
+        (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
+        (void)SetWindowPos(MagWindow, HWND_TOP, bw, bw, 0, 0, SWP_NOSIZE);
+    }
+    // The dash pattern depends on the width.
+    DeleteObject(DashPen);
+    DashBrush = {BS_SOLID, 0xFFFFFF, 0};
+    DashStyle[0] = DashStyle[1] = static_cast<DWORD>(2 * bw);
+    DashPen = ExtCreatePen(PS_USERSTYLE, 1, &DashBrush, 2, DashStyle);
+    DrawBorder();
+    CheckOnly(BorderWides1, BorderWideItem(bw));
+}
+
+void TMainForm::N11Click(TObject*) { SetBorderWide(1); }
+void TMainForm::N21Click(TObject*) { SetBorderWide(2); }
+void TMainForm::N31Click(TObject*) { SetBorderWide(3); }
+void TMainForm::N41Click(TObject*) { SetBorderWide(4); }
+void TMainForm::N51Click(TObject*) { SetBorderWide(5); }
+void TMainForm::N61Click(TObject*) { SetBorderWide(6); }
+void TMainForm::N71Click(TObject*) { SetBorderWide(7); }
+void TMainForm::N81Click(TObject*) { SetBorderWide(8); }
+void TMainForm::N101Click(TObject*) { SetBorderWide(10); }
+void TMainForm::N121Click(TObject*) { SetBorderWide(12); }
+void TMainForm::N141Click(TObject*) { SetBorderWide(14); }
+void TMainForm::N161Click(TObject*) { SetBorderWide(16); }
+
+void TMainForm::DashLine1Click(TObject*) {
+    Lens.BorderPattern = 0;
+    DashLine1->SetChecked(true);
+    SolidColor1->SetChecked(false);
+    DrawBorder();
+}
+
+void TMainForm::SolidColor1Click(TObject*) {
+    Lens.BorderPattern = 1;
+    DashLine1->SetChecked(false);
+    SolidColor1->SetChecked(true);
+    DrawBorder();
+}
+
+void TMainForm::N6Click(TObject*) {
+    // The dialog opens with the colour last confirmed in it, not with the border's.
+    if (!ColorDialog1.Execute(Handle())) return;
+    Lens.BorderColor = ColorDialog1.Color;
+    Lens.BorderPattern = 1;
+    DashLine1->SetChecked(false);
+    SolidColor1->SetChecked(true);
+    DrawBorder();
 }

@@ -102,6 +102,21 @@ void ApplyResizeGeometry(LensState& s, bool recentre) {
     ApplyCursorOffsets(s);
 }
 
+void ChangeBorderWide(LensState& s, int32_t bw, int32_t screenWidth, int32_t screenHeight) {
+    s.FormWidth = s.ViewWidth + 2 * bw;
+    s.FormHeight = s.ViewHeight + 2 * bw;
+    s.FormLeft = s.FormLeft + s.BorderWide - bw;
+    s.FormTop = s.FormTop + s.BorderWide - bw;
+    if (s.ViewMode == vmCursor) {
+        if (s.FormWidth > screenWidth) s.FormWidth = screenWidth;
+        if (s.FormHeight > screenHeight) s.FormHeight = screenHeight;
+    } else {
+        KeepOnScreen(s, screenWidth, screenHeight);
+    }
+    s.BorderWide = bw;
+    ApplyFullGeometry(s);
+}
+
 void ScreenFit(LensState& s, int32_t screenWidth, int32_t screenHeight) {
     if (s.FormLeft + s.FormWidth > screenWidth) s.FormLeft = screenWidth - s.FormWidth;
     if (s.FormTop + s.FormHeight > screenHeight) s.FormTop = screenHeight - s.FormHeight;

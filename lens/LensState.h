@@ -45,6 +45,9 @@ struct LensState {
     // Drag and re-entrancy flags.
     bool MagnifyBusy = false;
     bool Moving = false, Resizing = false, DragChanged = false;
+    // Drag bookkeeping in client coordinates, set at each button-down.
+    int32_t DragPrevX = 0, DragPrevY = 0, DragPrevViewWidth = 0, DragPrevViewHeight = 0;
+    int32_t DragAnchorX = 0, DragAnchorY = 0, DragAnchorWidth = 0, DragAnchorHeight = 0;
 
     LensRect Rect() const { return {FormLeft, FormTop, FormWidth, FormHeight}; }
     void SetRect(const LensRect& r) { FormLeft = r.Left; FormTop = r.Top; FormWidth = r.Width; FormHeight = r.Height; }
@@ -69,6 +72,11 @@ void ApplyResizeGeometry(LensState& s, bool recentre);  // the source moves only
 // Keeps the lens on the screen for a windowed mode: left and top first, then right and
 // bottom, so a lens larger than the screen ends with a negative left or top.
 void KeepOnScreen(LensState& s, int32_t screenWidth, int32_t screenHeight);
+
+// A new border width: the picture keeps its size and place, the window grows or shrinks
+// around it and is fitted to the screen (in the cursor mode only cut to the screen's size,
+// since the lens follows the cursor there); then all the geometry follows.
+void ChangeBorderWide(LensState& s, int32_t bw, int32_t screenWidth, int32_t screenHeight);
 
 // A lens partly off the right or bottom edge moves back; one larger than the screen ends at
 // the left or top edge with exactly the screen's size.

@@ -84,4 +84,24 @@ void TMainForm::CreateDesign() {
     OnHide = Bind(this, &TMainForm::FormHide);
     OnClose = Bind(this, &TMainForm::FormClose);
     Exit1->OnClick = Bind(this, &TMainForm::Exit1Click);
+    OnMouseUp = Bind(this, &TMainForm::FormMouseUp);
+    OnMouseLeave = Bind(this, &TMainForm::FormMouseLeave);
+    OnMouseWheelDown = Bind(this, &TMainForm::FormMouseWheelDown);
+    OnMouseWheelUp = Bind(this, &TMainForm::FormMouseWheelUp);
+    FixWindowSize1->OnClick = Bind(this, &TMainForm::FixWindowSize1Click);
+    void (TMainForm::*widthClicks[])(TObject*) = {
+        &TMainForm::N11Click, &TMainForm::N21Click, &TMainForm::N31Click,  &TMainForm::N41Click,
+        &TMainForm::N51Click, &TMainForm::N61Click, &TMainForm::N71Click,  &TMainForm::N81Click,
+        &TMainForm::N101Click, &TMainForm::N121Click, &TMainForm::N141Click, &TMainForm::N161Click};
+    for (int i = 0; i < 12; ++i) BorderWides1->Items(i)->OnClick = Bind(this, widthClicks[i]);
+    DashLine1->OnClick = Bind(this, &TMainForm::DashLine1Click);
+    SolidColor1->OnClick = Bind(this, &TMainForm::SolidColor1Click);
+    N6->OnClick = Bind(this, &TMainForm::N6Click);
+    Cursor1->OnClick = Bind(this, &TMainForm::Cursor1Click);
+    InsideFreezed1->OnClick = Bind(this, &TMainForm::InsideFreezed1Click);
+    Outside1->OnClick = Bind(this, &TMainForm::Outside1Click);
+    Outsidepre1->OnClick = Bind(this, &TMainForm::Outsidepre1Click);
+    Fullscreen1->OnClick = Bind(this, &TMainForm::Fullscreen1Click);
+    FullscreenCursor1->OnClick = Bind(this, &TMainForm::FullscreenCursor1Click);
+    PopupMenu1.Owner = Handle();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "forms/Bitmap.h"
+#include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
 #include "forms/Timer.h"
@@ -24,6 +25,7 @@ public:
     TPopupMenu PopupMenu1;
     TTrayIcon TrayIcon1;
     TTimer Timer1;
+    TColorDialog ColorDialog1;
 
     // The menu tree, addressed by position (see MainDesign.cpp).
     TMenuItem *ZoomLevels1, *N1x1, *N2x1, *N3x1, *N4x1, *N5x1, *N6x1, *N7x1, *N8x1, *N9x1, *N10x1, *N11x1, *N12x1;
@@ -109,11 +111,37 @@ public:
     // The frame around the picture (Border.cpp).
     void DrawBorder();
     void DrawBorder_GDI();
+    void SetBorderWide(int32_t bw);
+    void N11Click(TObject* Sender);
+    void N21Click(TObject* Sender);
+    void N31Click(TObject* Sender);
+    void N41Click(TObject* Sender);
+    void N51Click(TObject* Sender);
+    void N61Click(TObject* Sender);
+    void N71Click(TObject* Sender);
+    void N81Click(TObject* Sender);
+    void N101Click(TObject* Sender);
+    void N121Click(TObject* Sender);
+    void N141Click(TObject* Sender);
+    void N161Click(TObject* Sender);
+    void DashLine1Click(TObject* Sender);
+    void SolidColor1Click(TObject* Sender);
+    void N6Click(TObject* Sender);
 
-    // Mouse handlers installed per view mode (Mouse.cpp).
+    // The mouse (Mouse.cpp): the down and move handlers are installed per view mode, the
+    // others stay bound.
     void FormMouseDown_(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void FormMouseMove_(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
     void FormMouseMove_GDI(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+    void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void FormMouseLeave(TObject* Sender);
+    void FormMouseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void FormMouseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void FixWindowSize1Click(TObject* Sender);
+    // Runs the installed timer handler now, so a change shows at once.
+    void Tick();
+    // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed over.
+    void SetMagRegion(int32_t w, int32_t h, bool tick);
 
     // Clears every mark of a radio group and marks one item (none for -1).
     static void CheckOnly(TMenuItem* group, int index);

@@ -1,6 +1,123 @@
-// Mouse on the lens: move, resize and zoom. (The drag handlers arrive with the drag rules.)
+// The mouse on the lens: left drag moves it, right drag resizes it from the bottom-right
+// corner, a right click opens the menu, the wheel zooms, and the fixed-size command.
+#include "forms/Screen.h"
+#include "lens/DragRules.h"
 #include "lens/MainUnit.h"
 
-void TMainForm::FormMouseDown_(TObject*, TMouseButton, TShiftState, int32_t, int32_t) {}
-void TMainForm::FormMouseMove_(TObject*, TShiftState, int32_t, int32_t) {}
-void TMainForm::FormMouseMove_GDI(TObject*, TShiftState, int32_t, int32_t) {}
+namespace {
+constexpr UINT MoveFlags = SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
+                           SWP_DEFERERASE;
+constexpr UINT DragSizeFlags = SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
+                               SWP_DEFERERASE;
+constexpr UINT FixedSizeFlags = SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING | SWP_DEFERERASE;
+
+DragButton ButtonOf(TMouseButton b) {
+    return b == mbLeft ? DragButton::Left : b == mbRight ? DragButton::Right : DragButton::Middle;
+}
+}  // namespace
+
+void TMainForm::Tick() { Timer1.OnTimer()(this); }
+
+void TMainForm::SetMagRegion(int32_t w, int32_t h, bool tick) {
+    // The control owns each region handed to it and frees the one it replaces.
+    MagRegion = CreateRectRgn(0, 0, w, h);
+    if (tick) Tick();
+    (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
+}
+
+void TMainForm::FormMouseDown_(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+    SetCursor(crSizeAll);
+    BeginDrag(Lens, ButtonOf(Button), X, Y);
+}
+
+void TMainForm::FormMouseMove_(TObject*, TShiftState, int32_t X, int32_t Y) {
+    const int32_t sw = Screen->Width(), sh = Screen->Height();
+    if (Lens.Moving) {
+        MoveStep(Lens, X, Y, sw, sh);
+        Tick();
+        (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, 0, 0, MoveFlags);
+    }
+    if (Lens.Resizing) {
+        ResizeStep(Lens, X, Y, sw, sh);
+        auto size = [this] {
+            (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, DragSizeFlags);
+        };
+        switch (ResizeUpdateOrder(X, Y, Lens.DragPrevX, Lens.DragPrevY)) {
+        case ResizeOrder::RegionBorder:
+            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            DrawBorder();
+            break;
+        case ResizeOrder::SizeBorderRegion:
+            size();
+            DrawBorder();
+            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            break;
+        case ResizeOrder::RegionBorderSize:
+            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            DrawBorder();
+            size();
+            break;
+        case ResizeOrder::OverlapWidthSizeBorderRegion:
+        case ResizeOrder::OverlapHeightSizeBorderRegion: {
+            // First the overlap of the old and the new picture.
+            const bool width = ResizeUpdateOrder(X, Y, Lens.DragPrevX, Lens.DragPrevY) ==
+                               ResizeOrder::OverlapWidthSizeBorderRegion;
+            SetMagRegion(width ? Lens.DragPrevViewWidth : Lens.ViewWidth,
+                         width ? Lens.ViewHeight : Lens.DragPrevViewHeight, true);
+            size();
+            DrawBorder();
+            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            break;
+        }
+        }
+        // Set after the timer calls above, which may have ended the resize.
+        Lens.DragChanged = true;
+    }
+    EndMouseMove(Lens, X, Y);
+}
+
+void TMainForm::FormMouseMove_GDI(TObject*, TShiftState, int32_t X, int32_t Y) {
+    // The timer handler places and sizes the window when it presents the picture.
+    const int32_t sw = Screen->Width(), sh = Screen->Height();
+    if (Lens.Moving) {
+        MoveStep(Lens, X, Y, sw, sh);
+        Tick();
+    }
+    if (Lens.Resizing) {
+        ResizeStep(Lens, X, Y, sw, sh);
+        Tick();
+        Lens.DragChanged = true;
+    }
+    EndMouseMove(Lens, X, Y);
+}
+
+void TMainForm::FormMouseUp(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+    SetCursor(crHandPoint);
+    if (Button == mbRight && !Lens.DragChanged) PopupMenu1.Popup(Lens.FormLeft + X, Lens.FormTop + Y);
+    Lens.Moving = false;
+    Lens.Resizing = false;
+    Lens.DragChanged = false;
+}
+
+void TMainForm::FormMouseLeave(TObject*) {
+    if (!Lens.Moving && !Lens.Resizing) return;
+    Lens.Moving = false;
+    Lens.Resizing = false;
+    Lens.DragChanged = false;
+}
+
+void TMainForm::FormMouseWheelDown(TObject*, TShiftState, TPoint, bool&) {
+    if (Lens.ZoomLevel < 12) SetZoomLevel(Lens.ZoomLevel + 1);
+}
+
+void TMainForm::FormMouseWheelUp(TObject*, TShiftState, TPoint, bool&) {
+    if (Lens.ZoomLevel > 1) SetZoomLevel(Lens.ZoomLevel - 1);
+}
+
+void TMainForm::FixWindowSize1Click(TObject*) {
+    if (!FixWindowSize(Lens, Screen->Width(), Screen->Height())) return;
+    if (CompositionEnabled) SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
+    (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);
+    DrawBorder();
+    Tick();
+}

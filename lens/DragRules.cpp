@@ -1,0 +1,102 @@
+// Drag arithmetic: moves, resizes, the fixed size.
+#include "lens/DragRules.h"
+
+void BeginDrag(LensState& s, DragButton b, int32_t x, int32_t y) {
+    s.DragPrevX = x;
+    s.DragPrevY = y;
+    s.DragPrevViewWidth = s.ViewWidth;
+    s.DragPrevViewHeight = s.ViewHeight;
+    s.DragAnchorX = x;
+    s.DragAnchorY = y;
+    s.DragAnchorWidth = s.FormWidth;
+    s.DragAnchorHeight = s.FormHeight;
+    if (b == DragButton::Left && !s.Resizing) s.Moving = true;
+    if (b == DragButton::Right && !s.Moving) s.Resizing = true;
+    s.DragChanged = false;
+}
+
+namespace {
+// Keeps a window position on the screen; each clamp that takes effect re-anchors its axis.
+void ClampPosition(LensState& s, int32_t& l, int32_t& t, int32_t x, int32_t y, int32_t sw, int32_t sh) {
+    if (l < 0) { l = 0; s.DragAnchorX = x; }
+    if (t < 0) { t = 0; s.DragAnchorY = y; }
+    if (l + s.FormWidth > sw) { l = sw - s.FormWidth; s.DragAnchorX = x; }
+    if (t + s.FormHeight > sh) { t = sh - s.FormHeight; s.DragAnchorY = y; }
+}
+}  // namespace
+
+void MoveStep(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
+    int32_t l = s.FormLeft + x - s.DragAnchorX, t = s.FormTop + y - s.DragAnchorY;
+    if (s.ViewMode != vmInside) {
+        ClampPosition(s, l, t, x, y, screenWidth, screenHeight);
+    } else {
+        // The drag moves what the lens shows; the window is centred over it. The source may
+        // end one pixel past the edge: its width carries a spare pixel.
+        int32_t sl = s.SrcLeft + x - s.DragAnchorX, st = s.SrcTop + y - s.DragAnchorY;
+        if (sl < 0) sl = 0;
+        if (st < 0) st = 0;
+        if (sl + s.SrcWidth > screenWidth) sl = screenWidth - s.SrcWidth + 1;
+        if (st + s.SrcHeight > screenHeight) st = screenHeight - s.SrcHeight + 1;
+        l = (2 * sl + s.SrcWidth - s.FormWidth) / 2;
+        t = (2 * st + s.SrcHeight - s.FormHeight) / 2;
+        ClampPosition(s, l, t, x, y, screenWidth, screenHeight);
+        s.SrcLeft = sl;
+        s.SrcTop = st;
+    }
+    s.FormLeft = l;
+    s.FormTop = t;
+}
+
+void ResizeStep(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
+    int32_t w = s.DragAnchorWidth + x - s.DragAnchorX, h = s.DragAnchorHeight + y - s.DragAnchorY;
+    if (w < MinDragSize) { w = MinDragSize; s.DragAnchorX = x; s.DragAnchorWidth = w; }
+    if (h < MinDragSize) { h = MinDragSize; s.DragAnchorY = y; s.DragAnchorHeight = h; }
+    // Reaching the edge exactly re-anchors too; these come last, so a lens near the right or
+    // bottom edge may end smaller than the minimum.
+    if (s.FormLeft + w >= screenWidth) { w = screenWidth - s.FormLeft; s.DragAnchorX = x; s.DragAnchorWidth = w; }
+    if (s.FormTop + h >= screenHeight) { h = screenHeight - s.FormTop; s.DragAnchorY = y; s.DragAnchorHeight = h; }
+    s.FormWidth = w;
+    s.FormHeight = h;
+    ApplyResizeGeometry(s, s.ViewMode == vmInside);
+}
+
+ResizeOrder ResizeUpdateOrder(int32_t x, int32_t y, int32_t prevX, int32_t prevY) {
+    const int dx = (x > prevX) - (x < prevX), dy = (y > prevY) - (y < prevY);
+    if (dx == 0 && dy == 0) return ResizeOrder::RegionBorder;
+    if (dx >= 0 && dy >= 0) return ResizeOrder::SizeBorderRegion;
+    if (dx <= 0 && dy <= 0) return ResizeOrder::RegionBorderSize;
+    return dx > 0 ? ResizeOrder::OverlapWidthSizeBorderRegion : ResizeOrder::OverlapHeightSizeBorderRegion;
+}
+
+void EndMouseMove(LensState& s, int32_t x, int32_t y) {
+    s.DragPrevViewWidth = s.ViewWidth;
+    s.DragPrevViewHeight = s.ViewHeight;
+    s.DragPrevX = x;
+    s.DragPrevY = y;
+}
+
+bool FixWindowSize(LensState& s, int32_t screenWidth, int32_t screenHeight) {
+    if (s.ViewMode == vmFullscreen || s.ViewMode == vmFullscreen2) return false;
+    const int32_t qW = s.ViewWidth / s.MagFactor, qH = s.ViewHeight / s.MagFactor;
+    int32_t w = qW * s.MagFactor, h = qH * s.MagFactor;
+    if (w < MinFixedView) w = MinFixedView;
+    if (h < MinFixedView) h = MinFixedView;
+    s.FormHeight = h + 2 * s.BorderWide;
+    s.FormWidth = w + 2 * s.BorderWide;
+    s.ViewWidth = w;
+    s.ViewHeight = h;
+    if (s.FormLeft + s.FormWidth > screenWidth) s.FormLeft = screenWidth - s.FormWidth;
+    if (s.FormTop + s.FormHeight > screenHeight) s.FormTop = screenHeight - s.FormHeight;
+    // The source is exact here: no spare pixel, since the picture is a multiple of the factor.
+    s.SrcLeft = (2 * s.FormLeft + s.FormWidth - qW) / 2;
+    s.SrcTop = (2 * s.FormTop + s.FormHeight - qH) / 2;
+    s.SrcWidth = qW;
+    s.SrcHeight = qH;
+    s.SrcSpanX = s.SrcWidth * s.MagFactor;
+    s.SrcSpanY = s.SrcHeight * s.MagFactor;
+    s.SrcHalfWidth = (s.ViewWidth / s.MagFactor) / 2;
+    s.SrcHalfHeight = (s.ViewHeight / s.MagFactor) / 2;
+    s.CursorOffsetX = s.SrcHalfWidth * s.MagFactor + s.BorderWide;
+    s.CursorOffsetY = s.SrcHalfHeight * s.MagFactor + s.BorderWide;
+    return true;
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "lens/DragRules.h"
+
+namespace {
+// The worked lens: 482 x 272 at (1438, 0), zoom 2, border 1.
+LensState Lens(TViewModes mode, int32_t left = 1438, int32_t top = 0) {
+    LensState s;
+    SetCreationValues(s, 1920, 1080, 1920);
+    s.ViewMode = mode;
+    s.FormLeft = left;
+    s.FormTop = top;
+    ApplyFullGeometry(s);
+    return s;
+}
+}  // namespace
+
+TEST(DragRules, ButtonsStartDragsThatExcludeEachOther) {
+    LensState s = Lens(vmOutside);
+    BeginDrag(s, DragButton::Middle, 5, 6);
+    EXPECT_FALSE(s.Moving || s.Resizing);
+    EXPECT_EQ(s.DragAnchorX, 5);
+    BeginDrag(s, DragButton::Left, 10, 20);
+    EXPECT_TRUE(s.Moving);
+    s.DragChanged = true;
+    BeginDrag(s, DragButton::Right, 30, 40);  // during a move: only the bookkeeping restarts
+    EXPECT_FALSE(s.Resizing);
+    EXPECT_FALSE(s.DragChanged);
+    EXPECT_EQ(s.DragAnchorX, 30);
+    EXPECT_EQ(s.DragAnchorWidth, 482);
+    EXPECT_EQ(s.DragPrevViewWidth, 480);
+}
+
+TEST(DragRules, AMovePastTheLeftEdgeStopsAndMovingBackActsAtOnce) {
+    LensState s = Lens(vmOutside, 100, 100);
+    BeginDrag(s, DragButton::Left, 50, 50);
+    MoveStep(s, 20, 50, 1920, 1080);  // 30 to the left
+    EXPECT_EQ(s.FormLeft, 70);
+    MoveStep(s, -200, 50, 1920, 1080);  // far past the edge
+    EXPECT_EQ(s.FormLeft, 0);
+    EXPECT_EQ(s.DragAnchorX, -200);  // re-anchored where the clamp took effect
+    MoveStep(s, -190, 50, 1920, 1080);
+    EXPECT_EQ(s.FormLeft, 10);  // back to the right at once
+    // The other edges, and a lens wider than the screen ends on the right edge.
+    MoveStep(s, 5000, 5000, 1920, 1080);
+    EXPECT_EQ(s.FormLeft, 1920 - 482);
+    EXPECT_EQ(s.FormTop, 1080 - 272);
+    LensState wide = Lens(vmOutside, 0, 0);
+    wide.FormWidth = 2000;
+    BeginDrag(wide, DragButton::Left, 0, 0);
+    MoveStep(wide, -10, 0, 1920, 1080);
+    EXPECT_EQ(wide.FormLeft, -80);
+}
+
+TEST(DragRules, InTheInsideModeTheSourceTravelsOnToTheEdge) {
+    LensState s = Lens(vmInside, 10, 300);
+    BeginDrag(s, DragButton::Left, 100, 100);
+    MoveStep(s, 90, 100, 1920, 1080);
+    EXPECT_EQ(s.FormLeft, 0);  // the window stops at the edge
+    EXPECT_EQ(s.SrcLeft, (2 * 10 + 482 - 240) / 2 - 10);
+    for (int x = 80; x > -300; x -= 10) MoveStep(s, x, 100, 1920, 1080);
+    EXPECT_EQ(s.SrcLeft, 0);  // and the source goes on until it reaches it
+    EXPECT_EQ(s.FormLeft, 0);
+    // On the right the source may end one pixel past the edge.
+    MoveStep(s, 5000, 100, 1920, 1080);
+    EXPECT_EQ(s.SrcLeft, 1920 - 241 + 1);
+    EXPECT_EQ(s.FormLeft, 1920 - 482);
+}
+
+TEST(DragRules, ResizeClampsAt242AndAtTheScreenEdges) {
+    struct Case { int32_t left, top, x, y, w, h; };
+    const Case cases[] = {
+        {100, 100, 481, 271, 482, 272},   // no movement
+        {100, 100, 581, 371, 582, 372},   // grows with the mouse
+        {100, 100, 10, 10, 242, 242},     // not below 242
+        {100, 100, 5000, 5000, 1820, 980},  // not past the screen
+        {1800, 900, 10, 10, 120, 180},    // near the edges: narrower than 242
+        {100, 100, 1819, 979, 1820, 980}, // exactly to the edge
+    };
+    for (const auto& c : cases) {
+        LensState s = Lens(vmOutside, c.left, c.top);
+        BeginDrag(s, DragButton::Right, 481, 271);
+        ResizeStep(s, c.x, c.y, 1920, 1080);
+        EXPECT_EQ(s.FormWidth, c.w) << c.x << "," << c.y;
+        EXPECT_EQ(s.FormHeight, c.h) << c.x << "," << c.y;
+        EXPECT_EQ(s.ViewWidth, c.w - 2);
+        EXPECT_EQ(s.SrcWidth, (c.w - 2) / 2 + 1);
+        EXPECT_EQ(s.SrcSpanX, ((c.w - 2) / 2 + 1) * 2);
+        EXPECT_EQ(s.FormLeft, c.left);  // the top-left corner stays
+    }
+    // After the clamp at 242, moving back out grows the lens at once.
+    LensState s = Lens(vmOutside, 100, 100);
+    BeginDrag(s, DragButton::Right, 481, 271);
+    ResizeStep(s, 100, 271, 1920, 1080);
+    EXPECT_EQ(s.FormWidth, 242);
+    ResizeStep(s, 110, 271, 1920, 1080);
+    EXPECT_EQ(s.FormWidth, 252);
+    // The source stays put outside the inside mode and follows the centre inside it.
+    EXPECT_EQ(s.SrcLeft, Lens(vmOutside, 100, 100).SrcLeft);
+    LensState in = Lens(vmInside, 100, 100);
+    BeginDrag(in, DragButton::Right, 481, 271);
+    ResizeStep(in, 581, 271, 1920, 1080);
+    EXPECT_EQ(in.SrcLeft, (200 + 582 - 290) / 2);
+}
+
+TEST(DragRules, ResizeOrderFollowsTheMouse) {
+    struct Case { int32_t x, y; ResizeOrder order; };
+    const Case cases[] = {
+        {10, 10, ResizeOrder::RegionBorder},
+        {10, 11, ResizeOrder::SizeBorderRegion},
+        {11, 10, ResizeOrder::SizeBorderRegion},
+        {11, 11, ResizeOrder::SizeBorderRegion},
+        {10, 9, ResizeOrder::RegionBorderSize},
+        {9, 10, ResizeOrder::RegionBorderSize},
+        {9, 9, ResizeOrder::RegionBorderSize},
+        {11, 9, ResizeOrder::OverlapWidthSizeBorderRegion},
+        {9, 11, ResizeOrder::OverlapHeightSizeBorderRegion},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResizeUpdateOrder(c.x, c.y, 10, 10), c.order) << c.x << "," << c.y;
+}
+
+TEST(DragRules, FixedSizeSnapsThePictureToTheFactor) {
+    struct Case { TViewModes mode; int32_t view, factor, fixedView, srcWidth; };
+    const Case cases[] = {
+        {vmOutside, 300, 4, 300, 75},
+        {vmOutside, 250, 3, 249, 83},
+        {vmInside, 230, 4, 240, 57},  // raised to 240; the source stays 57 wide
+    };
+    for (const auto& c : cases) {
+        LensState s = Lens(c.mode, 100, 100);
+        s.MagFactor = c.factor;
+        s.FormWidth = c.view + 2;
+        s.FormHeight = 300;
+        ApplyFullGeometry(s);
+        ASSERT_TRUE(FixWindowSize(s, 1920, 1080));
+        EXPECT_EQ(s.ViewWidth, c.fixedView) << c.view;
+        EXPECT_EQ(s.FormWidth, c.fixedView + 2) << c.view;
+        EXPECT_EQ(s.SrcWidth, c.srcWidth) << c.view;
+        EXPECT_EQ(s.SrcSpanX, c.srcWidth * c.factor) << c.view;
+    }
+    // Near the right edge the lens moves back; at the left it is not clamped.
+    LensState s = Lens(vmOutside, 1900, 0);
+    FixWindowSize(s, 1920, 1080);
+    EXPECT_EQ(s.FormLeft, 1920 - s.FormWidth);
+    for (TViewModes full : {vmFullscreen, vmFullscreen2}) {
+        LensState f = Lens(full);
+        const LensState before = f;
+        EXPECT_FALSE(FixWindowSize(f, 1920, 1080));
+        EXPECT_EQ(f.Rect(), before.Rect());
+        EXPECT_EQ(f.SrcWidth, before.SrcWidth);
+    }
+}
+
+TEST(DragRules, ANewBorderWidthKeepsThePictureInPlace) {
+    LensState s = Lens(vmOutside, 100, 50);
+    s.FormWidth = 302;  // a picture 300 wide at x = 101
+    ApplyFullGeometry(s);
+    ChangeBorderWide(s, 4, 1920, 1080);
+    EXPECT_EQ(s.FormLeft, 97);
+    EXPECT_EQ(s.FormWidth, 308);
+    EXPECT_EQ(s.FormLeft + s.BorderWide, 101);
+    EXPECT_EQ(s.CursorOffsetX, s.SrcHalfWidth * 2 + 4);
+    // In the top-left corner the window can't move out: the picture shifts instead.
+    LensState corner = Lens(vmOutside, 0, 0);
+    ChangeBorderWide(corner, 16, 1920, 1080);
+    EXPECT_EQ(corner.FormLeft, 0);
+    EXPECT_EQ(corner.ViewWidth, 480);
+    // In the cursor mode a lens as wide as the screen is cut to it, and the picture shrinks.
+    LensState cursor = Lens(vmCursor, -5, 0);
+    cursor.FormWidth = 1920;
+    ApplyFullGeometry(cursor);
+    ChangeBorderWide(cursor, 4, 1920, 1080);
+    EXPECT_EQ(cursor.FormWidth, 1920);
+    EXPECT_EQ(cursor.ViewWidth, 1918 - 6);
+    EXPECT_EQ(cursor.FormLeft, -8);  // the position is left alone
+}

@@ -1,0 +1,248 @@
+// The mouse on the lens and its frame, with mouse messages sent to the real window, under
+// either renderer (lens_test: the magnifier control; lens_gdi_test: the GDI renderer).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <windowsx.h>
+
+#include "forms/Application.h"
+#include "lens/MainUnit.h"
+#include "tests/win/WinTestSupport.h"
+
+namespace {
+const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
+
+// Notices whether a popup menu opened while an action ran, where, and closes it.
+bool MenuSeen = false;
+RECT MenuRect{};
+BOOL CALLBACK LeftmostMenu(HWND h, LPARAM) {
+    wchar_t cls[16];
+    GetClassNameW(h, cls, 16);
+    RECT r;
+    if (IsWindowVisible(h) && std::wstring(cls) == L"#32768" && GetWindowRect(h, &r) &&
+        (!MenuSeen || r.left < MenuRect.left)) {
+        MenuSeen = true;  // the top-level menu, not a submenu beside it
+        MenuRect = r;
+    }
+    return TRUE;
+}
+void CALLBACK WatchMenu(HWND, UINT, UINT_PTR, DWORD) {
+    EnumWindows(LeftmostMenu, 0);
+    if (MenuSeen) EndMenu();
+}
+template <class F>
+bool MenuOpens(F action) {
+    MenuSeen = false;
+    const UINT_PTR t = SetTimer(nullptr, 0, 50, WatchMenu);
+    action();
+    KillTimer(nullptr, t);
+    return MenuSeen;
+}
+
+class Mouse : public testing::Test {
+protected:
+    void SetUp() override {
+        DeleteUserKey(Key);
+        // The pointer rests over the lens, as it does during a real drag: a tick that finds
+        // it elsewhere ends a resize.
+        SetCursorPos(150, 150);
+        Application->CreateForm(MainForm);
+        MainForm->Show();
+        Place(100, 100);
+    }
+    void TearDown() override {
+        Application->DestroyForms();
+        MainForm = nullptr;
+        DeleteUserKey(Key);
+    }
+    // Puts the lens at (left, top), 482 x 272, in the outside mode.
+    void Place(int left, int top, TViewModes mode = vmOutside) {
+        LensState& s = MainForm->Lens;
+        s.FormLeft = left;
+        s.FormTop = top;
+        s.FormWidth = 482;
+        s.FormHeight = 272;
+        ApplyFullGeometry(s);
+        MainForm->SetViewMode(mode);
+    }
+    void Send(UINT msg, WPARAM keys, int x, int y) { SendMessageW(MainForm->Handle(), msg, keys, MAKELPARAM(x, y)); }
+    RECT Rect() {
+        RECT r{};
+        GetWindowRect(MainForm->Handle(), &r);
+        return r;
+    }
+};
+}  // namespace
+
+TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 50, 50);
+    EXPECT_EQ(MainForm->Cursor(), crSizeAll);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, 20, 50);
+    EXPECT_EQ(Rect().left, 70);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, -200, 60);
+    EXPECT_EQ(Rect().left, 0);
+    EXPECT_EQ(Rect().top, 110);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, -190, 60);
+    EXPECT_EQ(Rect().left, 10);
+    EXPECT_FALSE(MenuOpens([&] { Send(WM_LBUTTONUP, 0, -190, 60); }));  // a left click opens no menu
+    EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    EXPECT_FALSE(MainForm->Lens.Moving);
+    Send(WM_MOUSEMOVE, 0, 300, 60);  // no drag: nothing moves
+    EXPECT_EQ(Rect().left, 10);
+}
+
+TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
+    Send(WM_RBUTTONDOWN, MK_RBUTTON, 481, 271);
+    Send(WM_MOUSEMOVE, MK_RBUTTON, 10, 10);
+    RECT r = Rect();
+    EXPECT_EQ(r.right - r.left, 242);
+    EXPECT_EQ(r.bottom - r.top, 242);
+    EXPECT_EQ(r.left, 100);  // the top-left corner stays
+    Send(WM_MOUSEMOVE, MK_RBUTTON, 5000, 5000);
+    r = Rect();
+    EXPECT_EQ(r.right, 1920);
+    EXPECT_EQ(r.bottom, 1080);
+    EXPECT_EQ(MainForm->Lens.ViewWidth, 1820 - 2);
+    if (MainForm->CompositionEnabled) {
+        RECT box{};
+        GetWindowRgnBox(MainForm->MagWindow, &box);
+        EXPECT_EQ(box.right, MainForm->Lens.ViewWidth);
+        EXPECT_EQ(box.bottom, MainForm->Lens.ViewHeight);
+    }
+    // Back to the first size: it resized, so the release opens no menu.
+    Send(WM_MOUSEMOVE, MK_RBUTTON, 481, 271);
+    EXPECT_FALSE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 481, 271); }));
+}
+
+TEST_F(Mouse, ARightClickOpensTheMenuAtThePointer) {
+    SetCursorPos(500, 300);  // still over the lens, but not where the menu opens
+    Send(WM_RBUTTONDOWN, MK_RBUTTON, 30, 40);
+    EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 30, 40); }));
+    EXPECT_EQ(MenuRect.left, 130);
+    EXPECT_EQ(MenuRect.top, 140);
+    // Releasing the right button during a left drag ends the move and opens the menu.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, 40, 40);
+    Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 30, 40);
+    EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, MK_LBUTTON, 30, 40); }));
+    EXPECT_FALSE(MainForm->Lens.Moving);
+}
+
+TEST_F(Mouse, TheMiddleButtonDoesNothing) {
+    const RECT before = Rect();
+    Send(WM_MBUTTONDOWN, MK_MBUTTON, 30, 40);
+    Send(WM_MOUSEMOVE, MK_MBUTTON, 300, 200);
+    EXPECT_FALSE(MenuOpens([&] { Send(WM_MBUTTONUP, 0, 300, 200); }));
+    const RECT after = Rect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+    EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+}
+
+TEST_F(Mouse, ATickWithThePointerElsewhereEndsTheResize) {
+    Send(WM_RBUTTONDOWN, MK_RBUTTON, 481, 271);
+    Send(WM_MOUSEMOVE, MK_RBUTTON, 500, 280);
+    ASSERT_TRUE(MainForm->Lens.DragChanged);
+    SetCursorPos(5, 1000);  // over the desktop
+    MainForm->Tick();
+    EXPECT_FALSE(MainForm->Lens.Resizing);
+    EXPECT_FALSE(MainForm->Lens.DragChanged);
+    EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    const int width = Rect().right - Rect().left;
+    Send(WM_MOUSEMOVE, MK_RBUTTON, 600, 300);  // no longer resizes
+    EXPECT_EQ(Rect().right - Rect().left, width);
+    EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 600, 300); }));
+    // Leaving the lens also ends a drag.
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+    SendMessageW(MainForm->Handle(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(MainForm->Lens.Moving);
+}
+
+TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
+    auto wheel = [&](int delta) {
+        SendMessageW(MainForm->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(200, 200));
+    };
+    wheel(-120);  // towards the user: more
+    EXPECT_EQ(MainForm->Lens.ZoomLevel, 3);
+    EXPECT_TRUE(MainForm->N3x1->Checked());
+    EXPECT_FALSE(MainForm->N2x1->Checked());
+    for (int i = 0; i < 20; ++i) wheel(-120);
+    EXPECT_EQ(MainForm->Lens.ZoomLevel, 12);
+    EXPECT_EQ(MainForm->Lens.MagFactor, 12);
+    for (int i = 0; i < 20; ++i) wheel(120);
+    EXPECT_EQ(MainForm->Lens.ZoomLevel, 1);
+    EXPECT_TRUE(MainForm->N1x1->Checked());
+    EXPECT_EQ(MainForm->Lens.SrcWidth, 481);
+}
+
+TEST_F(Mouse, TheFixedSizeSnapsThePictureToTheZoom) {
+    MainForm->SetZoomLevel(7);
+    MainForm->FixWindowSize1->Click();
+    EXPECT_EQ(MainForm->Lens.ViewWidth, 476);
+    EXPECT_EQ(Rect().right - Rect().left, 478);
+    EXPECT_EQ(Rect().bottom - Rect().top, 266 + 2);
+    EXPECT_EQ(MainForm->Lens.SrcWidth, 68);
+    MainForm->SetViewMode(vmFullscreen);
+    MainForm->FixWindowSize1->Click();
+    EXPECT_EQ(MainForm->Lens.ViewWidth, 476);
+}
+
+namespace {
+// The frame as it must look, worked out per pixel: the ring in the border colour, or black
+// with a white dash wherever one of the dashed lines over that pixel has a dash there. Dashes
+// and gaps are 2 x the width long, each line's pattern starting at x = 0 or y = 0.
+COLORREF ExpectedRing(int x, int y, int n, int w, int h, bool solid, COLORREF colour) {
+    const int r = w - 1, b = h - 1;
+    if (solid) return colour;
+    const bool dashX = (x / (2 * n)) % 2 == 0, dashY = (y / (2 * n)) % 2 == 0;
+    const bool white = (y < n && x < r && dashX) || (y > b - n && dashX) || (x > r - n && dashY) ||
+                       (x < n && y < b && dashY);
+    return white ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+}  // namespace
+
+TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
+    for (int n : {1, 2, 5, 16}) {
+        for (bool solid : {false, true}) {
+            MainForm->SetBorderWide(n);
+            if (solid) {
+                MainForm->Lens.BorderColor = RGB(0, 200, 50);
+                MainForm->SolidColor1->Click();
+            } else {
+                MainForm->DashLine1->Click();
+            }
+            EXPECT_EQ(MainForm->BorderWides1->Items(BorderWideItem(n))->Checked(), true);
+            const LensState& s = MainForm->Lens;
+            MainForm->DrawBorder();
+            GdiFlush();
+            int wrong = 0;
+            for (int y = 0; y < s.FormHeight; ++y)
+                for (int x = 0; x < s.FormWidth; ++x) {
+                    if (x >= n && y >= n && x < s.FormWidth - n && y < s.FormHeight - n) continue;  // the picture
+                    const COLORREF want = ExpectedRing(x, y, n, s.FormWidth, s.FormHeight, solid, s.BorderColor);
+                    COLORREF got;
+                    if (MainForm->CompositionEnabled) {
+                        got = GetPixel(MainForm->Canvas().Handle(), x, y);
+                    } else {
+                        const uint32_t p = MainForm->CaptureBitmap->Pixel(x, y);
+                        got = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+                    }
+                    if (got != want && wrong++ == 0)
+                        ADD_FAILURE() << "width " << n << (solid ? " solid" : " dashed") << ": pixel (" << x << ", "
+                                      << y << ") is " << std::hex << got << ", expected " << want;
+                }
+            EXPECT_EQ(wrong, 0) << "width " << n << (solid ? " solid" : " dashed");
+        }
+    }
+}
+
+TEST_F(Mouse, ANewWidthKeepsThePictureInPlace) {
+    MainForm->N41->Click();
+    EXPECT_EQ(Rect().left, 97);
+    EXPECT_EQ(Rect().right - Rect().left, 488);
+    EXPECT_EQ(MainForm->DashStyle[0], 8u);
+    EXPECT_EQ(MainForm->DashStyle[1], 8u);
+    EXPECT_TRUE(MainForm->N41->Checked());
+    EXPECT_FALSE(MainForm->N11->Checked());
+}
