@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Drag the lens with the left button, resize it with the right, turn the wheel: the window
+# on the screen and the values written at exit follow. $2: win10 or win7.
+source "$(dirname "$0")/lib.sh"
+version=${2:?win10 or win7}
+set_version "$version"
+reg_delete
+start_lens
+lens=$LAST_PID
+wait_for_lens
+check_eq "$(twctl rect $LENS_CLASS)" "1438 0 482 272" "lens at start"
+
+# Left drag: 200 to the left and 100 down, in steps.
+xdotool mousemove 1600 100
+sleep 0.4
+xdotool mousedown 1
+for step in 1 2 3 4; do
+    xdotool mousemove $((1600 - 50 * step)) $((100 + 25 * step))
+    sleep 0.2
+done
+xdotool mouseup 1
+sleep 0.5
+check_eq "$(twctl rect $LENS_CLASS)" "1238 100 482 272" "after the left drag ($version)"
+
+# Right drag from inside the bottom-right corner: 60 wider, 40 taller.
+xdotool mousemove 1700 350
+sleep 0.4
+xdotool mousedown 3
+for step in 1 2 3; do
+    xdotool mousemove $((1700 + 20 * step)) $((350 + 40 * step / 3))
+    sleep 0.2
+done
+xdotool mouseup 3
+sleep 0.5
+check_eq "$(twctl rect $LENS_CLASS)" "1238 100 542 312" "after the right drag ($version)"
+
+# Two notches towards the user: zoom 2 -> 4.
+xdotool click 5
+sleep 0.3
+xdotool click 5
+sleep 0.5
+stop_lens "$lens"
+check_eq "$LAST_EXIT" 0 "exit code"
+for pair in Fx=0x4d6 Fy=0x64 Fw=0x21e Fh=0x138 ZL=0x4; do
+    check_eq "$(reg_get "${pair%%=*}")" "${pair#*=}" "${pair%%=*} ($version)"
+done
+echo "mouse ($version): ok"
