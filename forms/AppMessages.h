@@ -2,7 +2,8 @@
 #pragma once
 #include <windows.h>
 
-inline constexpr UINT WM_TRAYICON = WM_APP + 1;  // the tray icon's callback message
+inline constexpr UINT WM_TRAYICON = WM_APP + 1;     // the tray icon's callback message
+inline constexpr UINT WM_RELEASEFORM = WM_APP + 2;  // frees a closed form (lParam) later
 
 inline constexpr UINT_PTR TimerId = 1;  // each timer has its own window, so one id serves all
 
@@ -10,3 +11,4 @@ inline constexpr const wchar_t* ApplicationClassName = L"TwApplication";
 inline constexpr const wchar_t* FormClassName = L"TwForm";
 inline constexpr const wchar_t* TimerClassName = L"TwTimer";
 inline constexpr const wchar_t* TrayClassName = L"TwTrayIcon";
+inline constexpr const wchar_t* DialogFormClassName = L"TwDialogForm";

@@ -76,3 +76,23 @@ void TApplication::DestroyForms() {
     }
     FMainForm = nullptr;
 }
+
+void TApplication::Release(TForm* form) { PostMessageW(FHandle, WM_RELEASEFORM, 0, reinterpret_cast<LPARAM>(form)); }
+
+void TApplication::BringToFront() {
+    if (FMainForm && FMainForm->Visible()) SetForegroundWindow(FMainForm->Handle());
+}
+
+LRESULT TApplication::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_RELEASEFORM) {
+        auto* form = reinterpret_cast<TForm*>(lParam);
+        auto it = std::find(FForms.begin(), FForms.end(), form);
+        if (it != FForms.end()) {  // a form freed already is not freed twice
+            FForms.erase(it);
+            form->DoDestroy();
+            delete form;
+        }
+        return 0;
+    }
+    return DefaultHandler(msg, wParam, lParam);
+}

@@ -38,6 +38,13 @@ public:
     void ProcessMessages();
     // Runs the destruction handlers and frees every form, main form last.
     void DestroyForms();
+    // Frees a form (after its destruction handler) once the current message is handled.
+    void Release(TForm* form);
+    // Brings the application's main form to the front, if it is shown.
+    void BringToFront();
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void AddForm(TForm* form);

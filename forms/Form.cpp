@@ -5,14 +5,18 @@
 
 #include "forms/AppMessages.h"
 #include "forms/Application.h"
+#include "forms/Controls.h"
 
-TForm::TForm(TOwnership ownership) : FApplication(Application) {
+TForm::TForm(TOwnership ownership, TBorderStyle border) : FApplication(Application) {
     Application->Initialize();
+    DWORD style = WS_POPUP | WS_CLIPCHILDREN, ex = 0;
+    if (border == bsDialog) {
+        style |= WS_CAPTION | WS_SYSMENU | WS_DLGFRAME;
+        ex |= WS_EX_DLGMODALFRAME;
+    }
+    if (ownership == Free) ex |= WS_EX_TOOLWINDOW;
     // CS_OWNDC: the canvas keeps one DC for the window's whole life.
-    if (ownership == Owned)
-        CreateHandle(FormClassName, CS_OWNDC | CS_DBLCLKS, WS_POPUP | WS_CLIPCHILDREN, 0, Application->Handle());
-    else
-        CreateHandle(FormClassName, CS_OWNDC | CS_DBLCLKS, WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, nullptr);
+    CreateHandle(FormClassName, CS_OWNDC | CS_DBLCLKS, style, ex, ownership == Owned ? Application->Handle() : nullptr);
     FWindowDC = GetDC(FHandle);
     FCanvas.SetHandle(FWindowDC);
 }
@@ -44,6 +48,30 @@ void TForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) 
     (void)SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int32_t TForm::ClientWidth() const {
+    RECT r{};
+    GetClientRect(FHandle, &r);
+    return r.right;
+}
+
+int32_t TForm::ClientHeight() const {
+    RECT r{};
+    GetClientRect(FHandle, &r);
+    return r.bottom;
+}
+
+void TForm::SetClientSize(int32_t width, int32_t height) {
+    RECT r{0, 0, width, height};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_EXSTYLE)));
+    SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
+}
+
+void TForm::CenterOnScreen() {
+    SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2, Width(),
+              Height());
+}
+
 bool TForm::Visible() const { return IsWindowVisible(FHandle) != FALSE; }
 
 void TForm::Show() {
@@ -67,7 +95,9 @@ void TForm::Close() {
         FApplication->Terminate();
         return;
     }
-    if (action == caHide || action == caFree) Hide();
+    Hide();
+    // Freed once the current message is done with it.
+    if (action == caFree) FApplication->Release(this);
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
@@ -152,7 +182,42 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
         MouseWheel(wParam, lParam);
         return 0;
+    case WM_PAINT:
+        if (OnPaint) {
+            PAINTSTRUCT ps;
+            BeginPaint(FHandle, &ps);
+            OnPaint(this);
+            EndPaint(FHandle, &ps);
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        for (TControl* c : FChildren)
+            if (c->Handle() == reinterpret_cast<HWND>(lParam)) c->Command(HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        for (TControl* c : FChildren)
+            if (c->Handle() == reinterpret_cast<HWND>(lParam)) {
+                HDC dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, c->FontColor);
+                SetBkColor(dc, Color);
+                if (!FBackground) FBackground.Reset(CreateSolidBrush(Color));
+                return reinterpret_cast<LRESULT>(FBackground.Get());
+            }
+        break;
+    case WM_ERASEBKGND: {
+        if (!FBackground) FBackground.Reset(CreateSolidBrush(Color));
+        RECT r;
+        GetClientRect(FHandle, &r);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &r, FBackground.Get());
+        return 1;
+    }
     case WM_SETCURSOR:
+        for (TControl* c : FChildren)
+            if (c->Handle() == reinterpret_cast<HWND>(wParam) && c->Cursor == crHandPoint) {
+                ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
         if (LOWORD(lParam) == HTCLIENT) {
             static const LPCWSTR ids[] = {IDC_ARROW, IDC_ARROW, IDC_HAND, IDC_SIZEALL, IDC_SIZENWSE};
             ::SetCursor(LoadCursorW(nullptr, ids[FCursor]));

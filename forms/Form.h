@@ -5,6 +5,7 @@
 // owned windows topmost once they were).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "forms/Canvas.h"
 #include "forms/Window.h"
@@ -17,7 +18,8 @@ class TApplication;
 class TForm : public TWindowObject {
 public:
     enum TOwnership { Owned, Free };
-    explicit TForm(TOwnership ownership = Owned);
+    enum TBorderStyle { bsNone, bsDialog };
+    explicit TForm(TOwnership ownership = Owned, TBorderStyle border = bsNone);
     ~TForm() override;
 
     int32_t Left() const;
@@ -29,6 +31,12 @@ public:
     void SetWidth(int32_t v);
     void SetHeight(int32_t v);
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+    int32_t ClientWidth() const;
+    int32_t ClientHeight() const;
+    void SetClientSize(int32_t width, int32_t height);
+    void CenterOnScreen();
+    // The background colour of the client area (and of labels on it).
+    COLORREF Color = GetSysColor(COLOR_WINDOW);
 
     bool Visible() const;
     void SetVisible(bool v) { v ? Show() : Hide(); }
@@ -47,12 +55,15 @@ public:
     TCanvas& Canvas() { return FCanvas; }
 
     // Handler slots; a null slot does nothing.
-    TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide;
+    TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide, OnPaint;
     TCloseEvent OnClose;
     TMouseEvent OnMouseDown, OnMouseUp;
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnMouseLeave;
     TMouseWheelUpDownEvent OnMouseWheelUp, OnMouseWheelDown;
+
+    // Children (labels, buttons) register here to get their commands and colours.
+    void AddChild(class TControl* c) { FChildren.push_back(c); }
 
     // Run by the application around the form's life.
     void DoCreate() { OnCreate(this); }
@@ -66,6 +77,8 @@ private:
     void MouseWheel(WPARAM wParam, LPARAM lParam);
 
     friend class TApplication;
+    std::vector<class TControl*> FChildren;
+    GdiObject<HBRUSH> FBackground;
     TApplication* FApplication;  // the application that created the form
     TFormStyle FFormStyle = fsNormal;
     TCursor FCursor = crDefault;

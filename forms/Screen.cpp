@@ -12,6 +12,7 @@ int32_t TScreen::Width() const { return FWidth > 0 ? FWidth : GetSystemMetrics(S
 int32_t TScreen::Height() const { return FHeight > 0 ? FHeight : GetSystemMetrics(SM_CYSCREEN); }
 
 int32_t TScreen::PixelsPerInch() const {
+    if (FPpi > 0) return FPpi;
     WindowDC dc(nullptr);
     return GetDeviceCaps(dc.Get(), LOGPIXELSY);
 }

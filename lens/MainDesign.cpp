@@ -104,4 +104,32 @@ void TMainForm::CreateDesign() {
     Fullscreen1->OnClick = Bind(this, &TMainForm::Fullscreen1Click);
     FullscreenCursor1->OnClick = Bind(this, &TMainForm::FullscreenCursor1Click);
     PopupMenu1.Owner = Handle();
+    void (TMainForm::*zoomClicks[])(TObject*) = {
+        &TMainForm::N1x1Click, &TMainForm::N2x1Click, &TMainForm::N3x1Click,   &TMainForm::N4x1Click,
+        &TMainForm::N5x1Click, &TMainForm::N6x1Click, &TMainForm::N7x1Click,   &TMainForm::N8x1Click,
+        &TMainForm::N9x1Click, &TMainForm::N10x1Click, &TMainForm::N11x1Click, &TMainForm::N12x1Click};
+    for (int i = 0; i < 12; ++i) ZoomLevels1->Items(i)->OnClick = Bind(this, zoomClicks[i]);
+    void (TMainForm::*filterClicks[])(TObject*) = {
+        &TMainForm::None1Click,      &TMainForm::LowBlue031Click, &TMainForm::LowBlue101Click, &TMainForm::LowBlue201Click,
+        &TMainForm::LowBlue301Click, &TMainForm::LowBlue401Click, &TMainForm::LowBlue501Click, &TMainForm::Yellow1Click,
+        &TMainForm::Violet1Click,    &TMainForm::Cyan1Click,      &TMainForm::Blue1Click,      &TMainForm::Green1Click,
+        &TMainForm::Red1Click};
+    for (int i = 0; i < 13; ++i) ColorFilter1->Items(i)->OnClick = Bind(this, filterClicks[i]);
+    void (TMainForm::*effectClicks[])(TObject*) = {&TMainForm::None2Click, &TMainForm::GRB1Click, &TMainForm::RBG1Click,
+                                                   &TMainForm::BGR1Click,  &TMainForm::GBR1Click, &TMainForm::BRG1Click,
+                                                   &TMainForm::Grayscale1Click};
+    for (int i = 0; i < 7; ++i) ColorEffect1->Items(i)->OnClick = Bind(this, effectClicks[i]);
+    VerticalMirror1->OnClick = Bind(this, &TMainForm::VerticalMirror1Click);
+    HorizontalMirror1->OnClick = Bind(this, &TMainForm::HorizontalMirror1Click);
+    N2->OnClick = Bind(this, &TMainForm::N2Click);
+    ShowCursor1->OnClick = Bind(this, &TMainForm::ShowCursor1Click);
+    Real1->OnClick = Bind(this, &TMainForm::Real1Click);
+    Half1->OnClick = Bind(this, &TMainForm::Half1Click);
+    hird1->OnClick = Bind(this, &TMainForm::hird1Click);
+    Quarter1->OnClick = Bind(this, &TMainForm::Quarter1Click);
+    Stayontop1->OnClick = Bind(this, &TMainForm::Stayontop1Click);
+    Hide1->OnClick = Bind(this, &TMainForm::Hide1Click);
+    Help1->OnClick = Bind(this, &TMainForm::Help1Click);
+    About1->OnClick = Bind(this, &TMainForm::About1Click);
+    TrayIcon1.OnMouseDown = Bind(this, &TMainForm::TrayIcon1MouseDown);
 }

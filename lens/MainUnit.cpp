@@ -127,12 +127,7 @@ void TMainForm::FormCreate(TObject*) {
     ShowCursor1->SetChecked(Lens.CaptureCursor);
 
     Lens.RefreshRatio = RepairedRefreshRatio(Lens.RefreshRatio);
-    int32_t rate;
-    {
-        WindowDC desktop(GetDesktopWindow());
-        rate = GetDeviceCaps(desktop.Get(), VREFRESH);
-    }
-    Lens.TimerInterval = TimerIntervalFor(rate, Lens.RefreshRatio);
+    Lens.TimerInterval = TimerIntervalFor(ReportedRefreshRate(), Lens.RefreshRatio);
     CheckOnly(CaptureSpeed1, Lens.RefreshRatio - 1);
     Timer1.SetInterval(static_cast<UINT>(Lens.TimerInterval));
 
@@ -208,6 +203,67 @@ LRESULT TMainForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
         return 0;  // never erased: no blank frame between two pictures
+    case WM_DISPLAYCHANGE: {
+        const LRESULT r = TForm::WndProc(msg, wParam, lParam);
+        DisplayChanged();
+        return r;
+    }
+    case WM_DWMCOMPOSITIONCHANGED: {
+        const LRESULT r = TForm::WndProc(msg, wParam, lParam);
+        CompositionChanged();
+        return r;
+    }
     }
     return TForm::WndProc(msg, wParam, lParam);
+}
+
+void TMainForm::DisplayChanged() {
+    const bool wasVisible = Visible();
+    Hide();
+    Timer1.SetEnabled(false);
+    // The buffers have the old screen size; the API stays initialised.
+    if (CompositionEnabled)
+        FinishMagAPI();
+    else
+        FinishMagGDI();
+    if (Lens.ViewMode == vmCursor) {
+        // The lens follows the cursor: only its size is fitted.
+        if (Lens.FormWidth > Screen->Width()) Lens.FormWidth = Screen->Width();
+        if (Lens.FormHeight > Screen->Height()) Lens.FormHeight = Screen->Height();
+    } else {
+        ScreenFit(Lens, Screen->Width(), Screen->Height());
+    }
+    ApplyFullGeometry(Lens);
+    (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
+    if (wasVisible) {
+        SetViewMode(Lens.ViewMode);
+        Show();
+    }
+}
+
+void TMainForm::CompositionChanged() {
+    const bool wasVisible = Visible();
+    Hide();
+    Timer1.SetEnabled(false);
+    BOOL on = FALSE;
+    if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
+    // Without a bound magnification API (the first query failed) the GDI renderer stays.
+    CompositionEnabled = on != FALSE && MagApi.WindowedBound();
+    if (CompositionEnabled) {
+        FinishMagGDI();
+        MagApi.Initialize();
+        if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;
+        Outsidepre1->SetEnabled(false);
+        Outsidepre1->SetVisible(false);
+    } else {
+        FinishMagAPI();
+        MagApi.Uninitialize();
+        if (!CaptureBitmap) StartMagGDI();
+        Outsidepre1->SetEnabled(true);
+        Outsidepre1->SetVisible(true);
+    }
+    if (wasVisible) {
+        SetViewMode(Lens.ViewMode);
+        Show();
+    }
 }

@@ -143,10 +143,63 @@ public:
     // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed over.
     void SetMagRegion(int32_t w, int32_t h, bool tick);
 
+    // Menu commands and the tray icon (Commands.cpp).
+    void N1x1Click(TObject* Sender);
+    void N2x1Click(TObject* Sender);
+    void N3x1Click(TObject* Sender);
+    void N4x1Click(TObject* Sender);
+    void N5x1Click(TObject* Sender);
+    void N6x1Click(TObject* Sender);
+    void N7x1Click(TObject* Sender);
+    void N8x1Click(TObject* Sender);
+    void N9x1Click(TObject* Sender);
+    void N10x1Click(TObject* Sender);
+    void N11x1Click(TObject* Sender);
+    void N12x1Click(TObject* Sender);
+    void VerticalMirror1Click(TObject* Sender);
+    void HorizontalMirror1Click(TObject* Sender);
+    void None1Click(TObject* Sender);
+    void LowBlue031Click(TObject* Sender);
+    void LowBlue101Click(TObject* Sender);
+    void LowBlue201Click(TObject* Sender);
+    void LowBlue301Click(TObject* Sender);
+    void LowBlue401Click(TObject* Sender);
+    void LowBlue501Click(TObject* Sender);
+    void Yellow1Click(TObject* Sender);
+    void Violet1Click(TObject* Sender);
+    void Cyan1Click(TObject* Sender);
+    void Blue1Click(TObject* Sender);
+    void Green1Click(TObject* Sender);
+    void Red1Click(TObject* Sender);
+    void None2Click(TObject* Sender);
+    void GRB1Click(TObject* Sender);
+    void RBG1Click(TObject* Sender);
+    void BGR1Click(TObject* Sender);
+    void GBR1Click(TObject* Sender);
+    void BRG1Click(TObject* Sender);
+    void Grayscale1Click(TObject* Sender);
+    void N2Click(TObject* Sender);
+    void ShowCursor1Click(TObject* Sender);
+    void Real1Click(TObject* Sender);
+    void Half1Click(TObject* Sender);
+    void hird1Click(TObject* Sender);
+    void Quarter1Click(TObject* Sender);
+    void Stayontop1Click(TObject* Sender);
+    void Hide1Click(TObject* Sender);
+    void Help1Click(TObject* Sender);
+    void About1Click(TObject* Sender);
+    void TrayIcon1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+
+    // Display and composition changes (MainUnit.cpp).
+    void DisplayChanged();
+    void CompositionChanged();
+
     // Clears every mark of a radio group and marks one item (none for -1).
     static void CheckOnly(TMenuItem* group, int index);
     // The display's refresh rate as the timer uses it: 0 or 1 Hz counts as 60.
     static int32_t DisplayRefreshRate();
+    // Where the reported rate comes from: the desktop's device context; tests stand in others.
+    static int32_t (*ReportedRefreshRate)();
     // Ends a resize drag when the pointer has left the lens (timer upkeep).
     void EndResizeOutside(POINT p);
 
@@ -155,6 +208,9 @@ protected:
 
 private:
     void CreateDesign();
+    void SetFilter(int32_t filter);
+    void SetEffect(int32_t effect);
+    void SetCaptureSpeed(int32_t ratio);
     void SelectRenderer();
     void RestoreTimerPeriod();
     bool TimerPeriodRaised = false;

@@ -24,10 +24,13 @@ void ClearFullscreenEffect() {
 }
 }  // namespace
 
-int32_t TMainForm::DisplayRefreshRate() {
+static int32_t DesktopRefreshRate() {
     WindowDC desktop(GetDesktopWindow());
-    return EffectiveRefreshRate(GetDeviceCaps(desktop.Get(), VREFRESH));
+    return GetDeviceCaps(desktop.Get(), VREFRESH);
 }
+int32_t (*TMainForm::ReportedRefreshRate)() = DesktopRefreshRate;
+
+int32_t TMainForm::DisplayRefreshRate() { return EffectiveRefreshRate(ReportedRefreshRate()); }
 
 void TMainForm::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;

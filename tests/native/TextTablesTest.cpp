@@ -23,3 +23,14 @@ TEST(TextTables, TrayHintHasThreeLinesOfTheStatedLengths) {
     EXPECT_EQ(VendorText().size(), 14u);
     EXPECT_EQ(TrayHintText(), VendorText() + u"\r\n" + ProductText() + u"\r\n" + CaptionText());
 }
+
+TEST(TextTables, AboutTextsShareTheTrayLinesAndKeepTheirLengths) {
+    EXPECT_EQ(AboutLine1Text().size(), 28u);
+    EXPECT_EQ(AboutLine2Text().size(), 26u);
+    EXPECT_EQ(CopyrightText().size(), 25u);
+    EXPECT_EQ(WebAddressText().size(), 30u);
+    EXPECT_EQ(AboutLine1Text().substr(0, 10), CaptionText());
+    EXPECT_EQ(AboutLine2Text().substr(0, 14), VendorText());
+    EXPECT_EQ(AboutLine1Text().substr(10, 2), u"\r\n");
+    EXPECT_EQ(WebAddressText().substr(0, 8), u"https://");
+}

@@ -1,0 +1,34 @@
+// The About window: the program's icon and name, the maker's icon and a link to its page, and
+// a last line; glass when composition is on. It closes when another window is activated and
+// frees itself when closed.
+#pragma once
+#include "forms/Controls.h"
+#include "forms/Form.h"
+
+class TAboutForm : public TForm {
+public:
+    TAboutForm();
+    ~TAboutForm() override;
+
+    TLabel Label1, Label2, Label3;
+
+    void FormCreate(TObject* Sender);
+    void FormPaint(TObject* Sender);
+    void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormDestroy(TObject* Sender);
+    void Label2Click(TObject* Sender);
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+};
+
+extern TAboutForm* AboutForm;
+// The lens's composition state when the About command ran: it decides the glass look.
+extern bool AboutCompositionEnabled;
+extern HICON AboutIcon;
+
+// Lets a window be dragged by any point of its client area.
+void DragByClientArea(HWND window);
+// Scales a label's place, size and font from the design density of 96 to the screen's.
+void ScaleLabel(TLabel& label, int32_t ppi);

@@ -1,0 +1,308 @@
+// The popup menu's commands, the tray icon, the About and Help windows, and display and
+// composition changes, on the real lens window under either renderer.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "forms/AppMessages.h"
+#include "forms/Application.h"
+#include "forms/Screen.h"
+#include "info/AboutU.h"
+#include "info/Help.h"
+#include "lens/MainUnit.h"
+#include "tests/win/WinTestSupport.h"
+
+namespace {
+const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
+
+bool MenuSeen = false;
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu && IsWindowVisible(menu)) {
+        MenuSeen = true;
+        EndMenu();
+    }
+}
+template <class F>
+bool MenuOpens(F action) {
+    MenuSeen = false;
+    const UINT_PTR t = SetTimer(nullptr, 0, 50, CloseMenu);
+    action();
+    KillTimer(nullptr, t);
+    return MenuSeen;
+}
+
+std::vector<int> Marks(TMenuItem* group) {
+    std::vector<int> m;
+    for (int i = 0; i < group->Count(); ++i)
+        if (group->Items(i)->Checked()) m.push_back(i);
+    return m;
+}
+
+int32_t Hz = 60;
+int32_t FakeRate() { return Hz; }
+BOOL FakeComposition = TRUE;
+HRESULT WINAPI FakeDwm(BOOL* on) {
+    *on = FakeComposition;
+    return S_OK;
+}
+
+class Commands : public testing::Test {
+protected:
+    void SetUp() override {
+        DeleteUserKey(Key);
+        SetCursorPos(700, 700);
+        Application->CreateForm(MainForm);
+        MainForm->Show();
+        Saved = MagApi;
+    }
+    void TearDown() override {
+        Screen->OverrideSize(0, 0);
+        Screen->OverridePixelsPerInch(0);
+        TMainForm::ReportedRefreshRate = Original;
+        Application->DestroyForms();
+        MainForm = nullptr;
+        MagApi = Saved;
+        DeleteUserKey(Key);
+    }
+    bool Api() const { return MainForm->CompositionEnabled; }
+    void Tray(UINT mouseMessage) { SendMessageW(MainForm->TrayIcon1.Handle(), WM_TRAYICON, 1, mouseMessage); }
+
+    TMagApi Saved;
+    int32_t (*Original)() = TMainForm::ReportedRefreshRate;
+};
+}  // namespace
+
+TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
+    for (int z = 0; z < 12; ++z) {
+        MainForm->ZoomLevels1->Items(z)->Click();
+        EXPECT_EQ(MainForm->Lens.ZoomLevel, z + 1);
+        EXPECT_EQ(MainForm->Lens.MagFactor, z + 1);
+        EXPECT_EQ(Marks(MainForm->ZoomLevels1), std::vector<int>{z});
+    }
+    MainForm->N4x1->Click();
+    MainForm->N4x1->Click();  // the marked level again
+    EXPECT_EQ(Marks(MainForm->ZoomLevels1), std::vector<int>{3});
+
+    MainForm->N2->Click();
+    MainForm->GBR1->Click();
+    for (int f = 0; f < 13; ++f) {
+        MainForm->ColorFilter1->Items(f)->Click();
+        EXPECT_EQ(MainForm->Lens.ColorFilter, f);
+        EXPECT_EQ(Marks(MainForm->ColorFilter1), std::vector<int>{f});
+        EXPECT_TRUE(MainForm->Lens.ColorNegative);  // a filter leaves the negative and the effect
+        EXPECT_EQ(MainForm->Lens.ColorEffect, 4);
+    }
+    for (int e = 0; e < 7; ++e) {
+        MainForm->ColorEffect1->Items(e)->Click();
+        EXPECT_EQ(MainForm->Lens.ColorEffect, e);
+        EXPECT_EQ(Marks(MainForm->ColorEffect1), std::vector<int>{e});
+        EXPECT_EQ(MainForm->Lens.ColorFilter, 12);
+    }
+    EXPECT_FALSE(MainForm->ColorFilter1->Checked());
+    EXPECT_FALSE(MainForm->ColorEffect1->Checked());
+}
+
+TEST_F(Commands, AnEffectChosenWhereTheGdiRendererHasNoneEndsAtNone) {
+    MainForm->Cursor1->Click();
+    MainForm->BGR1->Click();
+    if (Api()) {
+        EXPECT_EQ(MainForm->Lens.ColorEffect, 3);
+    } else {
+        EXPECT_EQ(MainForm->Lens.ColorEffect, 0);
+        EXPECT_EQ(Marks(MainForm->ColorEffect1), std::vector<int>{0});
+    }
+}
+
+TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
+    struct Switch { TMenuItem* TMainForm::*item; bool LensState::*value; };
+    const Switch switches[] = {{&TMainForm::N2, &LensState::ColorNegative},
+                               {&TMainForm::VerticalMirror1, &LensState::MirrorVertical},
+                               {&TMainForm::HorizontalMirror1, &LensState::MirrorHorizontal},
+                               {&TMainForm::ShowCursor1, &LensState::CaptureCursor}};
+    for (const Switch& s : switches) {
+        TMenuItem* item = MainForm->*s.item;
+        const bool first = item->Checked();
+        EXPECT_EQ(MainForm->Lens.*s.value, first);
+        item->Click();
+        EXPECT_EQ(item->Checked(), !first);
+        EXPECT_EQ(MainForm->Lens.*s.value, !first);
+        item->Click();
+        EXPECT_EQ(item->Checked(), first);
+        EXPECT_EQ(MainForm->Lens.*s.value, first);
+    }
+    // The cursor switch rebuilds the control with or without the magnified cursor.
+    if (Api()) {
+        MainForm->ShowCursor1->Click();
+        EXPECT_FALSE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        MainForm->ShowCursor1->Click();
+        EXPECT_TRUE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+    }
+    // Always on top.
+    auto topmost = [] { return (GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    ASSERT_TRUE(topmost());
+    MainForm->Stayontop1->Click();
+    EXPECT_FALSE(topmost());
+    EXPECT_FALSE(MainForm->Stayontop1->Checked());
+    MainForm->Stayontop1->Click();
+    EXPECT_TRUE(topmost());
+    EXPECT_TRUE(MainForm->Stayontop1->Checked());
+}
+
+TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
+    TMenuItem* items[] = {MainForm->Real1, MainForm->Half1, MainForm->hird1, MainForm->Quarter1};
+    TMainForm::ReportedRefreshRate = FakeRate;
+    struct Case { int32_t hz; UINT ms[4]; };
+    const Case cases[] = {{60, {16, 32, 48, 64}}, {144, {6, 12, 18, 24}}, {75, {13, 26, 39, 52}}, {1, {16, 32, 48, 64}},
+                          {0, {16, 32, 48, 64}}};
+    for (const Case& c : cases) {
+        Hz = c.hz;
+        for (int i = 0; i < 4; ++i) {
+            items[i]->Click();
+            EXPECT_EQ(MainForm->Timer1.Interval(), c.ms[i]) << c.hz << " Hz";
+            EXPECT_EQ(MainForm->Lens.RefreshRatio, i + 1);
+            EXPECT_EQ(Marks(MainForm->CaptureSpeed1), std::vector<int>{i});
+        }
+    }
+}
+
+TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
+    ASSERT_TRUE(MainForm->Visible());
+    EXPECT_EQ(MainForm->Hide1->Caption(), L"隐藏/显示");
+    MainForm->Hide1->Click();
+    EXPECT_FALSE(MainForm->Visible());
+    EXPECT_FALSE(MainForm->Timer1.Enabled());
+    EXPECT_EQ(MainForm->Hide1->Caption(), L"显示/隐藏");
+    EXPECT_EQ(MainForm->MagWindow, nullptr);  // no magnifier runs while hidden
+    MainForm->Hide1->Click();
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_TRUE(MainForm->Timer1.Enabled());
+    EXPECT_EQ(MainForm->MagWindow != nullptr, Api());
+
+    Tray(WM_LBUTTONDOWN);
+    EXPECT_FALSE(MainForm->Visible());
+    EXPECT_TRUE(MenuOpens([&] { Tray(WM_RBUTTONDOWN); }));  // the menu also opens while hidden
+    EXPECT_FALSE(MainForm->Visible());
+    Tray(WM_MBUTTONDOWN);
+    EXPECT_FALSE(MainForm->Visible());
+    Tray(WM_LBUTTONDOWN);
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_FALSE(MenuOpens([&] { Tray(WM_MBUTTONDOWN); }));
+}
+
+TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
+    MainForm->Help1->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    THelpForm* help = HelpForm;
+    EXPECT_TRUE(help->Visible());
+    EXPECT_EQ(help->Label1.Caption(), L"Tarnwick 是 Windows 系统桌面的屏幕放大镜");
+    EXPECT_EQ(help->Button1.Caption(), L"确定");
+    EXPECT_EQ(help->ClientWidth(), 566);
+    EXPECT_EQ(help->ClientHeight(), 284);
+    MainForm->Help1->Click();
+    EXPECT_EQ(HelpForm, help);  // no second window
+    SendMessageW(help->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(help->Button1.Handle()));
+    PumpFor(50);
+    EXPECT_EQ(HelpForm, nullptr);
+    MainForm->Help1->Click();
+    EXPECT_NE(HelpForm, nullptr);
+    HelpForm->Close();
+    PumpFor(50);
+
+    MainForm->About1->Click();
+    ASSERT_NE(AboutForm, nullptr);
+    TAboutForm* about = AboutForm;
+    EXPECT_EQ(AboutCompositionEnabled, Api());
+    EXPECT_EQ(about->Label1.Caption(), L"Tarnwick 4\r\nScreen Magnifier");
+    EXPECT_EQ(about->Label2.Caption(), L"Brackenmoorsys\r\n版本 4.0.0.0");
+    EXPECT_EQ(about->Label1.Left(), 64);
+    EXPECT_EQ(about->Label1.Top(), 16);
+    EXPECT_EQ(about->Label2.Top(), 16 + about->Label1.Height() + 16);
+    EXPECT_EQ(about->ClientWidth(),
+              96 + std::max({about->Label1.Width(), about->Label2.Width(), about->Label3.Width()}));
+    EXPECT_NE(AboutIcon, nullptr);
+    MainForm->About1->Click();
+    EXPECT_EQ(AboutForm, about);
+    // Another window activated: the About window closes and is freed.
+    SendMessageW(about->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+    PumpFor(50);
+    EXPECT_EQ(AboutForm, nullptr);
+
+    // At 144 dots per inch the labels start at 96.
+    Screen->OverridePixelsPerInch(144);
+    MainForm->About1->Click();
+    ASSERT_NE(AboutForm, nullptr);
+    EXPECT_EQ(AboutForm->Label1.Left(), 96);
+    AboutForm->Close();
+    PumpFor(50);
+    EXPECT_EQ(AboutForm, nullptr);
+}
+
+TEST_F(Commands, ADisplayChangeRefitsTheLens) {
+    Screen->OverrideSize(1280, 720);
+    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    RECT r;
+    GetWindowRect(MainForm->Handle(), &r);
+    EXPECT_EQ(r.left, 798);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right - r.left, 482);
+    EXPECT_EQ(MainForm->Lens.SrcWidth, 241);
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_TRUE(MainForm->Timer1.Enabled());
+    if (!Api()) {
+        EXPECT_EQ(MainForm->CaptureBitmap->Width(), 1280);  // buffers of the new size
+    }
+
+    // In the cursor mode only the size is fitted.
+    Screen->OverrideSize(0, 0);
+    MainForm->Cursor1->Click();
+    MainForm->Lens.FormWidth = 1500;
+    MainForm->Lens.FormLeft = 50;
+    Screen->OverrideSize(1280, 720);
+    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    EXPECT_EQ(MainForm->Lens.FormWidth, 1280);
+
+    // A hidden lens stays hidden, without a renderer.
+    MainForm->Outside1->Click();
+    MainForm->Hide1->Click();
+    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    EXPECT_FALSE(MainForm->Visible());
+    EXPECT_FALSE(MainForm->Timer1.Enabled());
+    EXPECT_EQ(MainForm->CaptureBitmap, nullptr);
+    MainForm->Hide1->Click();
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_EQ(MainForm->CaptureBitmap != nullptr, !Api());
+}
+
+TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
+    MagApi.DwmIsCompositionEnabled = FakeDwm;
+    for (BOOL on : {FALSE, TRUE, FALSE}) {
+        if (on == FALSE) {
+            MainForm->Outside1->Click();
+        } else if (!MainForm->CompositionEnabled) {
+            MainForm->Outsidepre1->Click();
+        }
+        FakeComposition = on;
+        SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_EQ(MainForm->CompositionEnabled, on != FALSE);
+        EXPECT_EQ(MainForm->MagWindow != nullptr, on != FALSE);
+        EXPECT_EQ(MainForm->CaptureBitmap != nullptr, on == FALSE);
+        EXPECT_EQ(MainForm->Outsidepre1->Visible(), on == FALSE);
+        EXPECT_TRUE(MainForm->Visible());
+        EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
+        EXPECT_EQ(MainForm->Timer1.OnTimer(),
+                  Bind(MainForm, on ? &TMainForm::Timer1Timer : &TMainForm::Timer1Timer_GDI));
+    }
+    // Where the magnification API was never bound, composition on changes nothing.
+    TMagApi unbound;
+    unbound.DwmIsCompositionEnabled = FakeDwm;
+    MagApi = unbound;
+    FakeComposition = TRUE;
+    SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+    EXPECT_FALSE(MainForm->CompositionEnabled);
+    EXPECT_NE(MainForm->CaptureBitmap, nullptr);
+    EXPECT_TRUE(MainForm->Visible());
+}
