@@ -78,7 +78,7 @@ void TForm::Show() {
     if (Visible()) return;
     // The handler runs first, so a picture can be in place before the window appears.
     OnShow(this);
-    ShowWindow(FHandle, SW_SHOWNOACTIVATE);
+    ShowWindow(FHandle, ActivateOnShow ? SW_SHOW : SW_SHOWNOACTIVATE);
 }
 
 void TForm::Hide() {

@@ -35,6 +35,9 @@ public:
     int32_t ClientHeight() const;
     void SetClientSize(int32_t width, int32_t height);
     void CenterOnScreen();
+    // Whether showing the form makes it the active window (a dialog) or not (a lens that must
+    // not take the keyboard from the program the user works in).
+    bool ActivateOnShow = true;
     // The background colour of the client area (and of labels on it).
     COLORREF Color = GetSysColor(COLOR_WINDOW);
 

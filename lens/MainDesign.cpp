@@ -4,6 +4,7 @@
 
 void TMainForm::CreateDesign() {
     SetCursor(crHandPoint);
+    ActivateOnShow = false;
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 0, 240, 240);
 

@@ -3,7 +3,9 @@
 //                               text (UTF-8) and presses OK; exit 1 if none came
 //   twctl nowindow CLASS [MS]   exit 0 if no window of that class appears within MS
 //   twctl rect CLASS            prints the window's rectangle: left top width height
-//   twctl count CLASS           prints how many top-level windows of that class exist
+//   twctl count CLASS           prints how many visible top-level windows of that class exist
+//   twctl visible CLASS         prints 1 when the first window of that class is visible, else 0
+//   twctl click-button TEXT     clicks the first visible button with that text
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
@@ -134,8 +136,31 @@ int wmain(int argc, wchar_t** argv) {
         int n = 0;
         for (HWND h = FindWindowExW(nullptr, nullptr, what.c_str(), nullptr); h;
              h = FindWindowExW(nullptr, h, what.c_str(), nullptr))
-            ++n;
+            n += IsWindowVisible(h) ? 1 : 0;
         std::printf("%d\n", n);
+        return 0;
+    }
+    if (cmd == L"visible") {
+        HWND h = FindWindowW(what.c_str(), nullptr);
+        std::printf("%d\n", h && IsWindowVisible(h) ? 1 : 0);
+        return h ? 0 : 1;
+    }
+    if (cmd == L"click-button") {
+        struct Find { std::wstring text; HWND found = nullptr; } f{what};
+        EnumWindows([](HWND top, LPARAM lp) -> BOOL {
+            EnumChildWindows(top, [](HWND c, LPARAM lp2) -> BOOL {
+                auto* find = reinterpret_cast<Find*>(lp2);
+                wchar_t cls[32], text[64];
+                GetClassNameW(c, cls, 32);
+                GetWindowTextW(c, text, 64);
+                if (!find->found && IsWindowVisible(c) && _wcsicmp(cls, L"Button") == 0 && find->text == text)
+                    find->found = c;
+                return TRUE;
+            }, lp);
+            return TRUE;
+        }, reinterpret_cast<LPARAM>(&f));
+        if (!f.found) return 1;
+        PostMessageW(f.found, BM_CLICK, 0, 0);
         return 0;
     }
     if (cmd == L"rect" || cmd == L"close") {
