@@ -121,6 +121,14 @@ static bool ColourFromCapture(const LensState& s, TBitmap32& capture, TBitmap32&
     return false;
 }
 
+void TMainForm::EnlargeAndFrame() {
+    // The colour-processed capture, enlarged (and mirrored) into the picture, then the frame.
+    const Stretch d = StretchFor(Lens);
+    StretchBlt(CaptureBitmap->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, EffectBitmap->DC(), 0, 0,
+               Lens.SrcWidth, Lens.SrcHeight, SRCCOPY);
+    DrawBorder();
+}
+
 void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
     if (Lens.ViewMode == vmCursor) {
@@ -158,10 +166,7 @@ void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
         if (Lens.CaptureCursor) DrawCursorAt(CaptureBitmap->DC(), x - l, y - t);
         ColourFromCapture(Lens, *CaptureBitmap, *EffectBitmap, *GpFrame);
     }
-    const Stretch d = StretchFor(Lens);
-    StretchBlt(CaptureBitmap->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, EffectBitmap->DC(), 0, 0, w, h,
-               SRCCOPY);
-    DrawBorder();
+    EnlargeAndFrame();
     Lens.MagnifyBusy = false;
 }
 
@@ -202,10 +207,7 @@ void TMainForm::Magnify_GDI_Pre(int32_t x, int32_t y) {
         BitBlt(EffectBitmap->DC(), 0, 0, w, h, CaptureBitmap->DC(), 0, 0,
                CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
     }
-    const Stretch d = StretchFor(Lens);
-    StretchBlt(CaptureBitmap->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, EffectBitmap->DC(), 0, 0, w, h,
-               SRCCOPY);
-    DrawBorder();
+    EnlargeAndFrame();
     Lens.MagnifyBusy = false;
 }
 

@@ -211,6 +211,7 @@ private:
     void SetFilter(int32_t filter);
     void SetEffect(int32_t effect);
     void SetCaptureSpeed(int32_t ratio);
+    void EnlargeAndFrame();
     void SelectRenderer();
     void RestoreTimerPeriod();
     bool TimerPeriodRaised = false;

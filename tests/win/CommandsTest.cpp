@@ -18,23 +18,6 @@
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
 
-bool MenuSeen = false;
-void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) {
-    HWND menu = FindWindowW(L"#32768", nullptr);
-    if (menu && IsWindowVisible(menu)) {
-        MenuSeen = true;
-        EndMenu();
-    }
-}
-template <class F>
-bool MenuOpens(F action) {
-    MenuSeen = false;
-    const UINT_PTR t = SetTimer(nullptr, 0, 50, CloseMenu);
-    action();
-    KillTimer(nullptr, t);
-    return MenuSeen;
-}
-
 std::vector<int> Marks(TMenuItem* group) {
     std::vector<int> m;
     for (int i = 0; i < group->Count(); ++i)

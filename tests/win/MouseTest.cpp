@@ -12,33 +12,6 @@
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
 
-// Notices whether a popup menu opened while an action ran, where, and closes it.
-bool MenuSeen = false;
-RECT MenuRect{};
-BOOL CALLBACK LeftmostMenu(HWND h, LPARAM) {
-    wchar_t cls[16];
-    GetClassNameW(h, cls, 16);
-    RECT r;
-    if (IsWindowVisible(h) && std::wstring(cls) == L"#32768" && GetWindowRect(h, &r) &&
-        (!MenuSeen || r.left < MenuRect.left)) {
-        MenuSeen = true;  // the top-level menu, not a submenu beside it
-        MenuRect = r;
-    }
-    return TRUE;
-}
-void CALLBACK WatchMenu(HWND, UINT, UINT_PTR, DWORD) {
-    EnumWindows(LeftmostMenu, 0);
-    if (MenuSeen) EndMenu();
-}
-template <class F>
-bool MenuOpens(F action) {
-    MenuSeen = false;
-    const UINT_PTR t = SetTimer(nullptr, 0, 50, WatchMenu);
-    action();
-    KillTimer(nullptr, t);
-    return MenuSeen;
-}
-
 class Mouse : public testing::Test {
 protected:
     void SetUp() override {
@@ -117,9 +90,10 @@ TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
 TEST_F(Mouse, ARightClickOpensTheMenuAtThePointer) {
     SetCursorPos(500, 300);  // still over the lens, but not where the menu opens
     Send(WM_RBUTTONDOWN, MK_RBUTTON, 30, 40);
-    EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 30, 40); }));
-    EXPECT_EQ(MenuRect.left, 130);
-    EXPECT_EQ(MenuRect.top, 140);
+    RECT menu{};
+    EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 30, 40); }, &menu));
+    EXPECT_EQ(menu.left, 130);
+    EXPECT_EQ(menu.top, 140);
     // Releasing the right button during a left drag ends the move and opens the menu.
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
     Send(WM_MOUSEMOVE, MK_LBUTTON, 40, 40);

@@ -49,3 +49,34 @@ bool ReadUserDword(const std::wstring& path, const std::wstring& name, DWORD& v)
     return RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name.c_str(), RRF_RT_ANY, &type, &v, &size) == ERROR_SUCCESS &&
            type == REG_DWORD;
 }
+
+namespace {
+bool MenuSeen = false;
+RECT MenuRect{};
+
+BOOL CALLBACK LeftmostMenu(HWND h, LPARAM) {
+    wchar_t cls[16];
+    GetClassNameW(h, cls, 16);
+    RECT r;
+    if (IsWindowVisible(h) && std::wstring(cls) == L"#32768" && GetWindowRect(h, &r) &&
+        (!MenuSeen || r.left < MenuRect.left)) {
+        MenuSeen = true;  // the top-level menu, not a submenu beside it
+        MenuRect = r;
+    }
+    return TRUE;
+}
+
+void CALLBACK WatchMenu(HWND, UINT, UINT_PTR, DWORD) {
+    EnumWindows(LeftmostMenu, 0);
+    if (MenuSeen) EndMenu();
+}
+}  // namespace
+
+bool MenuOpensDuring(void (*action)(void*), void* context, RECT* where) {
+    MenuSeen = false;
+    const UINT_PTR t = SetTimer(nullptr, 0, 50, WatchMenu);
+    action(context);
+    KillTimer(nullptr, t);
+    if (where) *where = MenuRect;
+    return MenuSeen;
+}

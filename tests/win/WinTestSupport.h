@@ -17,3 +17,11 @@ bool UserKeyExists(const std::wstring& path);
 // The number of values in a key, or -1 when the key is missing.
 int UserValueCount(const std::wstring& path);
 bool ReadUserDword(const std::wstring& path, const std::wstring& name, DWORD& v);
+
+// Runs an action and tells whether a popup menu opened during it (closing it again); the
+// top-level menu's screen rectangle goes to `where`.
+bool MenuOpensDuring(void (*action)(void*), void* context, RECT* where = nullptr);
+template <class F>
+bool MenuOpens(F action, RECT* where = nullptr) {
+    return MenuOpensDuring([](void* c) { (*static_cast<F*>(c))(); }, &action, where);
+}
