@@ -6,25 +6,28 @@
 #include "lens/MainUnit.h"
 
 namespace {
+void Line(HDC dc, const BorderLine& l) {
+    MoveToEx(dc, l.X0, l.Y0, nullptr);
+    LineTo(dc, l.X1, l.Y1);
+}
+
 void DrawRing(TCanvas& canvas, const LensState& s, HPEN dashPen) {
     const int32_t n = s.BorderWide, r = s.FormWidth - 1, b = s.FormHeight - 1;
-    canvas.Pen.Handle = nullptr;
-    canvas.Pen.Color = s.BorderPattern != 0 ? s.BorderColor : 0;
-    ForEachRingLine(n, r, b, [&](const BorderLine& l) {
-        canvas.MoveTo(l.X0, l.Y0);
-        canvas.LineTo(l.X1, l.Y1);
-    });
+    const HDC dc = canvas.Handle();
+    {
+        // The canvas's own pen in the frame's colour, selected once for the whole ring.
+        GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, s.BorderPattern != 0 ? s.BorderColor : 0));
+        SelectGuard keep(dc, pen.Get());
+        ForEachRingLine(n, r, b, [dc](const BorderLine& l) { Line(dc, l); });
+    }
     if (s.BorderPattern != 0) return;
     // Each dash is drawn as its own short line with the dash pen, so the pattern is exactly
-    // 2 x the width on every system, whatever unit it gives a user-styled pen.
-    canvas.Pen.Handle = dashPen;
-    ForEachDashedLine(n, r, b, [&](const BorderLine& l) {
-        ForEachDash(l, 2 * n, [&](const BorderLine& d) {
-            canvas.MoveTo(d.X0, d.Y0);
-            canvas.LineTo(d.X1, d.Y1);
-        });
+    // 2 x the width on every system, whatever unit it gives a user-styled pen. The pen that
+    // was in the DC goes back afterwards.
+    SelectGuard keep(dc, dashPen);
+    ForEachDashedLine(n, r, b, [dc, n](const BorderLine& l) {
+        ForEachDash(l, 2 * n, [dc](const BorderLine& d) { Line(dc, d); });
     });
-    canvas.Pen.Handle = nullptr;
 }
 }  // namespace
 

@@ -203,14 +203,20 @@ void ShowFullscreen() {
                                           WS_EX_NOACTIVATE,
                                       FullscreenClass, L"", WS_POPUP, 0, 0, W, H, nullptr, nullptr, Module, nullptr);
     }
-    // The screen is read without the overlay on it.
-    ShowWindow(Full.window, SW_HIDE);
+    // The screen is read without the overlay on it, once the windows it covered have painted
+    // themselves again (they belong to other processes, so there is nothing to wait on).
+    if (IsWindowVisible(Full.window)) {
+        ShowWindow(Full.window, SW_HIDE);
+        Sleep(200);
+    }
     const int w = std::max(1, static_cast<int>(W / Full.factor)), h = std::max(1, static_cast<int>(H / Full.factor));
     Dib src(w, h);
     Capture(src, Full.x, Full.y);
     ApplyEffect(src, Full.effect);
     Dib out(W, H);
     Scale(src, Full.factor, Full.factor, out, RECT{0, 0, W, H});
+    // Wine reads the alpha byte even for an opaque layered window.
+    for (int i = 0; i < W * H; ++i) out.bits[i] |= 0xFF000000u;
     POINT pos{0, 0}, origin{0, 0};
     SIZE size{W, H};
     UpdateLayeredWindow(Full.window, nullptr, &pos, &size, out.dc, &origin, 0, nullptr, ULW_OPAQUE);

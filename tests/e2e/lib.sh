@@ -61,7 +61,10 @@ start_lens() {
 wait_for_lens() {
     local i
     for i in $(seq 1 100); do
-        twctl rect "$LENS_CLASS" >/dev/null 2>&1 && return 0
+        if [ "$(twctl visible "$LENS_CLASS" 2>/dev/null)" = 1 ]; then
+            sleep 0.3  # its first ticks
+            return 0
+        fi
         sleep 0.1
     done
     fail "the lens window did not appear"

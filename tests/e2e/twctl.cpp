@@ -6,6 +6,7 @@
 //   twctl count CLASS           prints how many visible top-level windows of that class exist
 //   twctl visible CLASS         prints 1 when the first window of that class is visible, else 0
 //   twctl click-button TEXT     clicks the first visible button with that text
+//   twctl child CLASS CHILD     prints 1 when the first window of CLASS has a child of class CHILD
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
@@ -101,8 +102,10 @@ int Pattern(int x, int y, int w, int h, DWORD ms) {
     wc.lpfnWndProc = PatternProc;
     wc.lpszClassName = L"TwPattern";
     RegisterClassW(&wc);
-    HWND win = CreateWindowExW(WS_EX_TOOLWINDOW, L"TwPattern", L"pattern", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr,
-                               nullptr, nullptr, nullptr);
+    // Never active: the keyboard stays with whatever the test types into (a menu, say).
+    HWND win = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"TwPattern", L"pattern", WS_POPUP, x, y, w, h,
+                               nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(win, SW_SHOWNOACTIVATE);
     UpdateWindow(win);
     std::printf("shown\n");
     std::fflush(stdout);
@@ -144,6 +147,12 @@ int wmain(int argc, wchar_t** argv) {
         HWND h = FindWindowW(what.c_str(), nullptr);
         std::printf("%d\n", h && IsWindowVisible(h) ? 1 : 0);
         return h ? 0 : 1;
+    }
+    if (cmd == L"child") {
+        HWND h = FindWindowW(what.c_str(), nullptr);
+        if (!h) return 1;
+        std::printf("%d\n", FindWindowExW(h, nullptr, Arg(argc, argv, 3).c_str(), nullptr) ? 1 : 0);
+        return 0;
     }
     if (cmd == L"click-button") {
         struct Find { std::wstring text; HWND found = nullptr; } f{what};
