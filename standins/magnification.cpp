@@ -203,12 +203,8 @@ void ShowFullscreen() {
                                           WS_EX_NOACTIVATE,
                                       FullscreenClass, L"", WS_POPUP, 0, 0, W, H, nullptr, nullptr, Module, nullptr);
     }
-    // The screen is read without the overlay on it, once the windows it covered have painted
-    // themselves again (they belong to other processes, so there is nothing to wait on).
-    if (IsWindowVisible(Full.window)) {
-        ShowWindow(Full.window, SW_HIDE);
-        Sleep(200);
-    }
+    // The screen is read without the overlay on it.
+    ShowWindow(Full.window, SW_HIDE);
     const int w = std::max(1, static_cast<int>(W / Full.factor)), h = std::max(1, static_cast<int>(H / Full.factor));
     Dib src(w, h);
     Capture(src, Full.x, Full.y);
