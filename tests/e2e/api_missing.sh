@@ -10,7 +10,7 @@ saved="$TW_BUILD/magnification.dll.saved"
 cp -f "$real" "$saved"
 restore() {
     cp -f "$saved" "$real"
-    rm -f "$TW_WIN/magnification.dll" "$TW_BUILD/magnification.dll"
+    rm -f "$TW_WIN/magnification.dll" "$TW_BUILD/magnification.dll" "$TW_WIN/dwmapi.dll" "$TW_BUILD/dwmapi.dll"
     cleanup
 }
 trap restore EXIT
@@ -45,4 +45,16 @@ for version in win10 win7; do
     stop_lens "$pid"
     check_eq "$LAST_EXIT" 0 "exit code with planted copies ($version)"
 done
+rm -f "$TW_WIN/magnification.dll" "$TW_BUILD/magnification.dll"
+
+# A dwmapi.dll without DwmIsCompositionEnabled beside the exe and in the current folder: were
+# it loaded, the composition query would fail and the GDI renderer would draw under win10.
+cp -f "$partial" "$TW_WIN/dwmapi.dll"
+cp -f "$partial" "$TW_BUILD/dwmapi.dll"
+set_version win10
+start_lens
+pid=$LAST_PID
+wait_for_lens
+check_eq "$(twctl child $LENS_CLASS Magnifier)" 1 "the magnifier control draws: the system's dwmapi was asked"
+stop_lens "$pid"
 echo "magnification API required, planted copies ignored: ok"
