@@ -11,4 +11,3 @@ inline constexpr const wchar_t* ApplicationClassName = L"TwApplication";
 inline constexpr const wchar_t* FormClassName = L"TwForm";
 inline constexpr const wchar_t* TimerClassName = L"TwTimer";
 inline constexpr const wchar_t* TrayClassName = L"TwTrayIcon";
-inline constexpr const wchar_t* DialogFormClassName = L"TwDialogForm";
