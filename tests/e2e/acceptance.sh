@@ -6,18 +6,6 @@ source "$(dirname "$0")/lib.sh"
 version=${2:?win10 or win7}
 set_version "$version"
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-menu() {  # opens the menu with a right click on the lens at ($1, $2), then types the keys
-    xdotool mousemove "$1" "$2"
-    sleep 0.3
-    # The lens takes the keyboard (there is no window manager to give it on a click).
-    xdotool windowfocus "$(xdotool search --onlyvisible --name '^Tarnwick 4$' | head -n 1)" 2>/dev/null || true
-    sleep 0.3
-    xdotool click 3
-    sleep 0.6
-    shift 2
-    xdotool key --delay 150 "$@"
-    sleep 0.8
-}
 shot="$TW_BUILD/e2e-acceptance-$version.ppm"
 
 # First start: a dashed 1-pixel frame, white dashes of 2 over black, from the corner.

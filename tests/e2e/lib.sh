@@ -52,6 +52,29 @@ settle_pointer() {
 
 capture() { import -window root -depth 8 "$1"; }
 
+# Opens the popup menu with a right click on the lens at ($1, $2), then types the keys. The
+# lens is given the keyboard first: without a window manager a click does not.
+menu() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    xdotool windowfocus "$(xdotool search --onlyvisible --name '^Tarnwick 4$' | head -n 1)" 2>/dev/null || true
+    sleep 0.3
+    xdotool click 3
+    sleep 0.6
+    shift 2
+    xdotool key --delay 150 "$@"
+    sleep 0.8
+}
+
+# A first start as the given Windows version, no stored settings; the process id goes into lens.
+fresh_start() {
+    set_version "$1"
+    reg_delete
+    start_lens
+    lens=$LAST_PID
+    wait_for_lens
+}
+
 # Starts the exe in the background; its process id goes into LAST_PID.
 start_lens() {
     "$TW_SCRIPTS/wine-run" "$EXE" &

@@ -3,29 +3,15 @@
 # $2: win10 or win7.
 source "$(dirname "$0")/lib.sh"
 version=${2:?win10 or win7}
-set_version "$version"
-reg_delete
-start_lens
-lens=$LAST_PID
-wait_for_lens
-
-# Opens the menu with a right click on the lens, then types the keys.
-menu() {
-    xdotool mousemove 1600 150
-    sleep 0.3
-    xdotool click 3
-    sleep 0.6
-    xdotool key --delay 150 "$@"
-    sleep 0.6
-}
-menu Down Right Down Down Down Down Return      # zoom: the fifth level
-menu Down Down Down Down Down Return            # the negative (the fifth item)
-menu Up Up Up Return                            # Help
+fresh_start "$version"
+menu 1600 150 Down Right Down Down Down Down Return      # zoom: the fifth level
+menu 1600 150 Down Down Down Down Down Return            # the negative (the fifth item)
+menu 1600 150 Up Up Up Return                            # Help
 check_eq "$(twctl count $LENS_CLASS)" 2 "lens and Help window ($version)"
 twctl click-button 确定 || fail "no OK button in the Help window"
 sleep 0.5
 check_eq "$(twctl count $LENS_CLASS)" 1 "the Help window closed ($version)"
-menu Up Up Return                               # About
+menu 1600 150 Up Up Return                               # About
 check_eq "$(twctl count $LENS_CLASS)" 2 "lens and About window ($version)"
 xdotool mousemove 1600 150 click 1              # another window activated: About goes
 sleep 0.6

@@ -3,11 +3,7 @@
 # on the screen and the values written at exit follow. $2: win10 or win7.
 source "$(dirname "$0")/lib.sh"
 version=${2:?win10 or win7}
-set_version "$version"
-reg_delete
-start_lens
-lens=$LAST_PID
-wait_for_lens
+fresh_start "$version"
 check_eq "$(twctl rect $LENS_CLASS)" "1438 0 482 272" "lens at start"
 
 # Left drag: 200 to the left and 100 down, in steps.
