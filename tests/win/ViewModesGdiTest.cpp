@@ -1,0 +1,15 @@
+// The view modes with the GDI renderer.
+#include "tests/win/ViewModesFixture.h"
+
+TEST_F(ViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
+    MainForm->Lens.ColorEffect = 3;
+    MainForm->SetColorEffect(0xFFFFFF);
+    MainForm->SetViewMode(vmCursor);
+    EXPECT_EQ(MainForm->Lens.ColorEffect, 0);
+    EXPECT_TRUE(MainForm->None2->Checked());
+    EXPECT_FALSE(MainForm->BGR1->Checked());
+    EXPECT_FALSE(MainForm->ColorEffect1->Enabled());
+    MainForm->SetViewMode(vmOutside);
+    EXPECT_TRUE(MainForm->ColorEffect1->Enabled());
+}
+
