@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(200, std::atoi(argv[1])) : 200;
     GdiplusSession gdiplus;
     Application->CreateForm(MainForm);
-    if (MainForm->CompositionEnabled) {
+    if (MainForm->MagnifierRuns) {
         std::printf("composition is on: run as win7 for the GDI renderer\n");
         return 1;
     }

@@ -79,6 +79,10 @@ void TApplication::DestroyForms() {
 
 void TApplication::Release(TForm* form) { PostMessageW(FHandle, WM_RELEASEFORM, 0, reinterpret_cast<LPARAM>(form)); }
 
+void TApplication::EndSession() {
+    if (FMainForm) FMainForm->OnEndSession(FMainForm);
+}
+
 void TApplication::BringToFront() {
     if (FMainForm && FMainForm->Visible()) SetForegroundWindow(FMainForm->Handle());
 }
@@ -92,6 +96,12 @@ LRESULT TApplication::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             form->DoDestroy();
             delete form;
         }
+        return 0;
+    }
+    // The hidden window hears of the session's end like every top-level window.
+    if (msg == WM_QUERYENDSESSION) return TRUE;
+    if (msg == WM_ENDSESSION) {
+        if (wParam) EndSession();
         return 0;
     }
     return DefaultHandler(msg, wParam, lParam);

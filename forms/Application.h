@@ -40,6 +40,9 @@ public:
     void DestroyForms();
     // Frees a form (after its destruction handler) once the current message is handled.
     void Release(TForm* form);
+    // The Windows session ends: runs the main form's OnEndSession, which may hear of it from
+    // every window of the program and keeps its work to once.
+    void EndSession();
     // Brings the application's main form to the front, if it is shown.
     void BringToFront();
 

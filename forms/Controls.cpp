@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "forms/Bitmap.h"
+
 TControl::TControl(TForm& parent, const wchar_t* className, DWORD style) {
     FHandle = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent.Handle(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
@@ -72,6 +74,31 @@ void TLabel::AutoSize() {
     SelectObject(dc, old);
     ReleaseDC(FHandle, dc);
     SetBounds(Left(), Top(), r.right, r.bottom);
+}
+
+void TLabel::SetOpaqueOnGlass(bool on) {
+    const LONG_PTR style = GetWindowLongPtrW(FHandle, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+    (void)SetWindowLongPtrW(FHandle, GWL_STYLE, style | (on ? SS_OWNERDRAW : SS_LEFT));
+    (void)InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+void TLabel::DrawItem(const DRAWITEMSTRUCT& item, COLORREF background) {
+    const RECT& r = item.rcItem;
+    const int32_t w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return;
+    // Drawn off screen, made opaque pixel by pixel, then copied with its alpha.
+    TBitmap32 picture(w, h);
+    RECT all{0, 0, w, h};
+    GdiObject<HBRUSH> brush(CreateSolidBrush(background));
+    ::FillRect(picture.DC(), &all, brush.Get());
+    SelectGuard font(picture.DC(), FFont.Get());
+    (void)SetBkMode(picture.DC(), TRANSPARENT);
+    (void)SetTextColor(picture.DC(), FontColor);
+    const std::wstring text = Caption();
+    DrawTextW(picture.DC(), text.c_str(), static_cast<int>(text.size()), &all, DT_LEFT | DT_NOPREFIX);
+    GdiFlush();
+    for (int32_t i = 0; i < w * h; ++i) picture.Bits()[i] |= 0xFF000000u;
+    (void)BitBlt(item.hDC, r.left, r.top, w, h, picture.DC(), 0, 0, SRCCOPY);
 }
 
 void TLabel::SetHint(const std::wstring& hint) {

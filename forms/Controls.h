@@ -34,8 +34,10 @@ public:
     TCursor Cursor = crDefault;
     TNotifyEvent OnClick;
 
-    // The parent hands on the control's notifications.
+    // The parent hands on the control's notifications, and its drawing where the control
+    // leaves that to the parent (background: the parent's colour).
     void Command(WORD code);
+    virtual void DrawItem(const DRAWITEMSTRUCT&, COLORREF) {}
 
 protected:
     HWND FHandle = nullptr;
@@ -50,6 +52,10 @@ public:
     void SetCaption(const std::wstring& text) override;
     void SetHint(const std::wstring& hint);  // shown on hover
     void AutoSize();
+    // On glass, text drawn by GDI is left with alpha 0 and shows through or vanishes: the
+    // label then draws itself, text and background, fully opaque.
+    void SetOpaqueOnGlass(bool on);
+    void DrawItem(const DRAWITEMSTRUCT& item, COLORREF background) override;
 
 private:
     HWND FTip = nullptr;

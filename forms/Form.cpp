@@ -161,6 +161,11 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         Close();
         return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam && FApplication) FApplication->EndSession();
+        return 0;
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: MouseButton(true, mbLeft, wParam, lParam); return 0;
     case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: MouseButton(true, mbRight, wParam, lParam); return 0;
     case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: MouseButton(true, mbMiddle, wParam, lParam); return 0;
@@ -195,6 +200,15 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         for (TControl* c : FChildren)
             if (c->Handle() == reinterpret_cast<HWND>(lParam)) c->Command(HIWORD(wParam));
         return 0;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        for (TControl* c : FChildren)
+            if (c->Handle() == item->hwndItem) {
+                c->DrawItem(*item, Color);
+                return TRUE;
+            }
+        break;
+    }
     case WM_CTLCOLORSTATIC:
         for (TControl* c : FChildren)
             if (c->Handle() == reinterpret_cast<HWND>(lParam)) {

@@ -64,6 +64,9 @@ public:
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnMouseLeave;
     TMouseWheelUpDownEvent OnMouseWheelUp, OnMouseWheelDown;
+    // The Windows session ends: run on the main form only, whichever of the program's windows
+    // hears of it (each may). The system may end the process as soon as it returns.
+    TNotifyEvent OnEndSession;
 
     // Children (labels, buttons) register here to get their commands and colours.
     void AddChild(class TControl* c) { FChildren.push_back(c); }

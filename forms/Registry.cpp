@@ -7,6 +7,26 @@ namespace {
 std::wstring Relative(const std::wstring& path) {
     return !path.empty() && path[0] == L'\\' ? path.substr(1) : path;
 }
+
+// Deletes a key with everything below it, deepest keys first: RegDeleteKeyW takes empty keys
+// only, and the one-call tree delete is newer than some systems the program runs on.
+LSTATUS DeleteTree(HKEY parent, const wchar_t* rel) {
+    {
+        KeyHandle k;
+        LSTATUS r = RegOpenKeyExW(parent, rel, 0, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE, k.Put());
+        if (r != ERROR_SUCCESS) return r;
+        for (;;) {
+            wchar_t name[256];  // the longest key name the registry allows, and its end
+            DWORD length = 256;
+            r = RegEnumKeyExW(k.Get(), 0, name, &length, nullptr, nullptr, nullptr, nullptr);
+            if (r == ERROR_NO_MORE_ITEMS) break;
+            if (r != ERROR_SUCCESS) return r;
+            r = DeleteTree(k.Get(), name);
+            if (r != ERROR_SUCCESS) return r;
+        }
+    }
+    return RegDeleteKeyW(parent, rel);
+}
 }  // namespace
 
 bool TRegistry::KeyExists(const std::wstring& path) {
@@ -27,8 +47,7 @@ bool TRegistry::DeleteKey(const std::wstring& path) {
     CloseKey();
     // The tree goes with the key itself; a key left empty by some other cause goes too.
     const std::wstring rel = Relative(path);
-    const LSTATUS tree = RegDeleteTreeW(RootKey, rel.c_str());
-    (void)RegDeleteKeyW(RootKey, rel.c_str());
+    const LSTATUS tree = DeleteTree(RootKey, rel.c_str());
     return tree == ERROR_SUCCESS && !KeyExists(path);
 }
 

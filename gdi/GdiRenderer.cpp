@@ -50,16 +50,39 @@ void MakeOpaque(TBitmap32& b, int32_t w, int32_t h) {
     }
 }
 
-// Draws the cursor into a DC so that its hot spot lands at (x, y) of that DC.
-void DrawCursorAt(HDC dc, int32_t x, int32_t y) {
+// The pointer as it is shown now: its handle, hot spot and own size. Large pointers (an
+// accessibility setting) keep their size in the picture.
+struct PointerShape {
+    HCURSOR Handle = nullptr;
+    int32_t HotX = 0, HotY = 0, Width = 0, Height = 0;
+};
+bool ShownPointer(PointerShape& shape) {
     CURSORINFO ci{};
     ci.cbSize = sizeof ci;
-    if (!GetCursorInfo(&ci) || ci.flags != CURSOR_SHOWING) return;
+    if (!GetCursorInfo(&ci) || ci.flags != CURSOR_SHOWING || !ci.hCursor) return false;
     ICONINFO ii{};
-    if (!GetIconInfo(ci.hCursor, &ii)) return;
-    DrawIcon(dc, x - static_cast<int32_t>(ii.xHotspot), y - static_cast<int32_t>(ii.yHotspot), ci.hCursor);
-    if (ii.hbmMask) DeleteObject(ii.hbmMask);
-    if (ii.hbmColor) DeleteObject(ii.hbmColor);
+    if (!GetIconInfo(ci.hCursor, &ii)) return false;
+    // GetIconInfo hands us its bitmaps to delete.
+    GdiObject<HBITMAP> mask(ii.hbmMask), color(ii.hbmColor);
+    BITMAP bm{};
+    if (!GetObjectW(color ? color.Get() : mask.Get(), sizeof bm, &bm)) return false;
+    shape.Handle = ci.hCursor;
+    shape.HotX = static_cast<int32_t>(ii.xHotspot);
+    shape.HotY = static_cast<int32_t>(ii.yHotspot);
+    shape.Width = bm.bmWidth;
+    // A monochrome pointer's mask holds the AND and the XOR halves one above the other.
+    shape.Height = color ? bm.bmHeight : bm.bmHeight / 2;
+    return true;
+}
+
+// Draws the pointer at its own size into a DC so that its hot spot lands at (x, y).
+void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y) {
+    (void)DrawIconEx(dc, x - shape.HotX, y - shape.HotY, shape.Handle, 0, 0, 0, nullptr, DI_NORMAL);
+}
+
+void DrawCursorAt(HDC dc, int32_t x, int32_t y) {
+    PointerShape shape;
+    if (ShownPointer(shape)) DrawPointer(dc, shape, x, y);
 }
 }  // namespace
 
@@ -152,15 +175,17 @@ void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
         }
     }
     if (raster) {
-        if (Lens.CaptureCursor) {
-            // The capture is coloured already, so the cursor goes through the same operation
-            // on a patch; pixels it does not cover come back unchanged.
+        PointerShape shape;
+        if (Lens.CaptureCursor && ShownPointer(shape)) {
+            // The capture is coloured already, so the pointer's own rectangle goes through the
+            // same operation on a patch; pixels it does not cover come back unchanged.
             const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
-            const int32_t cw = GetSystemMetrics(SM_CXCURSOR), ch = GetSystemMetrics(SM_CYCURSOR);
-            const int32_t px = x - l - cw, py = y - t - ch;
-            BitBlt(CursorPatch->DC(), 0, 0, 2 * cw, 2 * ch, EffectBitmap->DC(), px, py, rop);
-            DrawCursorAt(CursorPatch->DC(), cw, ch);
-            BitBlt(EffectBitmap->DC(), px, py, 2 * cw, 2 * ch, CursorPatch->DC(), 0, 0, rop);
+            const int32_t cw = std::min(shape.Width, CursorPatch->Width());
+            const int32_t ch = std::min(shape.Height, CursorPatch->Height());
+            const int32_t px = x - l - shape.HotX, py = y - t - shape.HotY;
+            BitBlt(CursorPatch->DC(), 0, 0, cw, ch, EffectBitmap->DC(), px, py, rop);
+            DrawPointer(CursorPatch->DC(), shape, shape.HotX, shape.HotY);
+            BitBlt(EffectBitmap->DC(), px, py, cw, ch, CursorPatch->DC(), 0, 0, rop);
         }
     } else {
         if (Lens.CaptureCursor) DrawCursorAt(CaptureBitmap->DC(), x - l, y - t);

@@ -75,7 +75,10 @@ void TAboutForm::FormCreate(TObject*) {
     ch += Label1.Height() + Label2.Height() + Label3.Height();
     SetClientSize(cw, ch);
     for (TLabel* l : {&Label1, &Label2, &Label3}) l->SetVisible(true);
-    if (AboutCompositionEnabled) SheetOfGlass(Handle());
+    if (AboutCompositionEnabled) {
+        SheetOfGlass(Handle());
+        for (TLabel* l : {&Label1, &Label2, &Label3}) l->SetOpaqueOnGlass(true);
+    }
     AboutIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"BRACKENMOORSYS", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     CenterOnScreen();
 }

@@ -32,7 +32,7 @@ void DrawRing(TCanvas& canvas, const LensState& s, HPEN dashPen) {
 }  // namespace
 
 void TMainForm::DrawBorder() {
-    if (!CompositionEnabled) {
+    if (!MagnifierRuns) {
         DrawBorder_GDI();
         return;
     }
@@ -48,8 +48,7 @@ void TMainForm::SetBorderWide(int32_t bw) {
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     if (MagWindow) {
         // The picture starts inside the new ring; the control owns the region from here on.
-        MagRegion = CreateRectRgn(0, 0, Lens.ViewWidth, Lens.ViewHeight);
-        (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
+        SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
         (void)SetWindowPos(MagWindow, HWND_TOP, bw, bw, 0, 0, SWP_NOSIZE);
     }
     // The dash pattern depends on the width.

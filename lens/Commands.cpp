@@ -69,7 +69,7 @@ void TMainForm::N2Click(TObject*) {
 void TMainForm::ShowCursor1Click(TObject*) {
     ShowCursor1->SetChecked(!ShowCursor1->Checked());
     Lens.CaptureCursor = ShowCursor1->Checked();
-    if (CompositionEnabled) {
+    if (MagnifierRuns) {
         // Whether the control draws the cursor is fixed when it is made: make a new one.
         (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
         FinishMagAPI();
@@ -101,9 +101,10 @@ void TMainForm::Hide1Click(TObject*) {
         return;
     }
     Hide();
-    if (CompositionEnabled) {
-        // No magnifier runs while the lens is hidden.
+    if (MagnifierRuns) {
+        // No magnifier runs while the lens is hidden, and the screen is left as it was.
         FinishMagAPI();
+        if (FullscreenMagnified) ResetFullscreenMagnifier();
         MagApi.Uninitialize();
     }
 }

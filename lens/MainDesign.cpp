@@ -84,6 +84,7 @@ void TMainForm::CreateDesign() {
     OnShow = Bind(this, &TMainForm::FormShow);
     OnHide = Bind(this, &TMainForm::FormHide);
     OnClose = Bind(this, &TMainForm::FormClose);
+    OnEndSession = Bind(this, &TMainForm::FormEndSession);
     Exit1->OnClick = Bind(this, &TMainForm::Exit1Click);
     OnMouseUp = Bind(this, &TMainForm::FormMouseUp);
     OnMouseLeave = Bind(this, &TMainForm::FormMouseLeave);

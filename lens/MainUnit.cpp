@@ -33,6 +33,7 @@ void TMainForm::SelectRenderer() {
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled(&on) != S_OK) return;
     CompositionEnabled = on != FALSE;
+    MagnifierRuns = CompositionEnabled;
 
     // Bound even with composition off: it can be switched on later.
     MagLibrary = LoadSystemLibrary(L"magnification.dll");
@@ -50,10 +51,11 @@ void TMainForm::SelectRenderer() {
     if (VersionInfo.dwMinorVersion >= 2 || VersionInfo.dwMajorVersion == 10) {
         Resolve(MagLibrary, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
         Resolve(MagLibrary, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
-        if (MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect) {
-            FullscreenCursor1->SetEnabled(true);
-            FullscreenCursor1->SetVisible(true);
-        }
+        FullscreenApiFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
+        // With composition off (Windows 8 says so to a program run as Windows 7) the GDI
+        // renderer draws, and it has no use for the system's full-screen magnifier.
+        FullscreenCursor1->SetEnabled(FullscreenApiFound && MagnifierRuns);
+        FullscreenCursor1->SetVisible(FullscreenApiFound && MagnifierRuns);
     }
     if (!MagApi.WindowedBound()) {
         (void)MessageBoxW(Handle(), L"无法访问 Magnification API 的功能！", L"Tarnwick", MB_ICONERROR);
@@ -68,6 +70,7 @@ void TMainForm::FormCreate(TObject*) {
     VersionInfo.dwOSVersionInfoSize = sizeof VersionInfo;
     (void)GetVersionExW(&VersionInfo);
     CompositionEnabled = false;
+    MagnifierRuns = false;
 
     FullscreenCursor1->SetEnabled(false);
     FullscreenCursor1->SetVisible(false);
@@ -111,12 +114,12 @@ void TMainForm::FormCreate(TObject*) {
     Lens.MagFactor = Lens.ZoomLevel;
     CheckOnly(ZoomLevels1, Lens.ZoomLevel - 1);
 
-    Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, CompositionEnabled);
+    Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, MagnifierRuns);
     // The advanced full-screen mode needs the system's full-screen magnifier: without it (or
     // with the GDI renderer) a stored one opens as the outside mode, visible and usable.
-    if (Lens.ViewMode == vmFullscreen2 && !(CompositionEnabled && FullscreenCursor1->Enabled()))
+    if (Lens.ViewMode == vmFullscreen2 && !(MagnifierRuns && FullscreenCursor1->Enabled()))
         Lens.ViewMode = vmOutside;
-    if (CompositionEnabled) {
+    if (MagnifierRuns) {
         // The absolute outside mode exists only for the GDI renderer.
         Outsidepre1->SetEnabled(false);
         Outsidepre1->SetVisible(false);
@@ -157,7 +160,7 @@ void TMainForm::FormShow(TObject*) {
     // is shown the resolution is 1 ms, so every display refresh really gets a picture.
     if (!TimerPeriodRaised) TimerPeriodRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
     Timer1.OnTimer()(this);
-    if (CompositionEnabled) DrawBorder();
+    if (MagnifierRuns) DrawBorder();
 }
 
 void TMainForm::FormHide(TObject*) {
@@ -182,8 +185,25 @@ void TMainForm::FormDestroy(TObject*) {
     RestoreTimerPeriod();
     DeleteObject(DashPen);
     DashPen = nullptr;
-    if (CompositionEnabled) {
+    ReleaseAndSave();
+}
+
+void TMainForm::FormEndSession(TObject*) {
+    // Windows ends the process once every window has answered: no destruction handler will
+    // run, so the exit path runs here, before the answer, once whichever window heard first.
+    if (Released) return;
+    (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
+    RestoreTimerPeriod();
+    ReleaseAndSave();
+}
+
+void TMainForm::ReleaseAndSave() {
+    if (Released) return;
+    Released = true;
+    Timer1.SetEnabled(false);
+    if (MagnifierRuns) {
         FinishMagAPI();
+        if (FullscreenMagnified) ResetFullscreenMagnifier();
         MagApi.Uninitialize();
     } else {
         FinishMagGDI();
@@ -198,7 +218,7 @@ LRESULT TMainForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // The magnifier control covers the picture only; the frame around it is the lens
         // window's own, drawn after every paint. A resize drag draws it itself.
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        if (CompositionEnabled && !Lens.Resizing) DrawBorder();
+        if (MagnifierRuns && !Lens.Resizing) DrawBorder();
         return r;
     }
     case WM_ERASEBKGND:
@@ -222,7 +242,7 @@ void TMainForm::DisplayChanged() {
     Hide();
     Timer1.SetEnabled(false);
     // The buffers have the old screen size; the API stays initialised.
-    if (CompositionEnabled)
+    if (MagnifierRuns)
         FinishMagAPI();
     else
         FinishMagGDI();
@@ -248,19 +268,28 @@ void TMainForm::CompositionChanged() {
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
     // Without a bound magnification API (the first query failed) the GDI renderer stays.
-    CompositionEnabled = on != FALSE && MagApi.WindowedBound();
-    if (CompositionEnabled) {
+    CompositionEnabled = on != FALSE;
+    MagnifierRuns = CompositionEnabled && MagApi.WindowedBound();
+    if (MagnifierRuns) {
         FinishMagGDI();
         MagApi.Initialize();
         if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;
         Outsidepre1->SetEnabled(false);
         Outsidepre1->SetVisible(false);
+        FullscreenCursor1->SetEnabled(FullscreenApiFound);
+        FullscreenCursor1->SetVisible(FullscreenApiFound);
     } else {
         FinishMagAPI();
+        if (FullscreenMagnified) ResetFullscreenMagnifier();
         MagApi.Uninitialize();
+        // The advanced full screen needs the magnifier renderer: it becomes the outside mode,
+        // as a stored one does at the start.
+        if (Lens.ViewMode == vmFullscreen2) Lens.ViewMode = vmOutside;
         if (!CaptureBitmap) StartMagGDI();
         Outsidepre1->SetEnabled(true);
         Outsidepre1->SetVisible(true);
+        FullscreenCursor1->SetEnabled(false);
+        FullscreenCursor1->SetVisible(false);
     }
     if (wasVisible) {
         SetViewMode(Lens.ViewMode);

@@ -44,7 +44,17 @@ public:
     // The lens state, shared by every part of the window.
     LensState Lens;
     OSVERSIONINFOW VersionInfo{};
+    // Whether desktop composition is reported on, and which renderer draws the picture: the
+    // magnifier control (MagnifierRuns) or the GDI renderer. They differ where no control
+    // could be made, or where composition is on but the magnification API was never bound.
     bool CompositionEnabled = false;
+    bool MagnifierRuns = false;
+    // Set while the system's full-screen magnifier holds a transform or colour effect of ours:
+    // it is put back to normal before the API is released (MagUninitialize does not promise to).
+    bool FullscreenMagnified = false;
+    // The system's full-screen magnifier was found (Windows 8 and later); the advanced
+    // full-screen mode is offered where it was and the magnifier renderer runs.
+    bool FullscreenApiFound = false;
     HMODULE DwmLibrary = nullptr, MagLibrary = nullptr;
     HPEN DashPen = nullptr;
     LOGBRUSH DashBrush{};
@@ -68,6 +78,9 @@ public:
     void FormHide(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void Exit1Click(TObject* Sender);
+    // The end of the Windows session: the exit path (transparent lens, renderer released,
+    // settings saved) runs before the system ends the process.
+    void FormEndSession(TObject* Sender);
 
     // View modes (ViewModes.cpp).
     void SetViewMode(TViewModes aMode);
@@ -96,6 +109,8 @@ public:
     void Magnify_Fullscreen();
     void Magnify_Fullscreen2();
     void Magnify_Fullscreen2_Forced();
+    // The normal screen again: identity colour effect and factor 1 at (0, 0).
+    void ResetFullscreenMagnifier();
 
     // The GDI renderer (gdi/).
     void StartMagGDI();
@@ -140,7 +155,8 @@ public:
     void FixWindowSize1Click(TObject* Sender);
     // Runs the installed timer handler now, so a change shows at once.
     void Tick();
-    // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed over.
+    // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed
+    // over; nothing is made where no control exists.
     void SetMagRegion(int32_t w, int32_t h, bool tick);
 
     // Menu commands and the tray icon (Commands.cpp).
@@ -214,7 +230,12 @@ private:
     void EnlargeAndFrame();
     void SelectRenderer();
     void RestoreTimerPeriod();
+    // Releases the renderer that runs and writes the settings: once, at exit or session end.
+    void ReleaseAndSave();
+    // Makes the magnifier control's mouse input the lens's own.
+    void PassControlInputToLens();
     bool TimerPeriodRaised = false;
+    bool Released = false;
 };
 
 extern TMainForm* MainForm;

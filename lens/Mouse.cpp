@@ -19,7 +19,12 @@ DragButton ButtonOf(TMouseButton b) {
 void TMainForm::Tick() { Timer1.OnTimer()(this); }
 
 void TMainForm::SetMagRegion(int32_t w, int32_t h, bool tick) {
-    // The control owns each region handed to it and frees the one it replaces.
+    // The control owns each region handed to it and frees the one it replaces. Without a
+    // control nobody would own it: none is made.
+    if (!MagWindow) {
+        if (tick) Tick();
+        return;
+    }
     MagRegion = CreateRectRgn(0, 0, w, h);
     if (tick) Tick();
     (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
@@ -116,7 +121,7 @@ void TMainForm::FormMouseWheelUp(TObject*, TShiftState, TPoint, bool&) {
 
 void TMainForm::FixWindowSize1Click(TObject*) {
     if (!FixWindowSize(Lens, Screen->Width(), Screen->Height())) return;
-    if (CompositionEnabled) SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
+    if (MagnifierRuns) SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);
     DrawBorder();
     Tick();

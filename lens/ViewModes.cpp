@@ -3,7 +3,6 @@
 #include "forms/Handles.h"
 #include "forms/Screen.h"
 #include "lens/MainUnit.h"
-#include "magapi/ColorMatrix.h"
 
 namespace {
 constexpr UINT QuietZOrder = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS;
@@ -13,15 +12,6 @@ void SetExStyle(HWND h, LONG_PTR bits, bool on) {
     SetWindowLongPtrW(h, GWL_EXSTYLE, on ? (ex | bits) : (ex & ~bits));
 }
 
-void ClearFullscreenEffect() {
-    ColorMatrix identity = IdentityMatrix();
-    MagColorEffect effect;
-    static_assert(sizeof effect.transform == sizeof identity.m);
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j) effect.transform[i][j] = identity.m[i][j];
-    MagApi.SetFullscreenColorEffect(&effect);
-    MagApi.SetFullscreenTransform(1.0f, 0, 0);
-}
 }  // namespace
 
 static int32_t DesktopRefreshRate() {
@@ -41,7 +31,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     for (int i : {1, 2, 3, 5, 6, 9, 10, 11, 12}) item(i)->SetEnabled(true);
     CheckOnly(ViewModes1, -1);
 
-    if (CompositionEnabled) {
+    if (MagnifierRuns) {
         if (!Visible()) MagApi.Initialize();
         (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);  // transparent while it changes
         if (old == vmFullscreen && aMode != vmFullscreen && aMode != vmFullscreen2) {
@@ -50,12 +40,11 @@ void TMainForm::SetViewMode(TViewModes aMode) {
                 FinishMagAPI();
                 StartMagAPI();
             }
-            MagRegion = CreateRectRgn(0, 0, Lens.ViewWidth, Lens.ViewHeight);
-            (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
-            (void)SetWindowPos(MagWindow, HWND_TOP, Lens.BorderWide, Lens.BorderWide, 0, 0, SWP_NOSIZE);
+            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
+            if (MagWindow) (void)SetWindowPos(MagWindow, HWND_TOP, Lens.BorderWide, Lens.BorderWide, 0, 0, SWP_NOSIZE);
         }
         if (old == vmFullscreen2 && aMode != vmFullscreen2) {
-            ClearFullscreenEffect();
+            ResetFullscreenMagnifier();
             MagApi.Uninitialize();
             MagApi.Initialize();
         }
@@ -71,11 +60,11 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     SetExStyle(Handle(), WS_EX_TRANSPARENT, false);
     SetExStyle(Handle(), WS_EX_LAYERED, false);
     SetExStyle(Handle(), WS_EX_LAYERED, true);
-    if (CompositionEnabled) (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
+    if (MagnifierRuns) (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     Timer1.SetInterval(static_cast<UINT>(Lens.TimerInterval));
 
-    const bool api = CompositionEnabled;
+    const bool api = MagnifierRuns;
     auto clearMirrors = [this] {
         VerticalMirror1->SetChecked(false);
         HorizontalMirror1->SetChecked(false);
@@ -89,6 +78,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     auto startWindowedApi = [this] {
         Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer));
         StartMagAPI();
+        if (!MagnifierRuns) return;
         SetMagColor(Lens.MagColor);
         SetMagLevel(Lens.ZoomLevel);
         DrawBorder();
@@ -158,8 +148,8 @@ void TMainForm::SetViewMode(TViewModes aMode) {
             } else {
                 StartMagAPI();
             }
-            MagRegion = CreateRectRgn(0, 0, Screen->Width(), Screen->Height());
-            (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
+            if (!MagnifierRuns) break;
+            SetMagRegion(Screen->Width(), Screen->Height(), false);
             (void)SetWindowPos(MagWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
             SetMagColor(Lens.MagColor);
             SetMagLevel(Lens.ZoomLevel);
@@ -171,7 +161,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         break;
     case vmFullscreen2:
         if (old == vmFullscreen2)
-            ClearFullscreenEffect();
+            ResetFullscreenMagnifier();
         else
             FinishMagAPI();
         MagApi.Uninitialize();
@@ -190,13 +180,20 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         break;
     }
 
+    if (api && !MagnifierRuns) {
+        // No magnifier control could be made: the GDI renderer has taken over, and the lens
+        // enters its mode afresh, as a layered window of the GDI renderer.
+        SetViewMode(Lens.ViewMode);
+        return;
+    }
+
     Timer1.SetEnabled(true);
     if (Lens.ViewMode == vmFullscreen2) {
         // The lens itself stays fully transparent; at factor 1 nothing needs to follow.
         if (Lens.MagFactor == 1) Timer1.SetEnabled(false);
     } else {
         Timer1.OnTimer()(this);
-        if (CompositionEnabled) (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
+        if (MagnifierRuns) (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
     }
 
     if (Stayontop1->Checked() || Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) {

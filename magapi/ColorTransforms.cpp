@@ -7,13 +7,15 @@
 
 void TMainForm::SetMagColor(COLORREF aColor) {
     Lens.MagColor = aColor;
-    if (CompositionEnabled) {
+    if (MagnifierRuns) {
         const ColorMatrix m = ComposeColorMatrix(Lens.ColorEffect, Lens.ColorNegative, Lens.ColorFilter);
         MagColorEffect effect;
         static_assert(sizeof effect.transform == sizeof m.m);
         std::memcpy(effect.transform, m.m, sizeof m.m);
-        if (Lens.ViewMode == vmFullscreen2)
+        if (Lens.ViewMode == vmFullscreen2) {
             MagApi.SetFullscreenColorEffect(&effect);
+            FullscreenMagnified = true;
+        }
         else
             MagApi.SetColorEffect(MagWindow, &effect);
         return;
@@ -26,7 +28,7 @@ void TMainForm::SetMagColor(COLORREF aColor) {
 
 void TMainForm::SetColorEffect(COLORREF c) {
     // The GDI renderer offers no effect where the lens follows the cursor or covers the screen.
-    if (!CompositionEnabled && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
+    if (!MagnifierRuns && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
         Lens.ColorEffect = 0;
     CheckOnly(ColorFilter1, Lens.ColorFilter);
     CheckOnly(ColorEffect1, Lens.ColorEffect);

@@ -10,6 +10,7 @@ void TMainForm::Magnify_Fullscreen() {
     GetCursorPos(&p);
     const SourceRect src = FullscreenSource(p.x, p.y, Lens.MagFactor, Width(), Height());
     MagApi.SetWindowSource(MagWindow, RECT{src.Left, src.Top, src.Width, src.Height});
+    if (MagWindow) (void)InvalidateRect(MagWindow, nullptr, TRUE);
     // Back on top of the topmost windows on every tick.
     (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0,
                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
@@ -25,12 +26,23 @@ void SetFullscreenAt(POINT p, int32_t factor) {
 }
 }  // namespace
 
+void TMainForm::ResetFullscreenMagnifier() {
+    MagColorEffect identity{};
+    for (int i = 0; i < 5; ++i) identity.transform[i][i] = 1.0f;
+    MagApi.SetFullscreenColorEffect(&identity);
+    MagApi.SetFullscreenTransform(1.0f, 0, 0);
+    FullscreenMagnified = false;
+}
+
 void TMainForm::Magnify_Fullscreen2() {
     Lens.MagnifyBusy = true;
     POINT p{};
     GetCursorPos(&p);
     // A resting cursor costs no call.
-    if (Lens.MagFactor > 1 && (p.x != LastCursorPos.x || p.y != LastCursorPos.y)) SetFullscreenAt(p, Lens.MagFactor);
+    if (Lens.MagFactor > 1 && (p.x != LastCursorPos.x || p.y != LastCursorPos.y)) {
+        SetFullscreenAt(p, Lens.MagFactor);
+        FullscreenMagnified = true;
+    }
     LastCursorPos = p;
     Lens.MagnifyBusy = false;
 }
@@ -40,6 +52,7 @@ void TMainForm::Magnify_Fullscreen2_Forced() {
     POINT p{};
     GetCursorPos(&p);
     SetFullscreenAt(p, Lens.MagFactor);
+    FullscreenMagnified = true;
     LastCursorPos = p;
     Lens.MagnifyBusy = false;
 }

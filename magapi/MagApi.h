@@ -34,7 +34,10 @@ struct TMagApi {
     void Uninitialize() const { if (MagUninitialize) MagUninitialize(); }
     void SetColorEffect(HWND w, MagColorEffect* m) const { if (MagSetColorEffect) MagSetColorEffect(w, m); }
     void SetWindowSource(HWND w, RECT r) const { if (MagSetWindowSource) MagSetWindowSource(w, r); }
-    void SetWindowTransform(HWND w, MagTransformMatrix* m) const { if (MagSetWindowTransform) MagSetWindowTransform(w, m); }
+    // The answer counts here: a mirrored transform may be refused.
+    BOOL SetWindowTransform(HWND w, MagTransformMatrix* m) const {
+        return MagSetWindowTransform ? MagSetWindowTransform(w, m) : FALSE;
+    }
     void SetFullscreenTransform(float f, int x, int y) const { if (MagSetFullscreenTransform) MagSetFullscreenTransform(f, x, y); }
     void SetFullscreenColorEffect(MagColorEffect* m) const { if (MagSetFullscreenColorEffect) MagSetFullscreenColorEffect(m); }
 };
@@ -44,6 +47,9 @@ extern TMagApi MagApi;
 // Loads a system library from system32 only: a file of that name beside the exe or in the
 // current folder is never taken instead.
 HMODULE LoadSystemLibrary(const wchar_t* name);
+// The loader LoadSystemLibrary calls; tests stand in one that refuses the search flag, as
+// Vista and 7 without the loader update do.
+extern HMODULE(WINAPI* LoadLibraryExEntry)(LPCWSTR, HANDLE, DWORD);
 
 // Resolves an entry point into a typed pointer; null when missing.
 template <class F>

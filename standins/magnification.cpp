@@ -1,9 +1,16 @@
 // A test-only stand-in for the system's magnification.dll, installed into the Wine prefix's
 // system32 by scripts/setup. Its "Magnifier" control really shows the desktop area given as
 // its source, scaled by its transform (a negative scale mirrors that axis), through its 5x5
-// colour matrix, with the cursor drawn in when the control has MS_SHOWMAGNIFIEDCURSOR. Mouse
-// input over the control goes to its parent. The full-screen calls show the magnified,
-// transformed screen in a click-through topmost window of the stand-in's own.
+// colour matrix, with the cursor drawn in when the control has MS_SHOWMAGNIFIEDCURSOR. The
+// full-screen calls show the magnified, transformed screen in a click-through topmost window
+// of the stand-in's own.
+//
+// It promises no more than the system's documentation does: the control paints on WM_PAINT
+// only (no setter repaints it), it keeps the mouse over itself like any child window, and
+// MagUninitialize leaves a full-screen transform and colour effect as they are. Two switches
+// in the environment play what a system may do:
+//   TW_STANDIN_NO_CONTROL=1  the control's class is never registered: no control can be made
+//   TW_STANDIN_NO_MIRROR=1   MagSetWindowTransform refuses negative (mirroring) factors
 #include <windows.h>
 
 #include <algorithm>
@@ -22,6 +29,13 @@ constexpr const wchar_t* FullscreenClass = L"TwStandinFullscreen";
 
 HINSTANCE Module = nullptr;
 bool Initialized = false;
+
+// Read at every call, so that a test can switch it while the program runs.
+bool Switched(const wchar_t* name) {
+    wchar_t v[8];
+    const DWORD n = GetEnvironmentVariableW(name, v, 8);
+    return n > 0 && n < 8 && v[0] == L'1';
+}
 
 Effect Identity() {
     Effect e{};
@@ -160,8 +174,6 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         delete c;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         break;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;  // the mouse belongs to the parent
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
@@ -179,11 +191,6 @@ Control* ControlOf(HWND hwnd) {
     wchar_t cls[32];
     if (!IsWindow(hwnd) || !GetClassNameW(hwnd, cls, 32) || lstrcmpiW(cls, ControlClass) != 0) return nullptr;
     return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-void Repaint(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
 }
 
 void ShowFullscreen() {
@@ -224,7 +231,7 @@ extern "C" {
 BOOL WINAPI MagInitialize() {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    if (!GetClassInfoExW(Module, ControlClass, &wc)) {
+    if (!Switched(L"TW_STANDIN_NO_CONTROL") && !GetClassInfoExW(Module, ControlClass, &wc)) {
         wc.style = CS_GLOBALCLASS;
         wc.lpfnWndProc = ControlProc;
         wc.hInstance = Module;
@@ -236,11 +243,7 @@ BOOL WINAPI MagInitialize() {
 }
 
 BOOL WINAPI MagUninitialize() {
-    // Ends the full-screen transform and effect too.
-    Full.factor = 1.0f;
-    Full.x = Full.y = 0;
-    Full.effect = Identity();
-    if (Full.window) ShowWindow(Full.window, SW_HIDE);
+    // The full-screen transform and colour effect stay as they were set.
     UnregisterClassW(ControlClass, Module);
     Initialized = false;
     return TRUE;
@@ -250,7 +253,6 @@ BOOL WINAPI MagSetWindowSource(HWND hwnd, RECT rect) {
     Control* c = ControlOf(hwnd);
     if (!c) return FALSE;
     c->source = rect;
-    Repaint(hwnd);
     return TRUE;
 }
 
@@ -264,8 +266,8 @@ BOOL WINAPI MagGetWindowSource(HWND hwnd, RECT* rect) {
 BOOL WINAPI MagSetWindowTransform(HWND hwnd, Transform* t) {
     Control* c = ControlOf(hwnd);
     if (!c || !t) return FALSE;
+    if (Switched(L"TW_STANDIN_NO_MIRROR") && (t->v[0][0] < 0.0f || t->v[1][1] < 0.0f)) return FALSE;
     c->transform = *t;
-    Repaint(hwnd);
     return TRUE;
 }
 
@@ -280,7 +282,6 @@ BOOL WINAPI MagSetColorEffect(HWND hwnd, Effect* e) {
     Control* c = ControlOf(hwnd);
     if (!c) return FALSE;
     c->effect = e ? *e : Identity();
-    Repaint(hwnd);
     return TRUE;
 }
 

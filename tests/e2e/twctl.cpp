@@ -8,6 +8,11 @@
 //   twctl click-button TEXT     clicks the first visible button with that text
 //   twctl child CLASS CHILD     prints 1 when the first window of CLASS has a child of class CHILD
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
+//   twctl post CLASS MSG        posts message number MSG (wParam and lParam 0) to that window
+//   twctl endsession CLASS      as Windows does at log-off: asks every top-level window of the
+//                               process that owns that window (shown or hidden) with
+//                               WM_QUERYENDSESSION, then sends each WM_ENDSESSION(TRUE); prints
+//                               how many windows answered
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
 //   twctl pattern X Y W H [MS]  shows a window at (X, Y), W x H, painted with PatternColor
@@ -21,6 +26,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "app/TextTables.h"
 
@@ -118,6 +124,36 @@ int Pattern(int x, int y, int w, int h, DWORD ms) {
     return 0;
 }
 
+struct ProcessWindows {
+    DWORD process = 0;
+    std::vector<HWND> found;
+};
+
+int EndSession(const std::wstring& cls) {
+    HWND lens = FindWindowW(cls.c_str(), nullptr);
+    if (!lens) return 1;
+    ProcessWindows w;
+    GetWindowThreadProcessId(lens, &w.process);
+    EnumWindows([](HWND h, LPARAM lp) -> BOOL {
+        auto* pw = reinterpret_cast<ProcessWindows*>(lp);
+        DWORD p = 0;
+        GetWindowThreadProcessId(h, &p);
+        if (p == pw->process) pw->found.push_back(h);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&w));
+    int answered = 0;
+    for (HWND h : w.found) {
+        DWORD_PTR ok = 0;
+        if (SendMessageTimeoutW(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ok) && ok) ++answered;
+    }
+    for (HWND h : w.found) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(h, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ignored);
+    }
+    std::printf("%d of %d\n", answered, static_cast<int>(w.found.size()));
+    return 0;
+}
+
 std::wstring Arg(int argc, wchar_t** argv, int i, const wchar_t* fallback = L"") {
     return i < argc ? argv[i] : fallback;
 }
@@ -171,6 +207,12 @@ int wmain(int argc, wchar_t** argv) {
         if (!f.found) return 1;
         PostMessageW(f.found, BM_CLICK, 0, 0);
         return 0;
+    }
+    if (cmd == L"endsession") return EndSession(what);
+    if (cmd == L"post") {
+        HWND h = FindWindowW(what.c_str(), nullptr);
+        const UINT msg = static_cast<UINT>(std::wcstoul(Arg(argc, argv, 3).c_str(), nullptr, 0));
+        return h && msg && PostMessageW(h, msg, 0, 0) ? 0 : 1;
     }
     if (cmd == L"rect" || cmd == L"close") {
         HWND h = FindWindowW(what.c_str(), nullptr);

@@ -51,7 +51,7 @@ protected:
         MagApi = Saved;
         DeleteUserKey(Key);
     }
-    bool Api() const { return MainForm->CompositionEnabled; }
+    bool Api() const { return MainForm->MagnifierRuns; }
     void Tray(UINT mouseMessage) { SendMessageW(MainForm->TrayIcon1.Handle(), WM_TRAYICON, 1, mouseMessage); }
 
     TMagApi Saved;
@@ -265,11 +265,12 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     for (BOOL on : {FALSE, TRUE, FALSE}) {
         if (on == FALSE) {
             MainForm->Outside1->Click();
-        } else if (!MainForm->CompositionEnabled) {
+        } else if (!MainForm->MagnifierRuns) {
             MainForm->Outsidepre1->Click();
         }
         FakeComposition = on;
         SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_EQ(MainForm->MagnifierRuns, on != FALSE);
         EXPECT_EQ(MainForm->CompositionEnabled, on != FALSE);
         EXPECT_EQ(MainForm->MagWindow != nullptr, on != FALSE);
         EXPECT_EQ(MainForm->CaptureBitmap != nullptr, on == FALSE);
@@ -285,7 +286,92 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     MagApi = unbound;
     FakeComposition = TRUE;
     SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-    EXPECT_FALSE(MainForm->CompositionEnabled);
+    EXPECT_TRUE(MainForm->CompositionEnabled);  // composition is on; the renderer stays GDI
+    EXPECT_FALSE(MainForm->MagnifierRuns);
     EXPECT_NE(MainForm->CaptureBitmap, nullptr);
     EXPECT_TRUE(MainForm->Visible());
+}
+
+namespace {
+BYTE LensAlpha() {
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    COLORREF key = 0;
+    if (!GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags)) return 255;
+    return alpha;
+}
+DWORD StoredZoom() {
+    DWORD v = 0;
+    return ReadUserDword(Key, L"ZL", v) ? v : 0;
+}
+}  // namespace
+
+TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst) {
+    // The system ends the process right after the answers: nothing later may be needed.
+    struct Case {
+        const char* name;
+        HWND (*first)();
+    };
+    const Case cases[] = {
+        {"the hidden application window", [] { return Application->Handle(); }},
+        {"the lens", [] { return MainForm->Handle(); }},
+        {"an open Help window", [] {
+             MainForm->Help1->Click();
+             return HelpForm->Handle();
+         }},
+    };
+    for (const Case& c : cases) {
+        if (!MainForm) {
+            Application->CreateForm(MainForm);
+            MainForm->Show();
+        }
+        MainForm->N4x1->Click();
+        const HWND first = c.first();
+        EXPECT_EQ(SendMessageW(first, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << c.name;
+        // A session that goes on after all changes nothing.
+        SendMessageW(first, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+        EXPECT_FALSE(UserKeyExists(Key)) << c.name;
+        EXPECT_TRUE(MainForm->Timer1.Enabled()) << c.name;
+
+        SendMessageW(first, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        EXPECT_EQ(StoredZoom(), 4u) << c.name;
+        EXPECT_EQ(LensAlpha(), 0) << c.name;
+        EXPECT_FALSE(MainForm->Timer1.Enabled()) << c.name;
+        EXPECT_EQ(MainForm->MagWindow, nullptr) << c.name;
+        EXPECT_EQ(MainForm->CaptureBitmap, nullptr) << c.name;
+        // Once only: the other windows' messages and the destruction write nothing more.
+        DeleteUserKey(Key);
+        for (HWND other : {Application->Handle(), MainForm->Handle()}) SendMessageW(other, WM_ENDSESSION, TRUE, 0);
+        Application->DestroyForms();
+        MainForm = nullptr;
+        EXPECT_FALSE(UserKeyExists(Key)) << c.name;
+    }
+}
+
+TEST_F(Commands, OnGlassTheAboutTextsAreDrawnOpaque) {
+    // Glass shows what GDI leaves with alpha 0 as see-through: every pixel of every label,
+    // text and background, must come out with alpha 255 and the text must be there.
+    AboutCompositionEnabled = true;
+    Application->CreateForm(AboutForm);
+    AboutForm->Show();
+    PumpFor(50);
+    for (TLabel* label : {&AboutForm->Label1, &AboutForm->Label2, &AboutForm->Label3}) {
+        const int w = label->Width(), h = label->Height();
+        ASSERT_GT(w * h, 0);
+        TBitmap32 glass(w, h);  // all zero: black, fully transparent
+        SendMessageW(label->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(glass.DC()), PRF_CLIENT);
+        GdiFlush();
+        int opaque = 0, text = 0;
+        const uint32_t background = ((AboutForm->Color & 0xFF) << 16) | (AboutForm->Color & 0xFF00) |
+                                    ((AboutForm->Color >> 16) & 0xFF);
+        for (int i = 0; i < w * h; ++i) {
+            opaque += (glass.Bits()[i] >> 24) == 0xFF;
+            text += (glass.Bits()[i] & 0xFFFFFF) != background;
+        }
+        EXPECT_EQ(opaque, w * h) << label->Caption().size();
+        EXPECT_GT(text, 20) << "the text itself";
+    }
+    AboutForm->Close();
+    PumpFor(50);
+    EXPECT_EQ(AboutForm, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "forms/Application.h"
 #include "lens/MainUnit.h"
@@ -100,7 +101,7 @@ protected:
     void SetUp() override {
         DeleteUserKey(Key);
         Application->CreateForm(MainForm);
-        ASSERT_FALSE(MainForm->CompositionEnabled) << "these tests run with the GDI renderer (win7)";
+        ASSERT_FALSE(MainForm->MagnifierRuns) << "these tests run with the GDI renderer (win7)";
         MainForm->Lens.CaptureCursor = false;
     }
     void TearDown() override {
@@ -147,9 +148,68 @@ protected:
         return wrong;
     }
 
+    // Draws a frame with `pointer` shown at (800, 250) and compares it with the pattern under
+    // the same pointer drawn by the test at its own size; `changed` counts the pixels the
+    // pointer covers. Returns the number of picture pixels that differ.
+    int CompareWithPointer(const Colour& colour, HCURSOR pointer, int& changed) {
+        Configure(2, false, false, colour);
+        MainForm->Lens.CaptureCursor = true;
+        SetCursorPos(800, 250);
+        SetCursor(pointer);
+        PumpFor(20);
+        MainForm->Magnify_GDI(800, 250);
+        const LensState& s = MainForm->Lens;
+        TBitmap32 own(s.SrcWidth, s.SrcHeight);
+        for (int y = 0; y < s.SrcHeight; ++y)
+            for (int x = 0; x < s.SrcWidth; ++x) own.Bits()[y * s.SrcWidth + x] = ScreenAt(s.SrcLeft + x, s.SrcTop + y);
+        CURSORINFO ci{};
+        ci.cbSize = sizeof ci;
+        EXPECT_TRUE(GetCursorInfo(&ci));
+        EXPECT_EQ(ci.hCursor, pointer);
+        ICONINFO ii{};
+        EXPECT_TRUE(GetIconInfo(ci.hCursor, &ii));
+        DrawIconEx(own.DC(), 800 - s.SrcLeft - static_cast<int>(ii.xHotspot),
+                   250 - s.SrcTop - static_cast<int>(ii.yHotspot), ci.hCursor, 0, 0, 0, nullptr, DI_NORMAL);
+        DeleteObject(ii.hbmMask);
+        DeleteObject(ii.hbmColor);
+        GdiFlush();
+        int wrong = 0;
+        changed = 0;
+        const TBitmap32& cap = *MainForm->CaptureBitmap;
+        for (int cy = 0; cy < s.ViewHeight && cy < s.SrcSpanY; ++cy)
+            for (int cx = 0; cx < s.ViewWidth && cx < s.SrcSpanX; ++cx) {
+                const int sx = cx / 2, sy = cy / 2;
+                const uint32_t base = own.Pixel(sx, sy) & 0xFFFFFF;
+                if (base != ScreenAt(s.SrcLeft + sx, s.SrcTop + sy)) ++changed;
+                int tol;
+                const uint32_t want = Expected(base, colour, tol);
+                if (!Near(cap.Pixel(s.BorderWide + cx, s.BorderWide + cy) & 0xFFFFFF, want, tol)) ++wrong;
+            }
+        return wrong;
+    }
+
     static HWND Pattern;
 };
 HWND GdiFrames::Pattern = nullptr;
+
+// A 64 x 64 colour pointer (twice the standard size), hot spot (5, 7), whose colour changes
+// with every pixel, so that a squeezed or clipped drawing of it is told apart.
+HCURSOR LargePointer() {
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof bi.bmiHeader, 64, -64, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP color = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            static_cast<uint32_t*>(bits)[y * 64 + x] = (uint32_t(x * 4) << 16) | (uint32_t(y * 4) << 8) | 0xC0;
+    std::vector<BYTE> zeros(64 * 64 / 8, 0);  // the AND mask: every pixel opaque
+    HBITMAP mask = CreateBitmap(64, 64, 1, 1, zeros.data());
+    ICONINFO ii{FALSE, 5, 7, mask, color};
+    HCURSOR c = CreateIconIndirect(&ii);
+    DeleteObject(mask);
+    DeleteObject(color);
+    return c;
+}
 }  // namespace
 
 TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
@@ -201,38 +261,8 @@ TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
 
 TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     for (const Colour colour : {Colour{0, 0, false}, Colour{0, 0, true}, Colour{0, 3, false}, Colour{6, 0, false}}) {
-        Configure(2, false, false, colour);
-        MainForm->Lens.CaptureCursor = true;
-        SetCursorPos(800, 250);
-        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-        PumpFor(20);
-        MainForm->Magnify_GDI(800, 250);
-        // The test draws the same cursor over the pattern itself, hot spot on (800, 250).
-        const LensState& s = MainForm->Lens;
-        TBitmap32 own(s.SrcWidth, s.SrcHeight);
-        for (int y = 0; y < s.SrcHeight; ++y)
-            for (int x = 0; x < s.SrcWidth; ++x) own.Bits()[y * s.SrcWidth + x] = ScreenAt(s.SrcLeft + x, s.SrcTop + y);
-        CURSORINFO ci{};
-        ci.cbSize = sizeof ci;
-        ASSERT_TRUE(GetCursorInfo(&ci));
-        ICONINFO ii{};
-        ASSERT_TRUE(GetIconInfo(ci.hCursor, &ii));
-        DrawIcon(own.DC(), 800 - s.SrcLeft - static_cast<int>(ii.xHotspot), 250 - s.SrcTop - static_cast<int>(ii.yHotspot),
-                 ci.hCursor);
-        DeleteObject(ii.hbmMask);
-        DeleteObject(ii.hbmColor);
-        GdiFlush();
-        int wrong = 0, changed = 0;
-        const TBitmap32& cap = *MainForm->CaptureBitmap;
-        for (int cy = 0; cy < s.ViewHeight && cy < s.SrcSpanY; ++cy)
-            for (int cx = 0; cx < s.ViewWidth && cx < s.SrcSpanX; ++cx) {
-                const int sx = cx / 2, sy = cy / 2;
-                const uint32_t base = own.Pixel(sx, sy) & 0xFFFFFF;
-                if (base != ScreenAt(s.SrcLeft + sx, s.SrcTop + sy)) ++changed;
-                int tol;
-                const uint32_t want = Expected(base, colour, tol);
-                if (!Near(cap.Pixel(s.BorderWide + cx, s.BorderWide + cy) & 0xFFFFFF, want, tol)) ++wrong;
-            }
+        int changed = 0;
+        const int wrong = CompareWithPointer(colour, LoadCursorW(nullptr, IDC_ARROW), changed);
         EXPECT_GT(changed, 20) << "the cursor covers some pixels";
         EXPECT_EQ(wrong, 0) << "effect " << colour.effect << " filter " << colour.filter << " negative " << colour.negative;
     }
@@ -245,6 +275,21 @@ TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     while (ShowCursor(TRUE) < 0) {
     }
     EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
+}
+
+TEST_F(GdiFrames, ALargePointerKeepsItsOwnSizeInThePicture) {
+    // Large pointers are an accessibility setting: neither squeezed to the icon size nor cut
+    // to the standard pointer's patch.
+    const HCURSOR large = LargePointer();
+    ASSERT_NE(large, nullptr);
+    for (const Colour colour : {Colour{0, 0, false}, Colour{0, 7, true}, Colour{0, 3, false}, Colour{6, 0, false}}) {
+        int changed = 0;
+        const int wrong = CompareWithPointer(colour, large, changed);
+        EXPECT_GE(changed, 64 * 64 / 2) << "the whole pointer is in the picture";
+        EXPECT_EQ(wrong, 0) << "effect " << colour.effect << " filter " << colour.filter << " negative " << colour.negative;
+    }
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    DestroyCursor(large);
 }
 
 TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {

@@ -96,6 +96,7 @@ TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
         EXPECT_FALSE(Marked(off));
     // This process runs as Windows 10 (composition on, the full-screen entry points found).
     ASSERT_TRUE(MainForm->CompositionEnabled);
+    ASSERT_TRUE(MainForm->MagnifierRuns);
     EXPECT_TRUE(InMenu(MainForm->FullscreenCursor1));
     EXPECT_TRUE(MainForm->FullscreenCursor1->Enabled());
     EXPECT_FALSE(InMenu(MainForm->Outsidepre1));

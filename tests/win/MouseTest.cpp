@@ -76,7 +76,7 @@ TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
     EXPECT_EQ(r.right, 1920);
     EXPECT_EQ(r.bottom, 1080);
     EXPECT_EQ(MainForm->Lens.ViewWidth, 1820 - 2);
-    if (MainForm->CompositionEnabled) {
+    if (MainForm->MagnifierRuns) {
         RECT box{};
         GetWindowRgnBox(MainForm->MagWindow, &box);
         EXPECT_EQ(box.right, MainForm->Lens.ViewWidth);
@@ -196,7 +196,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
                     if (x >= n && y >= n && x < s.FormWidth - n && y < s.FormHeight - n) continue;  // the picture
                     const COLORREF want = ExpectedRing(x, y, n, s.FormWidth, s.FormHeight, solid, s.BorderColor);
                     COLORREF got;
-                    if (MainForm->CompositionEnabled) {
+                    if (MainForm->MagnifierRuns) {
                         got = GetPixel(MainForm->Canvas().Handle(), x, y);
                     } else {
                         const uint32_t p = MainForm->CaptureBitmap->Pixel(x, y);

@@ -120,14 +120,14 @@ TEST_F(Robustness, AnyRegistryContentsStartAndLeaveAValidKey) {
 TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     Application->CreateForm(MainForm);
     MainForm->Show();
-    const bool api = MainForm->CompositionEnabled;
+    const bool api = MainForm->MagnifierRuns;
     MagApi.DwmIsCompositionEnabled = FakeDwm;
     const TViewModes modes[] = {vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2};
     const int sizes[][2] = {{1280, 720}, {1920, 1080}, {1024, 768}};
     auto round = [&](int i) {
         TViewModes m = modes[i % 6];
         if (m == vmFullscreen2 && !MainForm->FullscreenCursor1->Enabled()) m = vmInside;
-        if (m == vmOutsidepre && MainForm->CompositionEnabled) m = vmOutside;
+        if (m == vmOutsidepre && MainForm->MagnifierRuns) m = vmOutside;
         MainForm->SetViewMode(m);
         if (i % 3 == 0) MainForm->Hide1Click(MainForm);  // hidden for some changes
         Screen->OverrideSize(sizes[i % 3][0], sizes[i % 3][1]);
@@ -164,7 +164,7 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
     auto apply = [&](const Setting& s) {
         TViewModes m = s.mode;
         if (m == vmFullscreen2 && !MainForm->FullscreenCursor1->Enabled()) m = vmOutside;
-        if (m == vmOutsidepre && MainForm->CompositionEnabled) m = vmInside;
+        if (m == vmOutsidepre && MainForm->MagnifierRuns) m = vmInside;
         MainForm->Lens.ColorEffect = s.effect;
         MainForm->Lens.ColorFilter = s.filter;
         MainForm->Lens.ColorNegative = s.negative;

@@ -83,7 +83,7 @@ inline const Call* Last(const std::string& name) {
     return nullptr;
 }
 
-inline bool Api() { return MainForm->CompositionEnabled; }
+inline bool Api() { return MainForm->MagnifierRuns; }
 inline LONG_PTR ExStyle() { return GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE); }
 inline RECT Rect(HWND h) {
     RECT r{};

@@ -138,7 +138,7 @@ TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
     Application->CreateForm(MainForm);
     // Without the system's full-screen magnifier (the GDI renderer here) the lens opens in the
     // outside mode, visible and usable.
-    const bool fullScreenAvailable = MainForm->CompositionEnabled && MainForm->FullscreenCursor1->Enabled();
+    const bool fullScreenAvailable = MainForm->MagnifierRuns && MainForm->FullscreenCursor1->Enabled();
     EXPECT_EQ(MainForm->Lens.ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
     EXPECT_TRUE(MainForm->ViewModes1->Items(MainForm->Lens.ViewMode)->Checked());
     Application->DestroyForms();

@@ -7,7 +7,9 @@ void PumpFor(DWORD ms) {
     const DWORD start = GetTickCount();
     do {
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        // Bounded by the time too: a timer that fires faster than its painting is done would
+        // keep the queue from ever running empty.
+        while (GetTickCount() - start < ms && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

@@ -1,0 +1,244 @@
+// The magnifier-control renderer against what the magnification API's documentation promises
+// and no more: a control that paints on WM_PAINT only, a MagUninitialize that leaves the
+// full-screen magnifier as it is, mirrored transforms that may be refused, a control that may
+// keep the mouse, a loader without the system-folder flag, and no control at all.
+#include <algorithm>
+
+#include "tests/win/ViewModesFixture.h"
+
+namespace {
+using FullscreenGetter = BOOL(WINAPI*)(float*, int*, int*);
+using TransformGetter = BOOL(WINAPI*)(HWND, MagTransformMatrix*);
+
+template <class F>
+F StandinEntry(const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"magnification.dll"), name)));
+}
+
+// What the system's full-screen magnifier shows now, read from the stand-in itself.
+struct FullscreenState {
+    float Factor = 0;
+    int X = -1, Y = -1;
+};
+FullscreenState SystemFullscreen() {
+    FullscreenState s;
+    auto get = StandinEntry<FullscreenGetter>("MagGetFullscreenTransform");
+    if (get) get(&s.Factor, &s.X, &s.Y);
+    return s;
+}
+
+// The index of the last call of that name, or -1.
+int LastIndex(const std::string& name) {
+    for (int i = static_cast<int>(Calls.size()) - 1; i >= 0; --i)
+        if (Calls[static_cast<size_t>(i)].Name == name) return i;
+    return -1;
+}
+
+struct EnvSwitch {
+    const wchar_t* Name;
+    explicit EnvSwitch(const wchar_t* name, bool on) : Name(name) { SetEnvironmentVariableW(name, on ? L"1" : nullptr); }
+    ~EnvSwitch() { SetEnvironmentVariableW(Name, nullptr); }
+};
+}  // namespace
+
+TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
+    ASSERT_TRUE(Api());
+    for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmFullscreen}) {
+        MainForm->SetViewMode(mode);
+        ASSERT_NE(MainForm->MagWindow, nullptr);
+        // Everything painted and no tick to come: nothing waits for WM_PAINT any more.
+        MainForm->Timer1.SetEnabled(false);
+        PumpFor(30);
+        UpdateWindow(MainForm->MagWindow);
+        ASSERT_FALSE(GetUpdateRect(MainForm->MagWindow, nullptr, FALSE));
+        MainForm->Tick();
+        EXPECT_TRUE(GetUpdateRect(MainForm->MagWindow, nullptr, FALSE)) << "mode " << mode;
+    }
+}
+
+TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
+    if (!MainForm->FullscreenCursor1->Enabled()) GTEST_SKIP() << "no full-screen entry points";
+    struct Way {
+        const char* name;
+        void (*leave)();
+    };
+    static BOOL compositionOff = FALSE;
+    const Way ways[] = {
+        {"hide from the menu", [] { MainForm->Hide1->Click(); }},
+        {"another view mode", [] { MainForm->Outside1->Click(); }},
+        {"exit", [] {
+             MainForm->Exit1Click(MainForm);
+             Application->DestroyForms();
+             MainForm = nullptr;
+         }},
+        {"end of the session", [] {
+             EXPECT_EQ(SendMessageW(Application->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+             SendMessageW(Application->Handle(), WM_ENDSESSION, TRUE, 0);
+             Application->DestroyForms();
+             MainForm = nullptr;
+         }},
+        {"composition switched off", [] {
+             MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = compositionOff; return S_OK; };
+             SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+             // The GDI renderer has no system magnifier to follow the pointer with.
+             EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);
+             EXPECT_FALSE(MainForm->FullscreenCursor1->Visible());
+         }},
+    };
+    for (const Way& way : ways) {
+        if (!MainForm) {
+            Application->CreateForm(MainForm);
+            MainForm->Show();
+            MagApi.MagSetFullscreenTransform = RecFullTransform;
+            MagApi.MagSetFullscreenColorEffect = RecFullEffect;
+            MagApi.MagUninitialize = RecUninitialize;
+            MagApi.MagInitialize = RecInitialize;
+        }
+        MainForm->SetZoomLevel(3);
+        MainForm->N2->Click();  // a negative screen, too
+        MainForm->FullscreenCursor1->Click();
+        ASSERT_EQ(SystemFullscreen().Factor, 3.0f) << way.name;
+        Calls.clear();
+        way.leave();
+        const FullscreenState now = SystemFullscreen();
+        EXPECT_EQ(now.Factor, 1.0f) << way.name;
+        EXPECT_EQ(now.X, 0) << way.name;
+        EXPECT_EQ(now.Y, 0) << way.name;
+        // Reset while the API still runs: after MagUninitialize nothing promises it is taken.
+        const int reset = LastIndex("MagSetFullscreenTransform"), effect = LastIndex("MagSetFullscreenColorEffect");
+        const int released = LastIndex("MagUninitialize");
+        ASSERT_GE(reset, 0) << way.name;
+        ASSERT_GE(effect, 0) << way.name;
+        EXPECT_EQ(Calls[static_cast<size_t>(reset)].Values[0], 1.0f) << way.name;
+        if (released >= 0) {
+            EXPECT_LT(reset, released) << way.name;
+            EXPECT_LT(effect, released) << way.name;
+        }
+        if (MainForm && MainForm->N2->Checked()) MainForm->N2->Click();
+        if (MainForm && !MainForm->Visible()) MainForm->Hide1->Click();
+    }
+}
+
+TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
+    auto transformOfControl = StandinEntry<TransformGetter>("MagGetWindowTransform");
+    ASSERT_NE(transformOfControl, nullptr);
+    for (bool refused : {false, true}) {
+        EnvSwitch noMirror(L"TW_STANDIN_NO_MIRROR", refused);
+        MainForm->Outside1->Click();
+        for (TMenuItem* mirror : {MainForm->VerticalMirror1, MainForm->HorizontalMirror1}) {
+            mirror->Click();
+            MagTransformMatrix shown{};
+            ASSERT_TRUE(transformOfControl(MainForm->MagWindow, &shown));
+            const bool vertical = mirror == MainForm->VerticalMirror1;
+            const float factor = vertical ? shown.v[0][0] : shown.v[1][1];
+            const bool state = vertical ? MainForm->Lens.MirrorVertical : MainForm->Lens.MirrorHorizontal;
+            EXPECT_EQ(mirror->Checked(), !refused) << "refused " << refused << ", vertical " << vertical;
+            EXPECT_EQ(state, !refused);
+            EXPECT_EQ(factor, refused ? 2.0f : -2.0f) << "the control shows what the mark says";
+            if (mirror->Checked()) mirror->Click();
+        }
+    }
+}
+
+TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
+    MainForm->Outside1->Click();
+    RECT r = Rect(MainForm->Handle());
+    const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    // The control answers hit tests as transparent, so the lens gets the mouse.
+    EXPECT_EQ(SendMessageW(MainForm->MagWindow, WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
+    // A resize goes on while the pointer is over the picture, whichever window the point names.
+    MainForm->Lens.Resizing = true;
+    SetCursorPos(middle.x, middle.y);
+    MainForm->Timer1Timer(MainForm);
+    EXPECT_TRUE(MainForm->Lens.Resizing);
+    SetCursorPos(r.left - 50, r.bottom + 50);
+    MainForm->Timer1Timer(MainForm);
+    EXPECT_FALSE(MainForm->Lens.Resizing);
+}
+
+namespace {
+std::vector<std::wstring> Loaded;
+HMODULE WINAPI LoaderWithoutTheFlag(LPCWSTR name, HANDLE file, DWORD flags) {
+    Loaded.push_back(name);
+    if (flags & LOAD_LIBRARY_SEARCH_SYSTEM32) {
+        SetLastError(ERROR_INVALID_PARAMETER);  // what Vista and 7 without the loader update say
+        return nullptr;
+    }
+    return LoadLibraryExW(name, file, flags);
+}
+}  // namespace
+
+TEST(SystemLibraries, WithoutTheSearchFlagTheyComeByFullPathFromTheSystemFolder) {
+    const auto original = LoadLibraryExEntry;
+    LoadLibraryExEntry = LoaderWithoutTheFlag;
+    Loaded.clear();
+    const HMODULE dwm = LoadSystemLibrary(L"dwmapi.dll");
+    LoadLibraryExEntry = original;
+    ASSERT_NE(dwm, nullptr);
+    wchar_t folder[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+    ASSERT_GT(n, 0u);
+    ASSERT_EQ(Loaded.size(), 2u);
+    EXPECT_EQ(Loaded[1], std::wstring(folder, n) + L"\\dwmapi.dll");
+    wchar_t file[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameW(dwm, file, MAX_PATH), 0u);
+    EXPECT_EQ(_wcsnicmp(file, folder, n), 0) << "loaded from the system folder";
+}
+
+// No magnifier control can be made: the GDI renderer takes over for real.
+class NoControl : public testing::Test {
+protected:
+    void SetUp() override {
+        SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", L"1");
+        DeleteUserKey(Key);
+        SetCursorPos(800, 450);
+        Application->CreateForm(MainForm);
+        MainForm->Show();
+        Saved = MagApi;
+    }
+    void TearDown() override {
+        if (MainForm) Application->DestroyForms();
+        MainForm = nullptr;
+        MagApi = Saved;
+        SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
+        DeleteUserKey(Key);
+    }
+    TMagApi Saved;
+};
+
+TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork) {
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(MainForm->CompositionEnabled) << round;
+        EXPECT_FALSE(MainForm->MagnifierRuns) << round;
+        EXPECT_EQ(MainForm->MagWindow, nullptr);
+        ASSERT_NE(MainForm->CaptureBitmap, nullptr);
+        EXPECT_EQ(MainForm->Lens.ViewMode, vmOutsidepre);
+        EXPECT_EQ(MainForm->Timer1.OnTimer(), Bind(MainForm, &TMainForm::Timer1Timer_GDI_Pre));
+        EXPECT_TRUE(MainForm->Outsidepre1->Visible());
+        EXPECT_NE(MainForm->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
+        // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:
+        // the lens must be a window the picture can be handed to.
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        COLORREF key = 0;
+        EXPECT_FALSE(GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags));
+        POINT pos{MainForm->Lens.FormLeft, MainForm->Lens.FormTop}, src{0, 0};
+        SIZE size{MainForm->Lens.FormWidth, MainForm->Lens.FormHeight};
+        EXPECT_TRUE(UpdateLayeredWindow(MainForm->Handle(), nullptr, &pos, &size, MainForm->CaptureBitmap->DC(), &src,
+                                        0, nullptr, ULW_OPAQUE));
+        // The frame is in the picture, not on the window.
+        MainForm->Tick();
+        GdiFlush();
+        EXPECT_EQ(MainForm->CaptureBitmap->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
+        // Composition reported again: the API is still bound and is tried again.
+        SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_TRUE(MainForm->Visible());
+        EXPECT_TRUE(MagApi.WindowedBound());
+    }
+    // Once a control can be made, the magnifier takes over again.
+    SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
+    SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+    EXPECT_TRUE(MainForm->MagnifierRuns);
+    EXPECT_NE(MainForm->MagWindow, nullptr);
+    EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);
+}
