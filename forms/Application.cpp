@@ -69,6 +69,7 @@ void TApplication::DestroyForms() {
     // Secondary forms go first; the main form's handler runs last, as the program ends.
     std::vector<TForm*> forms = std::move(FForms);
     FForms.clear();
+    FLastActive = nullptr;
     std::stable_partition(forms.begin(), forms.end(), [this](TForm* f) { return f != FMainForm; });
     for (TForm* f : forms) {
         f->DoDestroy();
@@ -84,6 +85,11 @@ void TApplication::EndSession() {
 }
 
 void TApplication::BringToFront() {
+    const bool alive = std::find(FForms.begin(), FForms.end(), FLastActive) != FForms.end();
+    if (alive && FLastActive != FMainForm && FLastActive->Visible()) {
+        FLastActive->BringToFront();
+        return;
+    }
     if (FMainForm && FMainForm->Visible()) SetForegroundWindow(FMainForm->Handle());
 }
 
@@ -93,9 +99,16 @@ LRESULT TApplication::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         auto it = std::find(FForms.begin(), FForms.end(), form);
         if (it != FForms.end()) {  // a form freed already is not freed twice
             FForms.erase(it);
+            if (FLastActive == form) FLastActive = nullptr;
             form->DoDestroy();
             delete form;
         }
+        return 0;
+    }
+    // Closing the hidden window is closing the program, the normal way: the lens closes and
+    // saves; the owner of Help and About is not destroyed under them.
+    if (msg == WM_CLOSE) {
+        if (FMainForm) FMainForm->Close();
         return 0;
     }
     // The hidden window hears of the session's end like every top-level window.

@@ -43,8 +43,11 @@ public:
     // The Windows session ends: runs the main form's OnEndSession, which may hear of it from
     // every window of the program and keeps its work to once.
     void EndSession();
-    // Brings the application's main form to the front, if it is shown.
+    // Brings the program's last active window forward (an open Help or About), else the main
+    // form, if it is shown.
     void BringToFront();
+    // Forms report here when they become active.
+    void FormActivated(TForm* form) { FLastActive = form; }
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -55,6 +58,7 @@ private:
 
     std::wstring FTitle;
     TForm* FMainForm = nullptr;
+    TForm* FLastActive = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;
 };

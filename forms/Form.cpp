@@ -81,6 +81,31 @@ void TForm::Show() {
     ShowWindow(FHandle, ActivateOnShow ? SW_SHOW : SW_SHOWNOACTIVATE);
 }
 
+void TForm::BringToFront() {
+    if (!Visible()) ShowWindow(FHandle, SW_SHOW);
+    (void)SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    (void)SetForegroundWindow(FHandle);
+}
+
+namespace {
+LPCWSTR CursorResource(TCursor c) {
+    static const LPCWSTR ids[] = {IDC_ARROW, IDC_ARROW, IDC_HAND, IDC_SIZEALL, IDC_SIZENWSE};
+    return ids[c];
+}
+}  // namespace
+
+void TForm::SetCursor(TCursor c) {
+    FCursor = c;
+    if (!FHandle) return;
+    bool here = GetCapture() == FHandle;
+    POINT p{};
+    if (!here && GetCursorPos(&p)) {
+        const HWND under = WindowFromPoint(p);
+        here = under && GetAncestor(under, GA_ROOT) == FHandle;
+    }
+    if (here) ::SetCursor(LoadCursorW(nullptr, CursorResource(c)));
+}
+
 void TForm::Hide() {
     if (!Visible()) return;
     ShowWindow(FHandle, SW_HIDE);
@@ -161,6 +186,9 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         Close();
         return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && FApplication) FApplication->FormActivated(this);
+        break;
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
@@ -233,8 +261,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
                 return TRUE;
             }
         if (LOWORD(lParam) == HTCLIENT) {
-            static const LPCWSTR ids[] = {IDC_ARROW, IDC_ARROW, IDC_HAND, IDC_SIZEALL, IDC_SIZENWSE};
-            ::SetCursor(LoadCursorW(nullptr, ids[FCursor]));
+            ::SetCursor(LoadCursorW(nullptr, CursorResource(FCursor)));
             return TRUE;
         }
         break;

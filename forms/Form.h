@@ -46,11 +46,15 @@ public:
     void Show();   // runs OnShow, then shows the window
     void Hide();   // hides the window, then runs OnHide
     void Close();  // asks OnClose; the main form's close ends the application
+    // Shows the form above its band and makes it the active window.
+    void BringToFront();
 
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle style);
     TCursor Cursor() const { return FCursor; }
-    void SetCursor(TCursor c) { FCursor = c; }
+    // Shown at once where the pointer is over the form or the mouse is captured by it:
+    // WM_SETCURSOR does not come during a capture.
+    void SetCursor(TCursor c);
     std::wstring Caption() const;
     void SetCaption(const std::wstring& text);
 

@@ -26,17 +26,6 @@ void AlphaOver(TBitmap32& dst, TBitmap32& src, int32_t w, int32_t h, int32_t fil
     (void)AlphaBlend(dst.DC(), 0, 0, w, h, src.DC(), 0, 0, w, h, bf);
 }
 
-// The screen-edge rule of the outside modes: the zero clamp first, then the far edge wins.
-void OutsideSource(LensState& s, int32_t x, int32_t y) {
-    int32_t l = x - s.SrcHalfWidth, t = y - s.SrcHalfHeight;
-    if (l < 0) l = 0;
-    if (t < 0) t = 0;
-    if (l + s.SrcWidth > Screen->Width()) l = Screen->Width() - s.SrcWidth;
-    if (t + s.SrcHeight > Screen->Height()) t = Screen->Height() - s.SrcHeight;
-    s.SrcLeft = l;
-    s.SrcTop = t;
-}
-
 // Sets the alpha byte of the top-left w x h pixels. The picture is handed over as opaque,
 // but Wine still reads the alpha byte (which captures and GDI drawing leave 0) and would show
 // a fully transparent lens; Windows ignores it.
@@ -154,14 +143,7 @@ void TMainForm::EnlargeAndFrame() {
 
 void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
-    if (Lens.ViewMode == vmCursor) {
-        Lens.SrcLeft = x - Lens.SrcHalfWidth;
-        Lens.SrcTop = y - Lens.SrcHalfHeight;
-        Lens.FormLeft = x - Lens.CursorOffsetX;
-        Lens.FormTop = y - Lens.CursorOffsetY;
-    } else if (Lens.ViewMode == vmOutside) {
-        OutsideSource(Lens, x, y);
-    }
+    FollowCursor(Lens, x, y, Screen->Width(), Screen->Height());
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     const bool raster = Lens.ColorEffect == 0 && Lens.FilterAlpha == 0;
     {
@@ -215,7 +197,7 @@ void TMainForm::Timer1Timer_GDI(TObject*) {
 
 void TMainForm::Magnify_GDI_Pre(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
-    OutsideSource(Lens, x, y);
+    SourceAroundCursor(Lens, x, y, Screen->Width(), Screen->Height());
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     {
         WindowDC screen(GetDesktopWindow());

@@ -108,9 +108,9 @@ void TAboutForm::FormDestroy(TObject*) {
 }
 
 LRESULT TAboutForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_ACTIVATE) {
+    if (msg == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
         // Another window was activated: the About window goes.
-        if (wParam == WA_INACTIVE) Close();
+        Close();
         return 0;
     }
     return TForm::WndProc(msg, wParam, lParam);

@@ -109,14 +109,24 @@ void TMainForm::Hide1Click(TObject*) {
     }
 }
 
+// Chosen again while open, the window comes to the front and takes the keyboard: behind the
+// topmost lens the user would not find it.
 void TMainForm::Help1Click(TObject*) {
-    if (!HelpForm) Application->CreateForm(HelpForm);
+    if (HelpForm) {
+        HelpForm->BringToFront();
+        return;
+    }
+    Application->CreateForm(HelpForm);
     HelpForm->Show();
 }
 
 void TMainForm::About1Click(TObject*) {
+    if (AboutForm) {
+        AboutForm->BringToFront();
+        return;
+    }
     AboutCompositionEnabled = CompositionEnabled;
-    if (!AboutForm) Application->CreateForm(AboutForm);
+    Application->CreateForm(AboutForm);
     AboutForm->Show();
 }
 

@@ -1,26 +1,31 @@
 // Source rectangles for the magnifier.
 #include "magapi/MagGeometry.h"
 
-SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
-    int32_t l = s.SrcLeft, t = s.SrcTop, w = s.SrcWidth, h = s.SrcHeight;
+void SourceAroundCursor(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
+    int32_t l = x - s.SrcHalfWidth, t = y - s.SrcHalfHeight;
+    if (l < 0) l = 0;
+    if (t < 0) t = 0;
+    if (l + s.SrcWidth - screenWidth > 0) l = screenWidth - s.SrcWidth;
+    if (t + s.SrcHeight - screenHeight > 0) t = screenHeight - s.SrcHeight;
+    s.SrcLeft = l;
+    s.SrcTop = t;
+}
+
+void FollowCursor(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
     if (s.ViewMode == vmCursor) {
         // The lens goes where the magnified hot spot lies on the real one; it may leave the screen.
-        l = x - s.SrcHalfWidth;
-        t = y - s.SrcHalfHeight;
-        s.SrcLeft = l;
-        s.SrcTop = t;
+        s.SrcLeft = x - s.SrcHalfWidth;
+        s.SrcTop = y - s.SrcHalfHeight;
         s.FormLeft = x - s.CursorOffsetX;
         s.FormTop = y - s.CursorOffsetY;
     } else if (s.ViewMode == vmOutside) {
-        l = x - s.SrcHalfWidth;
-        t = y - s.SrcHalfHeight;
-        if (l < 0) l = 0;
-        if (t < 0) t = 0;
-        if (l + w - screenWidth > 0) l = screenWidth - w;
-        if (t + h - screenHeight > 0) t = screenHeight - h;
-        s.SrcLeft = l;
-        s.SrcTop = t;
+        SourceAroundCursor(s, x, y, screenWidth, screenHeight);
     }
+}
+
+SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
+    FollowCursor(s, x, y, screenWidth, screenHeight);
+    int32_t l = s.SrcLeft, t = s.SrcTop, w = s.SrcWidth, h = s.SrcHeight;
     if (s.MirrorVertical) {
         l += w;
         w = -w;

@@ -12,6 +12,15 @@ struct SourceRect {
     bool operator==(const SourceRect&) const = default;
 };
 
+// The outside modes' source: centred on the cursor at (x, y), kept on the screen (the zero
+// clamp first, then the far edge wins); stored in the state. Both renderers use it.
+void SourceAroundCursor(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+
+// The stored source after the cursor moved to (x, y), as the view mode wants it: in the cursor
+// mode the source and the lens follow the cursor, in the outside mode SourceAroundCursor, in
+// the other modes the stored source stays. Both renderers use it.
+void FollowCursor(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+
 // One windowed tick with the cursor at (x, y). In the cursor mode the source and the lens
 // follow the cursor; in the outside mode the source follows it, kept on the screen (the far
 // edge wins); in the other modes the stored source stays. The stored source is never

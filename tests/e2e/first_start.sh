@@ -2,11 +2,14 @@
 # First start with no stored settings: the lens at the top-right corner, and all 18 values
 # written at exit.
 source "$(dirname "$0")/lib.sh"
+# As Windows 10: composition on, the magnifier control draws.
+set_version win10
 reg_delete
 start_lens
 pid=$LAST_PID
 wait_for_lens
 check_eq "$(twctl rect $LENS_CLASS)" "1438 0 482 272" "lens rectangle"
+check_eq "$(twctl child $LENS_CLASS Magnifier)" 1 "the magnifier control draws (win10)"
 stop_lens "$pid"
 check_eq "$LAST_EXIT" 0 "exit code"
 check_eq "$(reg_count)" 18 "values written"

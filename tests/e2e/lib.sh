@@ -14,7 +14,25 @@ PIDS=()
 fail() { echo "FAIL: $*" >&2; exit 1; }
 check_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
-twctl() { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" "$@" | tr -d '\r'; }
+twctl_once() { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" "$@" | tr -d '\r'; }
+# The questions (rect, visible, child, count) are asked again when no answer came at all: a
+# Wine process that did not start under load is not an answer.
+twctl() {
+    local out status
+    out=$(twctl_once "$@") && status=0 || status=$?
+    case "$1" in
+        rect | visible | child | count)
+            local try
+            for try in 1 2; do
+                [ -z "$out" ] || break
+                sleep 0.3
+                out=$(twctl_once "$@") && status=0 || status=$?
+            done
+            ;;
+    esac
+    [ -z "$out" ] || printf '%s\n' "$out"
+    return "$status"
+}
 reg_delete() { wine reg delete "$KEY" /f >/dev/null 2>&1 || true; }
 reg_set() { wine reg add "$KEY" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
 # Prints a value's data as reg shows it (DWORDs in hex), or nothing when it is missing.

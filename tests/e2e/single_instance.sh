@@ -3,12 +3,15 @@
 # first goes on; a killed instance blocks nothing; a process that holds either name alone
 # blocks the start.
 source "$(dirname "$0")/lib.sh"
+# As Windows 7: composition off, the GDI renderer draws (first_start.sh runs as Windows 10).
+set_version win7
 reg_delete
 
 # A second start while the first runs.
 start_lens
 first=$LAST_PID
 wait_for_lens
+check_eq "$(twctl child $LENS_CLASS Magnifier)" 0 "the GDI renderer draws (win7)"
 start_lens
 second=$LAST_PID
 check_eq "$(twctl msgbox Tarnwick 8000)" "$ALREADY_RUNNING" "message of the second start"

@@ -216,6 +216,11 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (cmd == L"rect" || cmd == L"close") {
         HWND h = FindWindowW(what.c_str(), nullptr);
+        // A window between its hiding and showing again may be missing for a moment.
+        for (int waited = 0; !h && waited < 1000; waited += 50) {
+            Sleep(50);
+            h = FindWindowW(what.c_str(), nullptr);
+        }
         if (!h) return 1;
         if (cmd == L"close") return PostMessageW(h, WM_CLOSE, 0, 0) ? 0 : 1;
         RECT r;

@@ -8,14 +8,17 @@
 
 namespace {
 // A value of a type the store never reads (binary data, say).
-struct OtherType {};
+struct OtherType {
+    bool operator==(const OtherType&) const = default;
+};
 using Value = std::variant<int32_t, std::u16string, OtherType>;
 
 // An in-memory settings key that remembers what was done to it.
 class FakeKey : public SettingsKey {
 public:
     bool exists = false, open = false, openFails = false;
-    int writesBeforeFailure = -1;  // -1: never fails
+    int failingWrite = -1;  // the one write (counted from 0) that fails; -1: none
+    int writesTried = 0;
     std::map<std::u16string, Value> values;
     std::vector<std::u16string> written;
     bool deleted = false;
@@ -40,8 +43,7 @@ public:
         return true;
     }
     bool Write(const char16_t* name, Value v) {
-        if (!open || writesBeforeFailure == 0) return false;
-        if (writesBeforeFailure > 0) --writesBeforeFailure;
+        if (!open || writesTried++ == failingWrite) return false;
         values[name] = std::move(v);
         written.push_back(name);
         return true;
@@ -177,14 +179,17 @@ TEST(Settings, SaveWritesAllValuesInOrder) {
 }
 
 TEST(Settings, SaveStopsAtTheFirstFailedWriteAndKeepsTheRest) {
+    const FakeKey before = StoredKey();
     for (int ok = 0; ok < 18; ++ok) {
         FakeKey k = StoredKey();
-        k.writesBeforeFailure = ok;
+        k.failingWrite = ok;  // later writes would succeed: only stopping keeps them out
         LensState s = Fresh();
         SaveSettings(k, s, true);
-        EXPECT_EQ(k.written.size(), static_cast<size_t>(ok));
-        // Values not written keep what the key held before.
-        EXPECT_EQ(std::get<int32_t>(k.values[u"BC"]), 65280);
+        // The writes before the failed one, in order; the failed one and every later value
+        // keep what the key held before.
+        EXPECT_EQ(k.written, std::vector<std::u16string>(WriteOrder, WriteOrder + ok));
+        for (int i = ok; i < 18; ++i)
+            EXPECT_EQ(k.values.at(WriteOrder[i]), before.values.at(WriteOrder[i])) << "write " << ok << ", value " << i;
     }
     FakeKey unopenable;
     unopenable.openFails = true;

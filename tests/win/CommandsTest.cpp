@@ -247,6 +247,18 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     Screen->OverrideSize(1280, 720);
     SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_EQ(MainForm->Lens.FormWidth, 1280);
+    // The fit left the position alone; the tick that follows puts the lens round the pointer.
+    EXPECT_EQ(MainForm->Lens.FormLeft, 700 - MainForm->Lens.CursorOffsetX);
+    // Hidden, no tick follows: the position is exactly as it was, though off the new screen.
+    MainForm->Hide1->Click();
+    Screen->OverrideSize(0, 0);
+    MainForm->Lens.FormWidth = 1500;
+    MainForm->Lens.FormLeft = 50;
+    Screen->OverrideSize(1280, 720);
+    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    EXPECT_EQ(MainForm->Lens.FormWidth, 1280);
+    EXPECT_EQ(MainForm->Lens.FormLeft, 50);
+    MainForm->Hide1->Click();
 
     // A hidden lens stays hidden, without a renderer.
     MainForm->Outside1->Click();
@@ -374,4 +386,120 @@ TEST_F(Commands, OnGlassTheAboutTextsAreDrawnOpaque) {
     AboutForm->Close();
     PumpFor(50);
     EXPECT_EQ(AboutForm, nullptr);
+}
+
+namespace {
+// The place of a window in the z-order from the top, or -1.
+int ZIndex(HWND h) {
+    int i = 0;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT), ++i)
+        if (w == h) return i;
+    return -1;
+}
+// Another program's window takes the keyboard.
+struct OtherProgram {
+    HWND window = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 10, 500, 200, 100, nullptr,
+                                  nullptr, nullptr, nullptr);
+    OtherProgram() {
+        SetForegroundWindow(window);
+        PumpFor(30);
+    }
+    ~OtherProgram() { DestroyWindow(window); }
+};
+}  // namespace
+
+TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
+    MainForm->Help1->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    {
+        OtherProgram other;
+        // The lens (topmost too) over the Help window, another program active.
+        SetWindowPos(MainForm->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ASSERT_GT(ZIndex(HelpForm->Handle()), ZIndex(MainForm->Handle()));
+        MainForm->Help1->Click();
+        PumpFor(30);
+        EXPECT_LT(ZIndex(HelpForm->Handle()), ZIndex(MainForm->Handle()));
+        EXPECT_EQ(GetForegroundWindow(), HelpForm->Handle());
+    }
+    HelpForm->Close();
+    PumpFor(50);
+
+    // About closes when deactivated, so only the lens comes over it.
+    MainForm->About1->Click();
+    ASSERT_NE(AboutForm, nullptr);
+    SetWindowPos(MainForm->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_GT(ZIndex(AboutForm->Handle()), ZIndex(MainForm->Handle()));
+    MainForm->About1->Click();
+    PumpFor(30);
+    ASSERT_NE(AboutForm, nullptr);
+    EXPECT_LT(ZIndex(AboutForm->Handle()), ZIndex(MainForm->Handle()));
+    EXPECT_EQ(GetForegroundWindow(), AboutForm->Handle());
+    AboutForm->Close();
+    PumpFor(50);
+}
+
+TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
+    MainForm->Help1->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    const HWND help = HelpForm->Handle();
+    {
+        OtherProgram other;
+        ASSERT_NE(GetForegroundWindow(), help);
+        Tray(WM_LBUTTONDOWN);  // also hides the lens, as ever
+        PumpFor(30);
+        EXPECT_EQ(GetForegroundWindow(), help);
+        EXPECT_FALSE(MainForm->Visible());
+    }
+    // Without an open window of its own, the lens is the one.
+    HelpForm->Close();
+    PumpFor(50);
+    Tray(WM_LBUTTONDOWN);
+    EXPECT_TRUE(MainForm->Visible());
+}
+
+TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
+    MainForm->N5x1->Click();
+    MainForm->Help1->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    const HWND owner = Application->Handle();
+    SendMessageW(owner, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(IsWindow(owner)) << "the owner of Help and About stays until the end";
+    EXPECT_TRUE(IsWindow(HelpForm->Handle()));
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    COLORREF key = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags));
+    EXPECT_EQ(alpha, 0) << "the lens vanished at once";
+    Application->DestroyForms();
+    MainForm = nullptr;
+    EXPECT_EQ(UserValueCount(Key), 18);
+    DWORD zoom = 0;
+    EXPECT_TRUE(ReadUserDword(Key, L"ZL", zoom));
+    EXPECT_EQ(zoom, 5u);
+}
+
+TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
+    // The cursor mode keeps the lens on top whatever the mark says; what is saved is what the
+    // window is.
+    MainForm->Stayontop1->Click();
+    ASSERT_FALSE(MainForm->Stayontop1->Checked());
+    MainForm->Cursor1->Click();
+    ASSERT_FALSE(MainForm->Stayontop1->Checked());
+    ASSERT_EQ(MainForm->FormStyle(), fsStayOnTop);
+    Application->DestroyForms();
+    MainForm = nullptr;
+    DWORD onTop = 0;
+    ASSERT_TRUE(ReadUserDword(Key, L"OT", onTop));
+    EXPECT_EQ(onTop, 1u);
+    // And the other way round: marked, but a normal window.
+    DeleteUserKey(Key);
+    Application->CreateForm(MainForm);
+    MainForm->Show();
+    ASSERT_TRUE(MainForm->Stayontop1->Checked());
+    MainForm->SetFormStyle(fsNormal);
+    Application->DestroyForms();
+    MainForm = nullptr;
+    ASSERT_TRUE(ReadUserDword(Key, L"OT", onTop));
+    EXPECT_EQ(onTop, 0u);
 }

@@ -242,3 +242,21 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     EXPECT_NE(MainForm->MagWindow, nullptr);
     EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);
 }
+
+TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
+    // Without the cursor option the full-screen control is kept; hidden, there is none. Then
+    // another mode from the tray's menu: no region for a control that does not exist.
+    MainForm->ShowCursor1->Click();
+    ASSERT_FALSE(MainForm->Lens.CaptureCursor);
+    auto cycle = [] {
+        MainForm->Fullscreen1->Click();
+        MainForm->Hide1->Click();
+        ASSERT_EQ(MainForm->MagWindow, nullptr);
+        MainForm->Outside1->Click();
+        ASSERT_NE(MainForm->MagWindow, nullptr);
+    };
+    cycle();
+    const DWORD objects = ProcessGdiObjects();
+    for (int i = 0; i < 5; ++i) cycle();
+    EXPECT_EQ(ProcessGdiObjects(), objects);
+}

@@ -391,3 +391,19 @@ TEST(Screen, PrimaryDisplayOfTheTestServer) {
     Screen->OverrideSize(0, 0);
     EXPECT_EQ(Screen->Width(), 1920);
 }
+
+TEST(GdiCounter, SeesEveryObjectMadeAndFreed) {
+    // The counter the leak tests rely on: a deliberate leak of 100 objects of three kinds must
+    // show as 100 more, and their release as none.
+    const DWORD before = ProcessGdiObjects();
+    ASSERT_GT(before, 0u) << "stock objects at least";
+    std::vector<HGDIOBJ> leaked;
+    for (int i = 0; i < 100; ++i) {
+        if (i % 3 == 0) leaked.push_back(CreateSolidBrush(RGB(i, 0, 0)));
+        else if (i % 3 == 1) leaked.push_back(CreateRectRgn(0, 0, i + 1, i + 1));
+        else leaked.push_back(CreatePen(PS_SOLID, 1, RGB(0, i, 0)));
+    }
+    EXPECT_EQ(ProcessGdiObjects(), before + 100);
+    for (HGDIOBJ o : leaked) DeleteObject(o);
+    EXPECT_EQ(ProcessGdiObjects(), before);
+}

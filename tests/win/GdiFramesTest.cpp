@@ -374,10 +374,10 @@ TEST_F(GdiFrames, NoPathLeaksOrGrows) {
             else MainForm->Timer1Timer_GDI(MainForm);
         };
         for (int i = 0; i < 100; ++i) frame();
-        const DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        const DWORD objects = ProcessGdiObjects();
         const SIZE_T bytes = PrivateBytes();
         for (int i = 0; i < FramesPerPath(); ++i) frame();
-        EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objects) << p.name;
+        EXPECT_EQ(ProcessGdiObjects(), objects) << p.name;
         EXPECT_LE(PrivateBytes(), bytes + 64 * 1024) << p.name;
     }
 }

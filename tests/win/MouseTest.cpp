@@ -44,12 +44,15 @@ protected:
         GetWindowRect(MainForm->Handle(), &r);
         return r;
     }
+    // Whether that system pointer is the one shown now, not just the one the form stores.
+    static bool Shows(LPCWSTR id) { return GetCursor() == LoadCursorW(nullptr, id); }
 };
 }  // namespace
 
 TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 50, 50);
     EXPECT_EQ(MainForm->Cursor(), crSizeAll);
+    EXPECT_TRUE(Shows(IDC_SIZEALL)) << "the mouse is captured: no WM_SETCURSOR shows it";
     Send(WM_MOUSEMOVE, MK_LBUTTON, 20, 50);
     EXPECT_EQ(Rect().left, 70);
     Send(WM_MOUSEMOVE, MK_LBUTTON, -200, 60);
@@ -59,6 +62,7 @@ TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
     EXPECT_EQ(Rect().left, 10);
     EXPECT_FALSE(MenuOpens([&] { Send(WM_LBUTTONUP, 0, -190, 60); }));  // a left click opens no menu
     EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    EXPECT_TRUE(Shows(IDC_HAND));
     EXPECT_FALSE(MainForm->Lens.Moving);
     Send(WM_MOUSEMOVE, 0, 300, 60);  // no drag: nothing moves
     EXPECT_EQ(Rect().left, 10);
@@ -66,7 +70,9 @@ TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
 
 TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
     Send(WM_RBUTTONDOWN, MK_RBUTTON, 481, 271);
+    EXPECT_TRUE(Shows(IDC_SIZEALL));
     Send(WM_MOUSEMOVE, MK_RBUTTON, 10, 10);
+    EXPECT_TRUE(Shows(IDC_SIZEALL));
     RECT r = Rect();
     EXPECT_EQ(r.right - r.left, 242);
     EXPECT_EQ(r.bottom - r.top, 242);
@@ -112,6 +118,7 @@ TEST_F(Mouse, TheMiddleButtonDoesNothing) {
     EXPECT_EQ(after.right, before.right);
     EXPECT_EQ(after.bottom, before.bottom);
     EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    EXPECT_TRUE(Shows(IDC_HAND));
 }
 
 TEST_F(Mouse, ATickWithThePointerElsewhereEndsTheResize) {
@@ -123,6 +130,7 @@ TEST_F(Mouse, ATickWithThePointerElsewhereEndsTheResize) {
     EXPECT_FALSE(MainForm->Lens.Resizing);
     EXPECT_FALSE(MainForm->Lens.DragChanged);
     EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    EXPECT_TRUE(Shows(IDC_HAND)) << "still captured, so shown at once";
     const int width = Rect().right - Rect().left;
     Send(WM_MOUSEMOVE, MK_RBUTTON, 600, 300);  // no longer resizes
     EXPECT_EQ(Rect().right - Rect().left, width);

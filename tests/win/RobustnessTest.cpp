@@ -33,7 +33,7 @@ SIZE_T PrivateBytes() {
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc);
     return pmc.PrivateUsage;
 }
-DWORD GdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
+DWORD GdiObjects() { return ProcessGdiObjects(); }
 
 // The lens lies on the screen and has a picture inside two borders.
 void ExpectUsable(const std::string& what) {

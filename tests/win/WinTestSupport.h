@@ -4,6 +4,10 @@
 
 #include <string>
 
+// The GDI objects this process holds now. GetGuiResources answers 0 under Wine 8; this counts
+// the live entries of the process's GDI handle table instead, as Wine and Windows keep it.
+DWORD ProcessGdiObjects();
+
 // Handles this thread's messages for about ms milliseconds.
 void PumpFor(DWORD ms);
 
