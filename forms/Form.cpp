@@ -83,7 +83,8 @@ void TForm::Show() {
 
 void TForm::BringToFront() {
     if (!Visible()) ShowWindow(FHandle, SW_SHOW);
-    (void)SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // A stay-on-top form goes to the top of the topmost band, above a topmost lens.
+    (void)SetWindowPos(FHandle, FFormStyle == fsStayOnTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     (void)SetForegroundWindow(FHandle);
 }
 

@@ -18,12 +18,14 @@ xdotool mouseup 1
 sleep 0.5
 check_eq "$(twctl rect $LENS_CLASS)" "1238 100 482 272" "after the left drag ($version)"
 
-# Right drag from inside the bottom-right corner: 60 wider, 40 taller.
-xdotool mousemove 1700 350
+# Right drag from inside the bottom-right corner: 60 wider, 40 taller. The grab point lies
+# more than one step inside the edges: a tick that comes between a step of the pointer and the
+# window's growing must still find the pointer over the lens, or it ends the resize.
+xdotool mousemove 1690 340
 sleep 0.4
 xdotool mousedown 3
 for step in 1 2 3; do
-    xdotool mousemove $((1700 + 20 * step)) $((350 + 40 * step / 3))
+    xdotool mousemove $((1690 + 20 * step)) $((340 + 40 * step / 3))
     sleep 0.2
 done
 xdotool mouseup 3

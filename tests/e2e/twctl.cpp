@@ -15,6 +15,9 @@
 //                               how many windows answered
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
+//   twctl place CLASS X Y W H   moves and sizes the first window of that class
+//   twctl foreground            prints the active window's rectangle: left top width height
+//   twctl picture FILE X Y [MS] shows a BMP file at (X, Y) in a window of its own, for MS
 //   twctl pattern X Y W H [MS]  shows a window at (X, Y), W x H, painted with PatternColor
 //                               (tests/e2e/pattern.sh computes the same colours), for MS
 //   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
@@ -103,6 +106,54 @@ LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(h, msg, wp, lp);
 }
 
+// Keeps a window on the screen for ms milliseconds, handling its messages.
+void Run(DWORD ms) {
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < ms) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(10);
+    }
+}
+
+LRESULT CALLBACK PictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        auto bmp = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(h, GWLP_USERDATA));
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BITMAP b{};
+        GetObjectW(bmp, sizeof b, &b);
+        BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, mem, 0, 0, SRCCOPY);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+}
+
+int Picture(const std::wstring& file, int x, int y, DWORD ms) {
+    auto bmp = static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    if (!bmp) return 1;
+    BITMAP b{};
+    GetObjectW(bmp, sizeof b, &b);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = PictureProc;
+    wc.lpszClassName = L"TwPicture";
+    RegisterClassW(&wc);
+    HWND win = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"TwPicture", L"picture", WS_POPUP, x, y, b.bmWidth,
+                               b.bmHeight, nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtrW(win, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bmp));
+    ShowWindow(win, SW_SHOWNOACTIVATE);
+    UpdateWindow(win);
+    std::printf("shown\n");
+    std::fflush(stdout);
+    Run(ms);
+    return 0;
+}
+
 int Pattern(int x, int y, int w, int h, DWORD ms) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = PatternProc;
@@ -115,12 +166,7 @@ int Pattern(int x, int y, int w, int h, DWORD ms) {
     UpdateWindow(win);
     std::printf("shown\n");
     std::fflush(stdout);
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - start < ms) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        Sleep(10);
-    }
+    Run(ms);
     return 0;
 }
 
@@ -209,6 +255,24 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (cmd == L"endsession") return EndSession(what);
+    if (cmd == L"foreground") {
+        HWND h = GetForegroundWindow();
+        RECT r;
+        if (!h || !GetWindowRect(h, &r)) return 1;
+        std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        return 0;
+    }
+    if (cmd == L"place" || cmd == L"picture") {
+        auto n = [&](int i) { return static_cast<int>(std::wcstol(Arg(argc, argv, i, L"0").c_str(), nullptr, 10)); };
+        if (cmd == L"picture")
+            return Picture(what, n(3), n(4), static_cast<DWORD>(std::wcstoul(Arg(argc, argv, 5, L"60000").c_str(), nullptr, 10)));
+        HWND h = FindWindowW(what.c_str(), nullptr);
+        for (int waited = 0; !h && waited < 5000; waited += 50) {
+            Sleep(50);
+            h = FindWindowW(what.c_str(), nullptr);
+        }
+        return h && SetWindowPos(h, nullptr, n(3), n(4), n(5), n(6), SWP_NOZORDER | SWP_NOACTIVATE) ? 0 : 1;
+    }
     if (cmd == L"post") {
         HWND h = FindWindowW(what.c_str(), nullptr);
         const UINT msg = static_cast<UINT>(std::wcstoul(Arg(argc, argv, 3).c_str(), nullptr, 0));

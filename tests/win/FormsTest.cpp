@@ -407,3 +407,34 @@ TEST(GdiCounter, SeesEveryObjectMadeAndFreed) {
     for (HGDIOBJ o : leaked) DeleteObject(o);
     EXPECT_EQ(ProcessGdiObjects(), before);
 }
+
+TEST(Fonts, ChineseTextInTheMenuAndLabelFontsHasRealGlyphs) {
+    // The menu, the message box, About and Help speak Chinese. Where the fonts have no such
+    // characters every one of them comes out as the same box (or nothing): each must be drawn
+    // with ink, and no two alike.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    LOGFONTW tahoma{};
+    tahoma.lfHeight = -16;
+    wcscpy(tahoma.lfFaceName, L"Tahoma");
+    const wchar_t text[] = L"隐藏显示退出关于帮助";
+    for (const LOGFONTW& face : {metrics.lfMenuFont, metrics.lfMessageFont, tahoma}) {
+        GdiObject<HFONT> font(CreateFontIndirectW(&face));
+        std::vector<std::vector<uint32_t>> glyphs;
+        for (const wchar_t* c = text; *c; ++c) {
+            TBitmap32 b(48, 48);
+            RECT all{0, 0, 48, 48};
+            FillRect(b.DC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            SelectGuard keep(b.DC(), font.Get());
+            TextOutW(b.DC(), 4, 4, c, 1);
+            GdiFlush();
+            std::vector<uint32_t> pixels(b.Bits(), b.Bits() + 48 * 48);
+            int ink = 0;
+            for (uint32_t p : pixels) ink += (p & 0xFFFFFF) != 0xFFFFFF;
+            EXPECT_GT(ink, 10) << "character " << (c - text) << " of " << std::string(face.lfFaceName, face.lfFaceName + wcslen(face.lfFaceName));
+            for (const auto& other : glyphs) EXPECT_NE(pixels, other) << "two characters drawn alike: boxes";
+            glyphs.push_back(std::move(pixels));
+        }
+    }
+}
