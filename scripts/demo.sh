@@ -18,7 +18,9 @@ tw_demo_stop() {
 # A page of ordinary text (the README's part on using the lens) in notepad at (X, Y), W x H.
 tw_demo_text() {
     mkdir -p "$tw_demo_dir"
-    sed -n '/^## Using the lens/,$p' "$TW_ROOT/README.md" | head -n 70 | sed 's/$/\r/' > "$tw_demo_dir/page.txt"
+    # UTF-16 with its byte-order mark, so that notepad shows the Chinese menu names as they are.
+    { printf '\xff\xfe'; sed -n '/^## Using the lens/,$p' "$TW_ROOT/README.md" | head -n 70 | sed 's/$/\r/' |
+        iconv -f UTF-8 -t UTF-16LE; } > "$tw_demo_dir/page.txt"
     "$TW_ROOT/scripts/wine-run" notepad "$(winepath -w "$tw_demo_dir/page.txt" 2>/dev/null)" >/dev/null 2>&1 &
     TW_DEMO_PIDS+=($!)
     tw_twctl place Notepad "$1" "$2" "$3" "$4" || echo "demo: notepad did not appear" >&2
