@@ -77,6 +77,7 @@ tw_demo_lens_stop() {
 }
 
 # Opens the popup menu with a right click on the lens at (X, Y) and types the keys after it.
+# The lens is given the keyboard first: without a window manager a click does not.
 tw_demo_menu() {
     xdotool mousemove "$1" "$2"
     sleep 0.3
@@ -85,6 +86,6 @@ tw_demo_menu() {
     xdotool click 3
     sleep 0.6
     shift 2
-    [ $# -eq 0 ] || xdotool key --delay 200 "$@"
+    [ $# -eq 0 ] || xdotool key --delay 150 "$@"
     sleep 0.8
 }

@@ -70,18 +70,22 @@ settle_pointer() {
 
 capture() { import -window root -depth 8 "$1"; }
 
-# Opens the popup menu with a right click on the lens at ($1, $2), then types the keys. The
-# lens is given the keyboard first: without a window manager a click does not.
-menu() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.3
-    xdotool windowfocus "$(xdotool search --onlyvisible --name '^Tarnwick 4$' | head -n 1)" 2>/dev/null || true
-    sleep 0.3
-    xdotool click 3
-    sleep 0.6
-    shift 2
-    xdotool key --delay 150 "$@"
-    sleep 0.8
+# Opens the popup menu with a right click on the lens at ($1, $2), then types the keys.
+source "$TW_SCRIPTS/demo.sh"
+menu() { tw_demo_menu "$@"; }
+
+# A drag with a button (1 left, 3 right) from (X, Y) by (DX, DY) in STEPS equal steps.
+drag() {
+    local button=$1 x=$2 y=$3 dx=$4 dy=$5 steps=$6 step
+    xdotool mousemove "$x" "$y"
+    sleep 0.4
+    xdotool mousedown "$button"
+    for step in $(seq 1 "$steps"); do
+        xdotool mousemove $((x + dx * step / steps)) $((y + dy * step / steps))
+        sleep 0.2
+    done
+    xdotool mouseup "$button"
+    sleep 0.5
 }
 
 # A first start as the given Windows version, no stored settings; the process id goes into lens.

@@ -7,29 +7,13 @@ fresh_start "$version"
 check_eq "$(twctl rect $LENS_CLASS)" "1438 0 482 272" "lens at start"
 
 # Left drag: 200 to the left and 100 down, in steps.
-xdotool mousemove 1600 100
-sleep 0.4
-xdotool mousedown 1
-for step in 1 2 3 4; do
-    xdotool mousemove $((1600 - 50 * step)) $((100 + 25 * step))
-    sleep 0.2
-done
-xdotool mouseup 1
-sleep 0.5
+drag 1 1600 100 -200 100 4
 check_eq "$(twctl rect $LENS_CLASS)" "1238 100 482 272" "after the left drag ($version)"
 
 # Right drag from inside the bottom-right corner: 60 wider, 40 taller. The grab point lies
 # more than one step inside the edges: a tick that comes between a step of the pointer and the
 # window's growing must still find the pointer over the lens, or it ends the resize.
-xdotool mousemove 1690 340
-sleep 0.4
-xdotool mousedown 3
-for step in 1 2 3; do
-    xdotool mousemove $((1690 + 20 * step)) $((340 + 40 * step / 3))
-    sleep 0.2
-done
-xdotool mouseup 3
-sleep 0.5
+drag 3 1690 340 60 40 3
 check_eq "$(twctl rect $LENS_CLASS)" "1238 100 542 312" "after the right drag ($version)"
 
 # Two notches towards the user: zoom 2 -> 4.

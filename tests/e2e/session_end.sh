@@ -11,13 +11,7 @@ check_eq "$(twctl rect $LENS_CLASS)" "1438 0 482 272" "lens at start"
 xdotool mousemove 1600 100
 sleep 0.4
 for n in 1 2 3; do xdotool click 5; sleep 0.3; done
-xdotool mousedown 1
-for step in 1 2 3 4; do
-    xdotool mousemove $((1600 - 75 * step)) $((100 + 50 * step))
-    sleep 0.2
-done
-xdotool mouseup 1
-sleep 0.5
+drag 1 1600 100 -300 200 4
 check_eq "$(twctl rect $LENS_CLASS)" "1138 200 482 272" "after the drag ($version)"
 
 # Every top-level window of the process (the lens and the hidden application window) hears

@@ -106,14 +106,27 @@ LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(h, msg, wp, lp);
 }
 
-// Keeps a window on the screen for ms milliseconds, handling its messages.
-void Run(DWORD ms) {
+// Shows a test window (never active: the keyboard stays with whatever the test types into, a
+// menu say), says so, and keeps it on the screen for ms milliseconds, handling its messages.
+int ShowFor(const wchar_t* className, WNDPROC proc, int x, int y, int w, int h, DWORD ms, LONG_PTR data = 0) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = className;
+    RegisterClassW(&wc);
+    HWND win = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, className, L"", WS_POPUP, x, y, w, h, nullptr,
+                               nullptr, nullptr, nullptr);
+    SetWindowLongPtrW(win, GWLP_USERDATA, data);
+    ShowWindow(win, SW_SHOWNOACTIVATE);
+    UpdateWindow(win);
+    std::printf("shown\n");
+    std::fflush(stdout);
     const DWORD start = GetTickCount();
     MSG msg;
     while (GetTickCount() - start < ms) {
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         Sleep(10);
     }
+    return 0;
 }
 
 LRESULT CALLBACK PictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -139,36 +152,10 @@ int Picture(const std::wstring& file, int x, int y, DWORD ms) {
     if (!bmp) return 1;
     BITMAP b{};
     GetObjectW(bmp, sizeof b, &b);
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = PictureProc;
-    wc.lpszClassName = L"TwPicture";
-    RegisterClassW(&wc);
-    HWND win = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"TwPicture", L"picture", WS_POPUP, x, y, b.bmWidth,
-                               b.bmHeight, nullptr, nullptr, nullptr, nullptr);
-    SetWindowLongPtrW(win, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bmp));
-    ShowWindow(win, SW_SHOWNOACTIVATE);
-    UpdateWindow(win);
-    std::printf("shown\n");
-    std::fflush(stdout);
-    Run(ms);
-    return 0;
+    return ShowFor(L"TwPicture", PictureProc, x, y, b.bmWidth, b.bmHeight, ms, reinterpret_cast<LONG_PTR>(bmp));
 }
 
-int Pattern(int x, int y, int w, int h, DWORD ms) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = PatternProc;
-    wc.lpszClassName = L"TwPattern";
-    RegisterClassW(&wc);
-    // Never active: the keyboard stays with whatever the test types into (a menu, say).
-    HWND win = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"TwPattern", L"pattern", WS_POPUP, x, y, w, h,
-                               nullptr, nullptr, nullptr, nullptr);
-    ShowWindow(win, SW_SHOWNOACTIVATE);
-    UpdateWindow(win);
-    std::printf("shown\n");
-    std::fflush(stdout);
-    Run(ms);
-    return 0;
-}
+int Pattern(int x, int y, int w, int h, DWORD ms) { return ShowFor(L"TwPattern", PatternProc, x, y, w, h, ms); }
 
 struct ProcessWindows {
     DWORD process = 0;
