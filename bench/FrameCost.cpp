@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
                 MainForm->SetViewMode(mode);
                 MainForm->SetColorEffect(0xFFFFFF);
                 MainForm->Hide();
-                const TNotifyEvent tick = MainForm->Timer1.OnTimer();
+                const TNotifyEvent tick = MainForm->RefreshTimer.OnTimer();
                 const double us = MedianMicros(frames, [&] { tick(MainForm); });
                 const double floor = Floor(frames, s.SrcWidth, s.SrcHeight, s.SrcSpanX, s.SrcSpanY, size.w, size.h);
                 Row(names[mode], p.name, size.name, us, floor);
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
             MainForm->SetViewMode(vmFullscreen);
             MainForm->SetColorEffect(0xFFFFFF);
             MainForm->Hide();
-            const double us = MedianMicros(frames, [&] { MainForm->Timer1Timer_Fullscreen_GDI(MainForm); });
+            const double us = MedianMicros(frames, [&] { MainForm->OnFullscreenTickGdi(MainForm); });
             const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
             const double floor = Floor(frames, W / zoom, H / zoom, W, H, W, H);
             char size[32];

@@ -26,6 +26,8 @@ public:
     void SetVisible(bool v);
     std::wstring Hint;
     TNotifyEvent OnClick;
+    // A number the program keeps with the item (the lens's menu: its row in the menu table).
+    int32_t Data = 0;
 
     // Adds a child at the end and returns it; the item owns its children.
     TMenuItem* Add(const std::wstring& caption, const std::wstring& hint = L"");

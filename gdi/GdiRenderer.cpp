@@ -85,7 +85,7 @@ void TMainForm::StartMagGDI() {
 }
 
 void TMainForm::FinishMagGDI() {
-    Timer1.SetEnabled(false);
+    RefreshTimer.SetEnabled(false);
     GpFrame.reset();
     CaptureBitmap.reset();
     EffectBitmap.reset();
@@ -184,7 +184,7 @@ void TMainForm::Flip() {
     (void)UpdateLayeredWindow(Handle(), nullptr, &pos, &size, CaptureBitmap->DC(), &src, 0, nullptr, ULW_OPAQUE);
 }
 
-void TMainForm::Timer1Timer_GDI(TObject*) {
+void TMainForm::OnWindowedTickGdi(TObject*) {
     POINT p{};
     GetCursorPos(&p);
     if (!Lens.MagnifyBusy && CaptureBitmap) {
@@ -218,7 +218,7 @@ void TMainForm::Magnify_GDI_Pre(int32_t x, int32_t y) {
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::Timer1Timer_GDI_Pre(TObject*) {
+void TMainForm::OnAbsoluteOutsideTickGdi(TObject*) {
     POINT p{};
     GetCursorPos(&p);
     if (!Lens.MagnifyBusy && CaptureBitmap) {
@@ -259,6 +259,6 @@ void TMainForm::Magnify_GDI_Fullscreen() {
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::Timer1Timer_Fullscreen_GDI(TObject*) {
+void TMainForm::OnFullscreenTickGdi(TObject*) {
     if (!Lens.MagnifyBusy && CaptureBitmap) Magnify_GDI_Fullscreen();
 }

@@ -25,21 +25,21 @@ void ScaleLabel(TLabel& label, int32_t ppi) {
     label.AutoSize();
 }
 
-TAboutForm::TAboutForm() : TForm(Owned, bsDialog), Label1(*this), Label2(*this), Label3(*this) {
+TAboutForm::TAboutForm() : TForm(Owned, bsDialog), ProductLabel(*this), MakerLabel(*this), CopyrightLabel(*this) {
     Color = GetSysColor(COLOR_BTNFACE);
     SetFormStyle(fsStayOnTop);
-    for (TLabel* l : {&Label1, &Label2, &Label3}) {
+    for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) {
         l->SetFont(-16);
         l->SetVisible(false);
     }
-    Label2.Cursor = crHandPoint;
-    Label2.SetHint(L"单击以打开网站。");
-    Label2.OnClick = Bind(this, &TAboutForm::Label2Click);
-    OnCreate = Bind(this, &TAboutForm::FormCreate);
-    OnPaint = Bind(this, &TAboutForm::FormPaint);
-    OnMouseDown = Bind(this, &TAboutForm::FormMouseDown);
-    OnClose = Bind(this, &TAboutForm::FormClose);
-    OnDestroy = Bind(this, &TAboutForm::FormDestroy);
+    MakerLabel.Cursor = crHandPoint;
+    MakerLabel.SetHint(L"单击以打开网站。");
+    MakerLabel.OnClick = Bind(this, &TAboutForm::OpenMakersPage);
+    OnCreate = Bind(this, &TAboutForm::HandleCreate);
+    OnPaint = Bind(this, &TAboutForm::PaintIcons);
+    OnMouseDown = Bind(this, &TAboutForm::StartDrag);
+    OnClose = Bind(this, &TAboutForm::HandleClose);
+    OnDestroy = Bind(this, &TAboutForm::HandleDestroy);
 }
 
 TAboutForm::~TAboutForm() = default;
@@ -57,51 +57,51 @@ void SheetOfGlass(HWND window) {
 }
 }  // namespace
 
-void TAboutForm::FormCreate(TObject*) {
+void TAboutForm::HandleCreate(TObject*) {
     SetCaption(L"");
-    Label1.SetCaption(Wide(AboutLine1Text()));
-    Label2.SetCaption(Wide(AboutLine2Text()));
-    Label3.SetCaption(Wide(CopyrightText()));
-    Label2.FontColor = RGB(0x80, 0x00, 0x80);  // purple
-    Label3.FontColor = RGB(0x00, 0x00, 0x80);  // navy
-    Label1.SetBounds(64, 16, Label1.Width(), Label1.Height());
-    Label2.SetBounds(64, Label1.Top() + Label1.Height() + 16, Label2.Width(), Label2.Height());
-    Label3.SetBounds(64, Label2.Top() + Label2.Height() + 32, Label3.Width(), Label3.Height());
+    ProductLabel.SetCaption(Wide(AboutLine1Text()));
+    MakerLabel.SetCaption(Wide(AboutLine2Text()));
+    CopyrightLabel.SetCaption(Wide(CopyrightText()));
+    MakerLabel.FontColor = RGB(0x80, 0x00, 0x80);  // purple
+    CopyrightLabel.FontColor = RGB(0x00, 0x00, 0x80);  // navy
+    ProductLabel.SetBounds(64, 16, ProductLabel.Width(), ProductLabel.Height());
+    MakerLabel.SetBounds(64, ProductLabel.Top() + ProductLabel.Height() + 16, MakerLabel.Width(), MakerLabel.Height());
+    CopyrightLabel.SetBounds(64, MakerLabel.Top() + MakerLabel.Height() + 32, CopyrightLabel.Width(), CopyrightLabel.Height());
     const int32_t ppi = Screen->PixelsPerInch();
     // Margins of 64 (icons) + 32 across and 16 + 16 + 32 + 32 down, at the screen's density.
     int32_t cw = MulDiv(96, ppi, 96), ch = MulDiv(96, ppi, 96);
-    for (TLabel* l : {&Label1, &Label2, &Label3}) ScaleLabel(*l, ppi);
-    cw += std::max({Label1.Width(), Label2.Width(), Label3.Width()});
-    ch += Label1.Height() + Label2.Height() + Label3.Height();
+    for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) ScaleLabel(*l, ppi);
+    cw += std::max({ProductLabel.Width(), MakerLabel.Width(), CopyrightLabel.Width()});
+    ch += ProductLabel.Height() + MakerLabel.Height() + CopyrightLabel.Height();
     SetClientSize(cw, ch);
-    for (TLabel* l : {&Label1, &Label2, &Label3}) l->SetVisible(true);
+    for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) l->SetVisible(true);
     if (AboutCompositionEnabled) {
         SheetOfGlass(Handle());
-        for (TLabel* l : {&Label1, &Label2, &Label3}) l->SetOpaqueOnGlass(true);
+        for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) l->SetOpaqueOnGlass(true);
     }
     AboutIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"BRACKENMOORSYS", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     CenterOnScreen();
 }
 
-void TAboutForm::FormPaint(TObject*) {
+void TAboutForm::PaintIcons(TObject*) {
     const int32_t x = Screen->PixelsPerInch() * 16 / 96;
     HICON appIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-    if (appIcon) DrawIcon(Canvas().Handle(), x, Label1.Top(), appIcon);
-    if (AboutIcon) DrawIcon(Canvas().Handle(), x, Label2.Top(), AboutIcon);
+    if (appIcon) DrawIcon(Canvas().Handle(), x, ProductLabel.Top(), appIcon);
+    if (AboutIcon) DrawIcon(Canvas().Handle(), x, MakerLabel.Top(), AboutIcon);
 }
 
-void TAboutForm::Label2Click(TObject*) {
+void TAboutForm::OpenMakersPage(TObject*) {
     const std::wstring address = Wide(WebAddressText());
     (void)ShellExecuteW(Handle(), L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void TAboutForm::FormMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t, int32_t) {
+void TAboutForm::StartDrag(TObject*, TMouseButton Button, TShiftState, int32_t, int32_t) {
     if (Button == mbLeft) DragByClientArea(Handle());
 }
 
-void TAboutForm::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
+void TAboutForm::HandleClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
-void TAboutForm::FormDestroy(TObject*) {
+void TAboutForm::HandleDestroy(TObject*) {
     if (AboutIcon) DestroyIcon(AboutIcon);
     AboutIcon = nullptr;
     AboutForm = nullptr;

@@ -10,14 +10,14 @@ public:
     TAboutForm();
     ~TAboutForm() override;
 
-    TLabel Label1, Label2, Label3;
+    TLabel ProductLabel, MakerLabel, CopyrightLabel;
 
-    void FormCreate(TObject* Sender);
-    void FormPaint(TObject* Sender);
-    void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void FormDestroy(TObject* Sender);
-    void Label2Click(TObject* Sender);
+    void HandleCreate(TObject* Sender);
+    void PaintIcons(TObject* Sender);
+    void StartDrag(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void HandleClose(TObject* Sender, TCloseAction& Action);
+    void HandleDestroy(TObject* Sender);
+    void OpenMakersPage(TObject* Sender);
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -7,19 +7,19 @@
 THelpForm* HelpForm = nullptr;
 
 THelpForm::THelpForm()
-    : TForm(Owned, bsDialog), Label1(*this), Label2(*this), Label3(*this), Label4(*this), Label5(*this),
-      Label6(*this), Button1(*this) {
+    : TForm(Owned, bsDialog), TitleLabel(*this), MenuLine(*this), MoveLine(*this), ResizeLine(*this), ZoomLine(*this),
+      HideLine(*this), OkButton(*this) {
     Color = GetSysColor(COLOR_BTNFACE);
     SetFormStyle(fsStayOnTop);
     // The design, at 96 dots per inch: left, top and font of each line.
     struct Line { TLabel* label; int32_t top, font; const wchar_t* text; };
     const Line lines[] = {
-        {&Label1, 24, -16, L"Tarnwick 是 Windows 系统桌面的屏幕放大镜"},
-        {&Label2, 56, -13, L"# 右键单击任务栏图标或放大镜窗口以访问 popupmenu 中的选项。"},
-        {&Label3, 88, -13, L"# 按住鼠标左键并在放大镜窗口上移动以更改位置。"},
-        {&Label4, 120, -13, L"# 按住鼠标右键，然后在放大镜窗口上移动以更改大小。"},
-        {&Label5, 152, -13, L"# 在放大镜窗口上滚动鼠标滚轮以更改缩放级别。"},
-        {&Label6, 184, -13, L"# 单击弹出菜单上的“隐藏” |“显示项目”以隐藏或显示放大镜窗口。"},
+        {&TitleLabel, 24, -16, L"Tarnwick 是 Windows 系统桌面的屏幕放大镜"},
+        {&MenuLine, 56, -13, L"# 右键单击任务栏图标或放大镜窗口以访问 popupmenu 中的选项。"},
+        {&MoveLine, 88, -13, L"# 按住鼠标左键并在放大镜窗口上移动以更改位置。"},
+        {&ResizeLine, 120, -13, L"# 按住鼠标右键，然后在放大镜窗口上移动以更改大小。"},
+        {&ZoomLine, 152, -13, L"# 在放大镜窗口上滚动鼠标滚轮以更改缩放级别。"},
+        {&HideLine, 184, -13, L"# 单击弹出菜单上的“隐藏” |“显示项目”以隐藏或显示放大镜窗口。"},
     };
     const int32_t ppi = Screen->PixelsPerInch();
     for (const Line& l : lines) {
@@ -28,26 +28,26 @@ THelpForm::THelpForm()
         l.label->SetCaption(l.text);
         ScaleLabel(*l.label, ppi);
     }
-    Button1.SetCaption(L"确定");
-    Button1.SetBounds(MulDiv(32, ppi, 96), MulDiv(240, ppi, 96), MulDiv(75, ppi, 96), MulDiv(25, ppi, 96));
-    Button1.SetFont(MulDiv(-11, ppi, 96));
-    Button1.OnClick = Bind(this, &THelpForm::Button1Click);
+    OkButton.SetCaption(L"确定");
+    OkButton.SetBounds(MulDiv(32, ppi, 96), MulDiv(240, ppi, 96), MulDiv(75, ppi, 96), MulDiv(25, ppi, 96));
+    OkButton.SetFont(MulDiv(-11, ppi, 96));
+    OkButton.OnClick = Bind(this, &THelpForm::CloseOnOk);
     SetClientSize(MulDiv(566, ppi, 96), MulDiv(284, ppi, 96));
     CenterOnScreen();
-    OnCreate = Bind(this, &THelpForm::FormCreate);
-    OnMouseDown = Bind(this, &THelpForm::FormMouseDown);
-    OnClose = Bind(this, &THelpForm::FormClose);
-    OnDestroy = Bind(this, &THelpForm::FormDestroy);
+    OnCreate = Bind(this, &THelpForm::HandleCreate);
+    OnMouseDown = Bind(this, &THelpForm::StartDrag);
+    OnClose = Bind(this, &THelpForm::HandleClose);
+    OnDestroy = Bind(this, &THelpForm::HandleDestroy);
 }
 
-void THelpForm::FormCreate(TObject*) { SetCaption(L""); }
+void THelpForm::HandleCreate(TObject*) { SetCaption(L""); }
 
-void THelpForm::FormMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t, int32_t) {
+void THelpForm::StartDrag(TObject*, TMouseButton Button, TShiftState, int32_t, int32_t) {
     if (Button == mbLeft) DragByClientArea(Handle());
 }
 
-void THelpForm::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
+void THelpForm::HandleClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
-void THelpForm::FormDestroy(TObject*) { HelpForm = nullptr; }
+void THelpForm::HandleDestroy(TObject*) { HelpForm = nullptr; }
 
-void THelpForm::Button1Click(TObject*) { Close(); }
+void THelpForm::CloseOnOk(TObject*) { Close(); }

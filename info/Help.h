@@ -7,14 +7,14 @@ class THelpForm : public TForm {
 public:
     THelpForm();
 
-    TLabel Label1, Label2, Label3, Label4, Label5, Label6;
-    TButton Button1;
+    TLabel TitleLabel, MenuLine, MoveLine, ResizeLine, ZoomLine, HideLine;
+    TButton OkButton;
 
-    void FormCreate(TObject* Sender);
-    void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void FormDestroy(TObject* Sender);
-    void Button1Click(TObject* Sender);
+    void HandleCreate(TObject* Sender);
+    void StartDrag(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void HandleClose(TObject* Sender, TCloseAction& Action);
+    void HandleDestroy(TObject* Sender);
+    void CloseOnOk(TObject* Sender);
 };
 
 extern THelpForm* HelpForm;

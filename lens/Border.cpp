@@ -57,42 +57,27 @@ void TMainForm::SetBorderWide(int32_t bw) {
     DashStyle[0] = DashStyle[1] = static_cast<DWORD>(2 * bw);
     DashPen = ExtCreatePen(PS_USERSTYLE, 1, &DashBrush, 2, DashStyle);
     DrawBorder();
-    CheckOnly(BorderWides1, BorderWideItem(bw));
+    Mark(MenuGroup::BorderWidth, bw);
 }
 
-void TMainForm::N11Click(TObject*) { SetBorderWide(1); }
-void TMainForm::N21Click(TObject*) { SetBorderWide(2); }
-void TMainForm::N31Click(TObject*) { SetBorderWide(3); }
-void TMainForm::N41Click(TObject*) { SetBorderWide(4); }
-void TMainForm::N51Click(TObject*) { SetBorderWide(5); }
-void TMainForm::N61Click(TObject*) { SetBorderWide(6); }
-void TMainForm::N71Click(TObject*) { SetBorderWide(7); }
-void TMainForm::N81Click(TObject*) { SetBorderWide(8); }
-void TMainForm::N101Click(TObject*) { SetBorderWide(10); }
-void TMainForm::N121Click(TObject*) { SetBorderWide(12); }
-void TMainForm::N141Click(TObject*) { SetBorderWide(14); }
-void TMainForm::N161Click(TObject*) { SetBorderWide(16); }
 
-void TMainForm::DashLine1Click(TObject*) {
+void TMainForm::UseDashedBorder(TObject*) {
     Lens.BorderPattern = 0;
-    DashLine1->SetChecked(true);
-    SolidColor1->SetChecked(false);
+    Mark(MenuGroup::BorderStyle, 0);
     DrawBorder();
 }
 
-void TMainForm::SolidColor1Click(TObject*) {
+void TMainForm::UseSolidBorder(TObject*) {
     Lens.BorderPattern = 1;
-    DashLine1->SetChecked(false);
-    SolidColor1->SetChecked(true);
+    Mark(MenuGroup::BorderStyle, 1);
     DrawBorder();
 }
 
-void TMainForm::N6Click(TObject*) {
+void TMainForm::ChooseBorderColour(TObject*) {
     // The dialog opens with the colour last confirmed in it, not with the border's.
-    if (!ColorDialog1.Execute(Handle())) return;
-    Lens.BorderColor = ColorDialog1.Color;
+    if (!BorderColourDialog.Execute(Handle())) return;
+    Lens.BorderColor = BorderColourDialog.Color;
     Lens.BorderPattern = 1;
-    DashLine1->SetChecked(false);
-    SolidColor1->SetChecked(true);
+    Mark(MenuGroup::BorderStyle, 1);
     DrawBorder();
 }

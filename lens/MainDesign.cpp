@@ -1,6 +1,106 @@
-// The lens window's design: its fixed properties and the menu tree with every caption and
-// hint. Items are reached by position elsewhere, so the order here is part of the program.
+// The lens window's design: its fixed properties and the popup menu, built from one table.
+// The order of the rows is the order of the menu, which other code reaches by position too.
 #include "lens/MainUnit.h"
+
+#include <iterator>
+
+namespace {
+using Item = TMenuItem* TMainForm::*;
+
+// One menu item. A radio group is the rows of one group inside one submenu: choosing a row
+// runs the group's command with the row's value, and the mark follows the value (Mark).
+struct MenuRow {
+    int Level;              // 0: top level; 1: inside the last top-level submenu
+    const wchar_t* Caption;  // "-" is a separator
+    const wchar_t* Hint;
+    MenuGroup Group;
+    int32_t Value;          // what a radio row sets: zoom level, filter, mode, width, ...
+    void (TMainForm::*Command)(TObject*);  // switches and single commands; radio rows leave it null
+    Item Name;              // the member that names the item, where code needs it by name
+};
+
+constexpr MenuGroup None = MenuGroup::None;
+
+const MenuRow Rows[] = {
+    {0, L"缩放", L"", None, 0, nullptr, &TMainForm::ZoomMenu},
+    {1, L"1", L"", MenuGroup::Zoom, 1, nullptr, nullptr},
+    {1, L"2", L"", MenuGroup::Zoom, 2, nullptr, nullptr},
+    {1, L"3", L"", MenuGroup::Zoom, 3, nullptr, nullptr},
+    {1, L"4", L"", MenuGroup::Zoom, 4, nullptr, nullptr},
+    {1, L"5", L"", MenuGroup::Zoom, 5, nullptr, nullptr},
+    {1, L"6", L"", MenuGroup::Zoom, 6, nullptr, nullptr},
+    {1, L"7", L"", MenuGroup::Zoom, 7, nullptr, nullptr},
+    {1, L"8", L"", MenuGroup::Zoom, 8, nullptr, nullptr},
+    {1, L"9", L"", MenuGroup::Zoom, 9, nullptr, nullptr},
+    {1, L"10", L"", MenuGroup::Zoom, 10, nullptr, nullptr},
+    {1, L"11", L"", MenuGroup::Zoom, 11, nullptr, nullptr},
+    {1, L"12", L"", MenuGroup::Zoom, 12, nullptr, nullptr},
+    {0, L"镜像", L"", None, 0, nullptr, &TMainForm::MirrorMenu},
+    {1, L"垂直", L"", None, 0, &TMainForm::ToggleVerticalMirror, &TMainForm::VerticalMirrorItem},
+    {1, L"水平", L"", None, 0, &TMainForm::ToggleHorizontalMirror, &TMainForm::HorizontalMirrorItem},
+    {0, L"滤镜", L"", None, 0, nullptr, &TMainForm::FilterMenu},
+    {1, L"无", L"", MenuGroup::Filter, 0, nullptr, nullptr},
+    {1, L"低蓝色 3%", L"", MenuGroup::Filter, 1, nullptr, nullptr},
+    {1, L"低蓝色 -5%", L"", MenuGroup::Filter, 2, nullptr, nullptr},
+    {1, L"低蓝色 -10%", L"", MenuGroup::Filter, 3, nullptr, nullptr},
+    {1, L"低蓝色 -15%", L"", MenuGroup::Filter, 4, nullptr, nullptr},
+    {1, L"低蓝色 -20%", L"", MenuGroup::Filter, 5, nullptr, nullptr},
+    {1, L"低蓝色 -25%", L"", MenuGroup::Filter, 6, nullptr, nullptr},
+    {1, L"黄色", L"", MenuGroup::Filter, 7, nullptr, nullptr},
+    {1, L"紫色", L"", MenuGroup::Filter, 8, nullptr, nullptr},
+    {1, L"青色", L"", MenuGroup::Filter, 9, nullptr, nullptr},
+    {1, L"蓝色", L"", MenuGroup::Filter, 10, nullptr, nullptr},
+    {1, L"绿色", L"", MenuGroup::Filter, 11, nullptr, nullptr},
+    {1, L"红色", L"", MenuGroup::Filter, 12, nullptr, nullptr},
+    {0, L"效果", L"", None, 0, nullptr, &TMainForm::EffectMenu},
+    {1, L"无", L"", MenuGroup::Effect, 0, nullptr, nullptr},
+    {1, L"G-R-B", L"", MenuGroup::Effect, 1, nullptr, nullptr},
+    {1, L"R-B-G", L"", MenuGroup::Effect, 2, nullptr, nullptr},
+    {1, L"B-G-R", L"", MenuGroup::Effect, 3, nullptr, nullptr},
+    {1, L"G-B-R", L"", MenuGroup::Effect, 4, nullptr, nullptr},
+    {1, L"B-R-G", L"", MenuGroup::Effect, 5, nullptr, nullptr},
+    {1, L"灰度", L"", MenuGroup::Effect, 6, nullptr, nullptr},
+    {0, L"负片", L"", None, 0, &TMainForm::ToggleNegative, &TMainForm::NegativeItem},
+    {0, L"光标", L"", None, 0, &TMainForm::TogglePointer, &TMainForm::PointerItem},
+    {0, L"刷新速率", L"", None, 0, nullptr, &TMainForm::CaptureSpeedMenu},
+    {1, L"实际", L"", MenuGroup::CaptureSpeed, 1, nullptr, nullptr},
+    {1, L"一半", L"", MenuGroup::CaptureSpeed, 2, nullptr, nullptr},
+    {1, L"三次", L"", MenuGroup::CaptureSpeed, 3, nullptr, nullptr},
+    {1, L"四分之一", L"", MenuGroup::CaptureSpeed, 4, nullptr, nullptr},
+    {0, L"查看模式", L"", None, 0, nullptr, &TMainForm::ViewModeMenu},
+    {1, L"光标", L"", MenuGroup::ViewMode, vmCursor, nullptr, &TMainForm::CursorModeItem},
+    {1, L"内部", L"", MenuGroup::ViewMode, vmInside, nullptr, &TMainForm::InsideModeItem},
+    {1, L"外部", L"", MenuGroup::ViewMode, vmOutside, nullptr, &TMainForm::OutsideModeItem},
+    {1, L"外部（绝对）", L"", MenuGroup::ViewMode, vmOutsidepre, nullptr, &TMainForm::AbsoluteOutsideModeItem},
+    {1, L"全屏", L"", MenuGroup::ViewMode, vmFullscreen, nullptr, &TMainForm::FullscreenModeItem},
+    {1, L"全屏 X", L"高级全屏", MenuGroup::ViewMode, vmFullscreen2, nullptr, &TMainForm::SystemFullscreenModeItem},
+    {0, L"-", L"", None, 0, nullptr, &TMainForm::SpareSeparator},
+    {0, L"边框宽度", L"", None, 0, nullptr, &TMainForm::BorderWidthMenu},
+    {1, L"1", L"", MenuGroup::BorderWidth, 1, nullptr, nullptr},
+    {1, L"2", L"", MenuGroup::BorderWidth, 2, nullptr, nullptr},
+    {1, L"3", L"", MenuGroup::BorderWidth, 3, nullptr, nullptr},
+    {1, L"4", L"", MenuGroup::BorderWidth, 4, nullptr, nullptr},
+    {1, L"5", L"", MenuGroup::BorderWidth, 5, nullptr, nullptr},
+    {1, L"6", L"", MenuGroup::BorderWidth, 6, nullptr, nullptr},
+    {1, L"7", L"", MenuGroup::BorderWidth, 7, nullptr, nullptr},
+    {1, L"8", L"", MenuGroup::BorderWidth, 8, nullptr, nullptr},
+    {1, L"10", L"", MenuGroup::BorderWidth, 10, nullptr, nullptr},
+    {1, L"12", L"", MenuGroup::BorderWidth, 12, nullptr, nullptr},
+    {1, L"14", L"", MenuGroup::BorderWidth, 14, nullptr, nullptr},
+    {1, L"16", L"", MenuGroup::BorderWidth, 16, nullptr, nullptr},
+    {0, L"边框样式", L"", None, 0, nullptr, &TMainForm::BorderStyleMenu},
+    {1, L"虚线", L"", MenuGroup::BorderStyle, 0, &TMainForm::UseDashedBorder, &TMainForm::DashedBorderItem},
+    {1, L"纯色", L"", MenuGroup::BorderStyle, 1, &TMainForm::UseSolidBorder, &TMainForm::SolidBorderItem},
+    {1, L"[ 颜色 ]", L"", None, 0, &TMainForm::ChooseBorderColour, &TMainForm::BorderColourItem},
+    {0, L"固定镜头大小", L"", None, 0, &TMainForm::FixSizeToZoom, &TMainForm::FixedSizeItem},
+    {0, L"置顶显示", L"", None, 0, &TMainForm::ToggleStayOnTop, &TMainForm::StayOnTopItem},
+    {0, L"隐藏/显示", L"", None, 0, &TMainForm::HideOrShow, &TMainForm::HideShowItem},
+    {0, L"-", L"", None, 0, nullptr, &TMainForm::HelpSeparator},
+    {0, L"帮助", L"", None, 0, &TMainForm::ShowHelp, &TMainForm::HelpItem},
+    {0, L"信息", L"", None, 0, &TMainForm::ShowAbout, &TMainForm::AboutItem},
+    {0, L"退出", L"", None, 0, &TMainForm::Exit, &TMainForm::ExitItem},
+};
+}  // namespace
 
 void TMainForm::CreateDesign() {
     SetCursor(crHandPoint);
@@ -8,130 +108,58 @@ void TMainForm::CreateDesign() {
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 0, 240, 240);
 
-    TMenuItem& m = PopupMenu1.Items();
-    ZoomLevels1 = m.Add(L"缩放");
-    TMenuItem** zoom[] = {&N1x1, &N2x1, &N3x1, &N4x1, &N5x1, &N6x1, &N7x1, &N8x1, &N9x1, &N10x1, &N11x1, &N12x1};
-    for (int i = 0; i < 12; ++i) *zoom[i] = ZoomLevels1->Add(std::to_wstring(i + 1));
+    TMenuItem* submenu = nullptr;
+    for (size_t i = 0; i < std::size(Rows); ++i) {
+        const MenuRow& row = Rows[i];
+        TMenuItem* item = row.Level == 0 ? Menu.Items().Add(row.Caption, row.Hint) : submenu->Add(row.Caption, row.Hint);
+        if (row.Level == 0) submenu = item;
+        item->Data = static_cast<int32_t>(i);
+        if (row.Name) this->*row.Name = item;
+        if (row.Command || row.Group != None) item->OnClick = Bind(this, &TMainForm::RunMenuRow);
+    }
+    // The separator after the view modes is kept in its place, unseen.
+    SpareSeparator->SetVisible(false);
+    Menu.Owner = Handle();
 
-    Mirror1 = m.Add(L"镜像");
-    VerticalMirror1 = Mirror1->Add(L"垂直");
-    HorizontalMirror1 = Mirror1->Add(L"水平");
+    OnCreate = Bind(this, &TMainForm::HandleCreate);
+    OnDestroy = Bind(this, &TMainForm::HandleDestroy);
+    OnShow = Bind(this, &TMainForm::HandleShow);
+    OnHide = Bind(this, &TMainForm::HandleHide);
+    OnClose = Bind(this, &TMainForm::HandleClose);
+    OnEndSession = Bind(this, &TMainForm::HandleEndSession);
+    OnMouseUp = Bind(this, &TMainForm::OnDragEnd);
+    OnMouseLeave = Bind(this, &TMainForm::OnPointerLeave);
+    OnMouseWheelDown = Bind(this, &TMainForm::OnWheelTowardsUser);
+    OnMouseWheelUp = Bind(this, &TMainForm::OnWheelAwayFromUser);
+    TrayIcon.OnMouseDown = Bind(this, &TMainForm::OnTrayMouseDown);
+}
 
-    ColorFilter1 = m.Add(L"滤镜");
-    None1 = ColorFilter1->Add(L"无");
-    LowBlue031 = ColorFilter1->Add(L"低蓝色 3%");
-    LowBlue101 = ColorFilter1->Add(L"低蓝色 -5%");
-    LowBlue201 = ColorFilter1->Add(L"低蓝色 -10%");
-    LowBlue301 = ColorFilter1->Add(L"低蓝色 -15%");
-    LowBlue401 = ColorFilter1->Add(L"低蓝色 -20%");
-    LowBlue501 = ColorFilter1->Add(L"低蓝色 -25%");
-    Yellow1 = ColorFilter1->Add(L"黄色");
-    Violet1 = ColorFilter1->Add(L"紫色");
-    Cyan1 = ColorFilter1->Add(L"青色");
-    Blue1 = ColorFilter1->Add(L"蓝色");
-    Green1 = ColorFilter1->Add(L"绿色");
-    Red1 = ColorFilter1->Add(L"红色");
+void TMainForm::RunMenuRow(TObject* Sender) {
+    const auto* item = static_cast<TMenuItem*>(Sender);
+    const MenuRow& row = Rows[item->Data];
+    if (row.Command) {
+        (this->*row.Command)(Sender);
+        return;
+    }
+    switch (row.Group) {
+    case MenuGroup::Zoom: SetZoomLevel(row.Value); break;
+    case MenuGroup::Filter: SetFilter(row.Value); break;
+    case MenuGroup::Effect: SetEffect(row.Value); break;
+    case MenuGroup::CaptureSpeed: SetCaptureSpeed(row.Value); break;
+    case MenuGroup::ViewMode: EnterViewMode(static_cast<TViewModes>(row.Value)); break;
+    case MenuGroup::BorderWidth: SetBorderWide(row.Value); break;
+    case MenuGroup::BorderStyle:
+    case MenuGroup::None: break;
+    }
+}
 
-    ColorEffect1 = m.Add(L"效果");
-    None2 = ColorEffect1->Add(L"无");
-    GRB1 = ColorEffect1->Add(L"G-R-B");
-    RBG1 = ColorEffect1->Add(L"R-B-G");
-    BGR1 = ColorEffect1->Add(L"B-G-R");
-    GBR1 = ColorEffect1->Add(L"G-B-R");
-    BRG1 = ColorEffect1->Add(L"B-R-G");
-    Grayscale1 = ColorEffect1->Add(L"灰度");
-
-    N2 = m.Add(L"负片");
-    ShowCursor1 = m.Add(L"光标");
-
-    CaptureSpeed1 = m.Add(L"刷新速率");
-    Real1 = CaptureSpeed1->Add(L"实际");
-    Half1 = CaptureSpeed1->Add(L"一半");
-    hird1 = CaptureSpeed1->Add(L"三次");
-    Quarter1 = CaptureSpeed1->Add(L"四分之一");
-
-    ViewModes1 = m.Add(L"查看模式");
-    Cursor1 = ViewModes1->Add(L"光标");
-    InsideFreezed1 = ViewModes1->Add(L"内部");
-    Outside1 = ViewModes1->Add(L"外部");
-    Outsidepre1 = ViewModes1->Add(L"外部（绝对）");
-    Fullscreen1 = ViewModes1->Add(L"全屏");
-    FullscreenCursor1 = ViewModes1->Add(L"全屏 X", L"高级全屏");
-
-    N5 = m.Add(L"-");
-    N5->SetVisible(false);
-
-    BorderWides1 = m.Add(L"边框宽度");
-    TMenuItem** widths[] = {&N11, &N21, &N31, &N41, &N51, &N61, &N71, &N81, &N101, &N121, &N141, &N161};
-    const int widthValues[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16};
-    for (int i = 0; i < 12; ++i) *widths[i] = BorderWides1->Add(std::to_wstring(widthValues[i]));
-
-    N1 = m.Add(L"边框样式");
-    DashLine1 = N1->Add(L"虚线");
-    SolidColor1 = N1->Add(L"纯色");
-    N6 = N1->Add(L"[ 颜色 ]");
-
-    FixWindowSize1 = m.Add(L"固定镜头大小");
-    Stayontop1 = m.Add(L"置顶显示");
-    Hide1 = m.Add(L"隐藏/显示");
-    N3 = m.Add(L"-");
-    Help1 = m.Add(L"帮助");
-    About1 = m.Add(L"信息");
-    Exit1 = m.Add(L"退出");
-
-    OnCreate = Bind(this, &TMainForm::FormCreate);
-    OnDestroy = Bind(this, &TMainForm::FormDestroy);
-    OnShow = Bind(this, &TMainForm::FormShow);
-    OnHide = Bind(this, &TMainForm::FormHide);
-    OnClose = Bind(this, &TMainForm::FormClose);
-    OnEndSession = Bind(this, &TMainForm::FormEndSession);
-    Exit1->OnClick = Bind(this, &TMainForm::Exit1Click);
-    OnMouseUp = Bind(this, &TMainForm::FormMouseUp);
-    OnMouseLeave = Bind(this, &TMainForm::FormMouseLeave);
-    OnMouseWheelDown = Bind(this, &TMainForm::FormMouseWheelDown);
-    OnMouseWheelUp = Bind(this, &TMainForm::FormMouseWheelUp);
-    FixWindowSize1->OnClick = Bind(this, &TMainForm::FixWindowSize1Click);
-    void (TMainForm::*widthClicks[])(TObject*) = {
-        &TMainForm::N11Click, &TMainForm::N21Click, &TMainForm::N31Click,  &TMainForm::N41Click,
-        &TMainForm::N51Click, &TMainForm::N61Click, &TMainForm::N71Click,  &TMainForm::N81Click,
-        &TMainForm::N101Click, &TMainForm::N121Click, &TMainForm::N141Click, &TMainForm::N161Click};
-    for (int i = 0; i < 12; ++i) BorderWides1->Items(i)->OnClick = Bind(this, widthClicks[i]);
-    DashLine1->OnClick = Bind(this, &TMainForm::DashLine1Click);
-    SolidColor1->OnClick = Bind(this, &TMainForm::SolidColor1Click);
-    N6->OnClick = Bind(this, &TMainForm::N6Click);
-    Cursor1->OnClick = Bind(this, &TMainForm::Cursor1Click);
-    InsideFreezed1->OnClick = Bind(this, &TMainForm::InsideFreezed1Click);
-    Outside1->OnClick = Bind(this, &TMainForm::Outside1Click);
-    Outsidepre1->OnClick = Bind(this, &TMainForm::Outsidepre1Click);
-    Fullscreen1->OnClick = Bind(this, &TMainForm::Fullscreen1Click);
-    FullscreenCursor1->OnClick = Bind(this, &TMainForm::FullscreenCursor1Click);
-    PopupMenu1.Owner = Handle();
-    void (TMainForm::*zoomClicks[])(TObject*) = {
-        &TMainForm::N1x1Click, &TMainForm::N2x1Click, &TMainForm::N3x1Click,   &TMainForm::N4x1Click,
-        &TMainForm::N5x1Click, &TMainForm::N6x1Click, &TMainForm::N7x1Click,   &TMainForm::N8x1Click,
-        &TMainForm::N9x1Click, &TMainForm::N10x1Click, &TMainForm::N11x1Click, &TMainForm::N12x1Click};
-    for (int i = 0; i < 12; ++i) ZoomLevels1->Items(i)->OnClick = Bind(this, zoomClicks[i]);
-    void (TMainForm::*filterClicks[])(TObject*) = {
-        &TMainForm::None1Click,      &TMainForm::LowBlue031Click, &TMainForm::LowBlue101Click, &TMainForm::LowBlue201Click,
-        &TMainForm::LowBlue301Click, &TMainForm::LowBlue401Click, &TMainForm::LowBlue501Click, &TMainForm::Yellow1Click,
-        &TMainForm::Violet1Click,    &TMainForm::Cyan1Click,      &TMainForm::Blue1Click,      &TMainForm::Green1Click,
-        &TMainForm::Red1Click};
-    for (int i = 0; i < 13; ++i) ColorFilter1->Items(i)->OnClick = Bind(this, filterClicks[i]);
-    void (TMainForm::*effectClicks[])(TObject*) = {&TMainForm::None2Click, &TMainForm::GRB1Click, &TMainForm::RBG1Click,
-                                                   &TMainForm::BGR1Click,  &TMainForm::GBR1Click, &TMainForm::BRG1Click,
-                                                   &TMainForm::Grayscale1Click};
-    for (int i = 0; i < 7; ++i) ColorEffect1->Items(i)->OnClick = Bind(this, effectClicks[i]);
-    VerticalMirror1->OnClick = Bind(this, &TMainForm::VerticalMirror1Click);
-    HorizontalMirror1->OnClick = Bind(this, &TMainForm::HorizontalMirror1Click);
-    N2->OnClick = Bind(this, &TMainForm::N2Click);
-    ShowCursor1->OnClick = Bind(this, &TMainForm::ShowCursor1Click);
-    Real1->OnClick = Bind(this, &TMainForm::Real1Click);
-    Half1->OnClick = Bind(this, &TMainForm::Half1Click);
-    hird1->OnClick = Bind(this, &TMainForm::hird1Click);
-    Quarter1->OnClick = Bind(this, &TMainForm::Quarter1Click);
-    Stayontop1->OnClick = Bind(this, &TMainForm::Stayontop1Click);
-    Hide1->OnClick = Bind(this, &TMainForm::Hide1Click);
-    Help1->OnClick = Bind(this, &TMainForm::Help1Click);
-    About1->OnClick = Bind(this, &TMainForm::About1Click);
-    TrayIcon1.OnMouseDown = Bind(this, &TMainForm::TrayIcon1MouseDown);
+void TMainForm::Mark(MenuGroup group, int32_t value) {
+    // Every submenu holds at most one group; its rows are found by the item's row number.
+    for (TMenuItem* top : {ZoomMenu, FilterMenu, EffectMenu, CaptureSpeedMenu, ViewModeMenu, BorderWidthMenu,
+                           BorderStyleMenu})
+        for (int i = 0; i < top->Count(); ++i) {
+            TMenuItem* item = top->Items(i);
+            const MenuRow& row = Rows[item->Data];
+            if (row.Group == group) item->SetChecked(row.Value == value);
+        }
 }

@@ -16,12 +16,8 @@ TMainForm* MainForm = nullptr;
 TMainForm::TMainForm() : TForm(Free) { CreateDesign(); }
 
 TMainForm::~TMainForm() {
-    // The pen normally goes in FormDestroy; a window torn down without it still frees it.
+    // The pen normally goes in HandleDestroy; a window torn down without it still frees it.
     if (DashPen) DeleteObject(DashPen);
-}
-
-void TMainForm::CheckOnly(TMenuItem* group, int index) {
-    for (int i = 0; i < group->Count(); ++i) group->Items(i)->SetChecked(i == index);
 }
 
 void TMainForm::SelectRenderer() {
@@ -54,8 +50,8 @@ void TMainForm::SelectRenderer() {
         FullscreenApiFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
         // With composition off (Windows 8 says so to a program run as Windows 7) the GDI
         // renderer draws, and it has no use for the system's full-screen magnifier.
-        FullscreenCursor1->SetEnabled(FullscreenApiFound && MagnifierRuns);
-        FullscreenCursor1->SetVisible(FullscreenApiFound && MagnifierRuns);
+        SystemFullscreenModeItem->SetEnabled(FullscreenApiFound && MagnifierRuns);
+        SystemFullscreenModeItem->SetVisible(FullscreenApiFound && MagnifierRuns);
     }
     if (!MagApi.WindowedBound()) {
         (void)MessageBoxW(Handle(), L"无法访问 Magnification API 的功能！", L"Tarnwick", MB_ICONERROR);
@@ -63,7 +59,7 @@ void TMainForm::SelectRenderer() {
     }
 }
 
-void TMainForm::FormCreate(TObject*) {
+void TMainForm::HandleCreate(TObject*) {
     DwmLibrary = nullptr;
     MagLibrary = nullptr;
     VersionInfo = {};
@@ -72,8 +68,8 @@ void TMainForm::FormCreate(TObject*) {
     CompositionEnabled = false;
     MagnifierRuns = false;
 
-    FullscreenCursor1->SetEnabled(false);
-    FullscreenCursor1->SetVisible(false);
+    SystemFullscreenModeItem->SetEnabled(false);
+    SystemFullscreenModeItem->SetVisible(false);
     if (VersionInfo.dwMajorVersion >= 6) SelectRenderer();
 
     // The lens at creation: a quarter of the screen in the top-right corner.
@@ -82,14 +78,14 @@ void TMainForm::FormCreate(TObject*) {
     (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     SetFormStyle(fsStayOnTop);
-    Stayontop1->SetChecked(true);
+    StayOnTopItem->SetChecked(true);
 
     LoadedExtras stored;
-    stored.StayOnTop = Stayontop1->Checked();
+    stored.StayOnTop = StayOnTopItem->Checked();
     stored.StoredViewMode = 2;
     RegistrySettingsKey key;
     LoadSettings(key, Lens, stored);
-    Stayontop1->SetChecked(stored.StayOnTop);
+    StayOnTopItem->SetChecked(stored.StayOnTop);
 
     FitStoredRect(Lens, atCreation, Screen->Width(), Screen->Height());
     SetTop(Lens.FormTop);
@@ -98,10 +94,9 @@ void TMainForm::FormCreate(TObject*) {
     SetHeight(Lens.FormHeight);
 
     Lens.BorderWide = RepairedBorderWide(Lens.BorderWide);
-    CheckOnly(BorderWides1, BorderWideItem(Lens.BorderWide));
+    Mark(MenuGroup::BorderWidth, Lens.BorderWide);
     Lens.BorderPattern = RepairedBorderPattern(Lens.BorderPattern);
-    DashLine1->SetChecked(Lens.BorderPattern == 0);
-    SolidColor1->SetChecked(Lens.BorderPattern == 1);
+    Mark(MenuGroup::BorderStyle, Lens.BorderPattern);
 
     DashBrush = {BS_SOLID, 0xFFFFFF, 0};
     DashStyle[0] = DashStyle[1] = static_cast<DWORD>(2 * Lens.BorderWide);
@@ -112,60 +107,60 @@ void TMainForm::FormCreate(TObject*) {
 
     Lens.ZoomLevel = RepairedZoomLevel(Lens.ZoomLevel);
     Lens.MagFactor = Lens.ZoomLevel;
-    CheckOnly(ZoomLevels1, Lens.ZoomLevel - 1);
+    Mark(MenuGroup::Zoom, Lens.ZoomLevel);
 
     Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, MagnifierRuns);
     // The advanced full-screen mode needs the system's full-screen magnifier: without it (or
     // with the GDI renderer) a stored one opens as the outside mode, visible and usable.
-    if (Lens.ViewMode == vmFullscreen2 && !(MagnifierRuns && FullscreenCursor1->Enabled()))
+    if (Lens.ViewMode == vmFullscreen2 && !(MagnifierRuns && SystemFullscreenModeItem->Enabled()))
         Lens.ViewMode = vmOutside;
     if (MagnifierRuns) {
         // The absolute outside mode exists only for the GDI renderer.
-        Outsidepre1->SetEnabled(false);
-        Outsidepre1->SetVisible(false);
+        AbsoluteOutsideModeItem->SetEnabled(false);
+        AbsoluteOutsideModeItem->SetVisible(false);
     }
 
-    VerticalMirror1->SetChecked(Lens.MirrorVertical);
-    HorizontalMirror1->SetChecked(Lens.MirrorHorizontal);
-    ShowCursor1->SetChecked(Lens.CaptureCursor);
+    VerticalMirrorItem->SetChecked(Lens.MirrorVertical);
+    HorizontalMirrorItem->SetChecked(Lens.MirrorHorizontal);
+    PointerItem->SetChecked(Lens.CaptureCursor);
 
     Lens.RefreshRatio = RepairedRefreshRatio(Lens.RefreshRatio);
     Lens.TimerInterval = TimerIntervalFor(ReportedRefreshRate(), Lens.RefreshRatio);
-    CheckOnly(CaptureSpeed1, Lens.RefreshRatio - 1);
-    Timer1.SetInterval(static_cast<UINT>(Lens.TimerInterval));
+    Mark(MenuGroup::CaptureSpeed, Lens.RefreshRatio);
+    RefreshTimer.SetInterval(static_cast<UINT>(Lens.TimerInterval));
 
-    N2->SetChecked(Lens.ColorNegative);
+    NegativeItem->SetChecked(Lens.ColorNegative);
     Lens.ColorEffect = RepairedColorEffect(Lens.ColorEffect);
-    CheckOnly(ColorEffect1, Lens.ColorEffect);
+    Mark(MenuGroup::Effect, Lens.ColorEffect);
     Lens.ColorFilter = RepairedColorFilter(Lens.ColorFilter);
-    CheckOnly(ColorFilter1, Lens.ColorFilter);
+    Mark(MenuGroup::Filter, Lens.ColorFilter);
 
     Lens.Moving = Lens.Resizing = Lens.DragChanged = false;
     ApplySourceRect(Lens);
 
-    TrayIcon1.SetHint(Wide(TrayHintText()));
+    TrayIcon.SetHint(Wide(TrayHintText()));
     SetCaption(Wide(CaptionText()));
-    TrayIcon1.SetVisible(true);
+    TrayIcon.SetVisible(true);
 
     MagWindow = nullptr;
     SetViewMode(Lens.ViewMode);
 }
 
-void TMainForm::FormShow(TObject*) {
+void TMainForm::HandleShow(TObject*) {
     // The application's own window stays hidden: no taskbar button; the lens and the tray
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
-    Hide1->SetCaption(L"隐藏/显示");
+    HideShowItem->SetCaption(L"隐藏/显示");
     // A 16 ms timer fires only every 31 ms at the default system resolution: while the lens
     // is shown the resolution is 1 ms, so every display refresh really gets a picture.
     if (!TimerPeriodRaised) TimerPeriodRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
-    Timer1.OnTimer()(this);
+    RefreshTimer.OnTimer()(this);
     if (MagnifierRuns) DrawBorder();
 }
 
-void TMainForm::FormHide(TObject*) {
-    Timer1.SetEnabled(false);
-    Hide1->SetCaption(L"显示/隐藏");
+void TMainForm::HandleHide(TObject*) {
+    RefreshTimer.SetEnabled(false);
+    HideShowItem->SetCaption(L"显示/隐藏");
     RestoreTimerPeriod();
 }
 
@@ -174,21 +169,21 @@ void TMainForm::RestoreTimerPeriod() {
     TimerPeriodRaised = false;
 }
 
-void TMainForm::FormClose(TObject*, TCloseAction&) {
+void TMainForm::HandleClose(TObject*, TCloseAction&) {
     // The lens vanishes at once, before the renderer is released and the settings written.
     (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
 }
 
-void TMainForm::Exit1Click(TObject*) { Close(); }
+void TMainForm::Exit(TObject*) { Close(); }
 
-void TMainForm::FormDestroy(TObject*) {
+void TMainForm::HandleDestroy(TObject*) {
     RestoreTimerPeriod();
     DeleteObject(DashPen);
     DashPen = nullptr;
     ReleaseAndSave();
 }
 
-void TMainForm::FormEndSession(TObject*) {
+void TMainForm::HandleEndSession(TObject*) {
     // Windows ends the process once every window has answered: no destruction handler will
     // run, so the exit path runs here, before the answer, once whichever window heard first.
     if (Released) return;
@@ -200,7 +195,7 @@ void TMainForm::FormEndSession(TObject*) {
 void TMainForm::ReleaseAndSave() {
     if (Released) return;
     Released = true;
-    Timer1.SetEnabled(false);
+    RefreshTimer.SetEnabled(false);
     if (MagnifierRuns) {
         FinishMagAPI();
         if (FullscreenMagnified) ResetFullscreenMagnifier();
@@ -240,7 +235,7 @@ LRESULT TMainForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 void TMainForm::DisplayChanged() {
     const bool wasVisible = Visible();
     Hide();
-    Timer1.SetEnabled(false);
+    RefreshTimer.SetEnabled(false);
     // The buffers have the old screen size; the API stays initialised.
     if (MagnifierRuns)
         FinishMagAPI();
@@ -264,7 +259,7 @@ void TMainForm::DisplayChanged() {
 void TMainForm::CompositionChanged() {
     const bool wasVisible = Visible();
     Hide();
-    Timer1.SetEnabled(false);
+    RefreshTimer.SetEnabled(false);
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
     // Without a bound magnification API (the first query failed) the GDI renderer stays.
@@ -274,10 +269,10 @@ void TMainForm::CompositionChanged() {
         FinishMagGDI();
         MagApi.Initialize();
         if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;
-        Outsidepre1->SetEnabled(false);
-        Outsidepre1->SetVisible(false);
-        FullscreenCursor1->SetEnabled(FullscreenApiFound);
-        FullscreenCursor1->SetVisible(FullscreenApiFound);
+        AbsoluteOutsideModeItem->SetEnabled(false);
+        AbsoluteOutsideModeItem->SetVisible(false);
+        SystemFullscreenModeItem->SetEnabled(FullscreenApiFound);
+        SystemFullscreenModeItem->SetVisible(FullscreenApiFound);
     } else {
         FinishMagAPI();
         if (FullscreenMagnified) ResetFullscreenMagnifier();
@@ -286,10 +281,10 @@ void TMainForm::CompositionChanged() {
         // as a stored one does at the start.
         if (Lens.ViewMode == vmFullscreen2) Lens.ViewMode = vmOutside;
         if (!CaptureBitmap) StartMagGDI();
-        Outsidepre1->SetEnabled(true);
-        Outsidepre1->SetVisible(true);
-        FullscreenCursor1->SetEnabled(false);
-        FullscreenCursor1->SetVisible(false);
+        AbsoluteOutsideModeItem->SetEnabled(true);
+        AbsoluteOutsideModeItem->SetVisible(true);
+        SystemFullscreenModeItem->SetEnabled(false);
+        SystemFullscreenModeItem->SetVisible(false);
     }
     if (wasVisible) {
         SetViewMode(Lens.ViewMode);

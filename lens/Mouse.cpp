@@ -16,7 +16,7 @@ DragButton ButtonOf(TMouseButton b) {
 }
 }  // namespace
 
-void TMainForm::Tick() { Timer1.OnTimer()(this); }
+void TMainForm::Tick() { RefreshTimer.OnTimer()(this); }
 
 void TMainForm::SetMagRegion(int32_t w, int32_t h, bool tick) {
     // The control owns each region handed to it and frees the one it replaces. Without a
@@ -30,12 +30,12 @@ void TMainForm::SetMagRegion(int32_t w, int32_t h, bool tick) {
     (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
 }
 
-void TMainForm::FormMouseDown_(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+void TMainForm::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crSizeAll);
     BeginDrag(Lens, ButtonOf(Button), X, Y);
 }
 
-void TMainForm::FormMouseMove_(TObject*, TShiftState, int32_t X, int32_t Y) {
+void TMainForm::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     const int32_t sw = Screen->Width(), sh = Screen->Height();
     if (Lens.Moving) {
         MoveStep(Lens, X, Y, sw, sh);
@@ -81,7 +81,7 @@ void TMainForm::FormMouseMove_(TObject*, TShiftState, int32_t X, int32_t Y) {
     EndMouseMove(Lens, X, Y);
 }
 
-void TMainForm::FormMouseMove_GDI(TObject*, TShiftState, int32_t X, int32_t Y) {
+void TMainForm::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
     // The timer handler places and sizes the window when it presents the picture.
     const int32_t sw = Screen->Width(), sh = Screen->Height();
     if (Lens.Moving) {
@@ -96,30 +96,30 @@ void TMainForm::FormMouseMove_GDI(TObject*, TShiftState, int32_t X, int32_t Y) {
     EndMouseMove(Lens, X, Y);
 }
 
-void TMainForm::FormMouseUp(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+void TMainForm::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crHandPoint);
-    if (Button == mbRight && !Lens.DragChanged) PopupMenu1.Popup(Lens.FormLeft + X, Lens.FormTop + Y);
+    if (Button == mbRight && !Lens.DragChanged) Menu.Popup(Lens.FormLeft + X, Lens.FormTop + Y);
     Lens.Moving = false;
     Lens.Resizing = false;
     Lens.DragChanged = false;
 }
 
-void TMainForm::FormMouseLeave(TObject*) {
+void TMainForm::OnPointerLeave(TObject*) {
     if (!Lens.Moving && !Lens.Resizing) return;
     Lens.Moving = false;
     Lens.Resizing = false;
     Lens.DragChanged = false;
 }
 
-void TMainForm::FormMouseWheelDown(TObject*, TShiftState, TPoint, bool&) {
+void TMainForm::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) {
     if (Lens.ZoomLevel < 12) SetZoomLevel(Lens.ZoomLevel + 1);
 }
 
-void TMainForm::FormMouseWheelUp(TObject*, TShiftState, TPoint, bool&) {
+void TMainForm::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
     if (Lens.ZoomLevel > 1) SetZoomLevel(Lens.ZoomLevel - 1);
 }
 
-void TMainForm::FixWindowSize1Click(TObject*) {
+void TMainForm::FixSizeToZoom(TObject*) {
     if (!FixWindowSize(Lens, Screen->Width(), Screen->Height())) return;
     if (MagnifierRuns) SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);

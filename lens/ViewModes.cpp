@@ -24,12 +24,12 @@ int32_t TMainForm::DisplayRefreshRate() { return EffectiveRefreshRate(ReportedRe
 
 void TMainForm::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;
-    TMenuItem& top = PopupMenu1.Items();
+    TMenuItem& top = Menu.Items();
     auto item = [&top](int i) { return top.Items(i); };
 
-    Timer1.SetEnabled(false);
+    RefreshTimer.SetEnabled(false);
     for (int i : {1, 2, 3, 5, 6, 9, 10, 11, 12}) item(i)->SetEnabled(true);
-    CheckOnly(ViewModes1, -1);
+    Mark(MenuGroup::ViewMode, -1);
 
     if (MagnifierRuns) {
         if (!Visible()) MagApi.Initialize();
@@ -53,7 +53,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         if ((aMode == vmFullscreen || aMode == vmCursor) && Lens.ColorEffect != 0) {
             Lens.ColorEffect = 0;
             SetColorEffect(0xFFFFFF);
-            ColorEffect1->SetEnabled(false);
+            EffectMenu->SetEnabled(false);
         }
     }
 
@@ -62,12 +62,12 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     SetExStyle(Handle(), WS_EX_LAYERED, true);
     if (MagnifierRuns) (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
-    Timer1.SetInterval(static_cast<UINT>(Lens.TimerInterval));
+    RefreshTimer.SetInterval(static_cast<UINT>(Lens.TimerInterval));
 
     const bool api = MagnifierRuns;
     auto clearMirrors = [this] {
-        VerticalMirror1->SetChecked(false);
-        HorizontalMirror1->SetChecked(false);
+        VerticalMirrorItem->SetChecked(false);
+        HorizontalMirrorItem->SetChecked(false);
         Lens.MirrorHorizontal = false;
         Lens.MirrorVertical = false;
     };
@@ -76,7 +76,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     };
     auto startWindowedApi = [this] {
-        Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer));
+        RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnWindowedTick));
         StartMagAPI();
         if (!MagnifierRuns) return;
         SetMagColor(Lens.MagColor);
@@ -87,10 +87,10 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     switch (aMode) {
     case vmCursor:
         Lens.ViewMode = vmCursor;
-        Cursor1->SetChecked(true);
+        Mark(MenuGroup::ViewMode, vmCursor);
         clearMirrors();
-        Mirror1->SetEnabled(false);
-        Stayontop1->SetEnabled(false);
+        MirrorMenu->SetEnabled(false);
+        StayOnTopItem->SetEnabled(false);
         OnMouseDown = {};
         OnMouseMove = {};
         SetExStyle(Handle(), WS_EX_TRANSPARENT, true);  // clicks pass through the lens
@@ -99,37 +99,37 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         if (api) {
             startWindowedApi();
         } else {
-            Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer_GDI));
-            ColorEffect1->SetEnabled(false);
+            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnWindowedTickGdi));
+            EffectMenu->SetEnabled(false);
         }
         break;
     case vmInside:
     case vmOutside:
         Lens.ViewMode = aMode;
-        (aMode == vmInside ? InsideFreezed1 : Outside1)->SetChecked(true);
+        Mark(MenuGroup::ViewMode, aMode);
         keepOnScreen();
         ApplyViewModeGeometry(Lens, aMode == vmInside ? SourceSteps::ToSpan : SourceSteps::ToCursorOffset);
-        OnMouseDown = Bind(this, &TMainForm::FormMouseDown_);
+        OnMouseDown = Bind(this, &TMainForm::OnDragStart);
         if (api) {
-            OnMouseMove = Bind(this, &TMainForm::FormMouseMove_);
+            OnMouseMove = Bind(this, &TMainForm::OnDragMove);
             startWindowedApi();
         } else {
-            OnMouseMove = Bind(this, &TMainForm::FormMouseMove_GDI);
-            Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer_GDI));
+            OnMouseMove = Bind(this, &TMainForm::OnDragMoveGdi);
+            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnWindowedTickGdi));
         }
         break;
     case vmOutsidepre:
         keepOnScreen();
         ApplyViewModeGeometry(Lens, SourceSteps::ToHalfSize);
         Lens.ViewMode = vmOutsidepre;
-        Outsidepre1->SetChecked(true);
-        OnMouseDown = Bind(this, &TMainForm::FormMouseDown_);
-        OnMouseMove = Bind(this, &TMainForm::FormMouseMove_GDI);
-        Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer_GDI_Pre));
+        Mark(MenuGroup::ViewMode, vmOutsidepre);
+        OnMouseDown = Bind(this, &TMainForm::OnDragStart);
+        OnMouseMove = Bind(this, &TMainForm::OnDragMoveGdi);
+        RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnAbsoluteOutsideTickGdi));
         break;
     case vmFullscreen:
         Lens.ViewMode = vmFullscreen;
-        Fullscreen1->SetChecked(true);
+        Mark(MenuGroup::ViewMode, vmFullscreen);
         clearMirrors();
         for (int i : {1, 5, 9, 10, 11, 12}) item(i)->SetEnabled(false);
         OnMouseDown = {};
@@ -153,10 +153,10 @@ void TMainForm::SetViewMode(TViewModes aMode) {
             (void)SetWindowPos(MagWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
             SetMagColor(Lens.MagColor);
             SetMagLevel(Lens.ZoomLevel);
-            Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer_Fullscreen));
+            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnFullscreenTick));
         } else {
-            Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer_Fullscreen_GDI));
-            ColorEffect1->SetEnabled(false);
+            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnFullscreenTickGdi));
+            EffectMenu->SetEnabled(false);
         }
         break;
     case vmFullscreen2:
@@ -166,7 +166,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
             FinishMagAPI();
         MagApi.Uninitialize();
         Lens.ViewMode = vmFullscreen2;
-        FullscreenCursor1->SetChecked(true);
+        Mark(MenuGroup::ViewMode, vmFullscreen2);
         clearMirrors();
         for (int i : {1, 5, 9, 10, 11, 12}) item(i)->SetEnabled(false);
         OnMouseDown = {};
@@ -174,9 +174,9 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         MagApi.Initialize();
         Magnify_Fullscreen2_Forced();
         SetMagColor(Lens.MagColor);
-        CaptureSpeed1->SetEnabled(false);
-        Timer1.SetInterval(static_cast<UINT>(1000 / DisplayRefreshRate()));
-        Timer1.SetOnTimer(Bind(this, &TMainForm::Timer1Timer_Fullscreen2));
+        CaptureSpeedMenu->SetEnabled(false);
+        RefreshTimer.SetInterval(static_cast<UINT>(1000 / DisplayRefreshRate()));
+        RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnSystemFullscreenTick));
         break;
     }
 
@@ -187,16 +187,16 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         return;
     }
 
-    Timer1.SetEnabled(true);
+    RefreshTimer.SetEnabled(true);
     if (Lens.ViewMode == vmFullscreen2) {
         // The lens itself stays fully transparent; at factor 1 nothing needs to follow.
-        if (Lens.MagFactor == 1) Timer1.SetEnabled(false);
+        if (Lens.MagFactor == 1) RefreshTimer.SetEnabled(false);
     } else {
-        Timer1.OnTimer()(this);
+        RefreshTimer.OnTimer()(this);
         if (MagnifierRuns) (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
     }
 
-    if (Stayontop1->Checked() || Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) {
+    if (StayOnTopItem->Checked() || Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) {
         SetFormStyle(fsStayOnTop);
     } else {
         (void)SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, QuietZOrder | SWP_NOSENDCHANGING | SWP_DEFERERASE);
@@ -204,9 +204,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     }
 }
 
-void TMainForm::Cursor1Click(TObject*) { SetViewMode(vmCursor); Show(); }
-void TMainForm::InsideFreezed1Click(TObject*) { SetViewMode(vmInside); Show(); }
-void TMainForm::Outside1Click(TObject*) { SetViewMode(vmOutside); Show(); }
-void TMainForm::Outsidepre1Click(TObject*) { SetViewMode(vmOutsidepre); Show(); }
-void TMainForm::Fullscreen1Click(TObject*) { SetViewMode(vmFullscreen); Show(); }
-void TMainForm::FullscreenCursor1Click(TObject*) { SetViewMode(vmFullscreen2); Show(); }
+void TMainForm::EnterViewMode(TViewModes aMode) {
+    SetViewMode(aMode);
+    Show();
+}

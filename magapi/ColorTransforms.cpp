@@ -30,8 +30,8 @@ void TMainForm::SetColorEffect(COLORREF c) {
     // The GDI renderer offers no effect where the lens follows the cursor or covers the screen.
     if (!MagnifierRuns && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
         Lens.ColorEffect = 0;
-    CheckOnly(ColorFilter1, Lens.ColorFilter);
-    CheckOnly(ColorEffect1, Lens.ColorEffect);
+    Mark(MenuGroup::Filter, Lens.ColorFilter);
+    Mark(MenuGroup::Effect, Lens.ColorEffect);
     Lens.MagColor = c;
     SetMagColor(c);
 }

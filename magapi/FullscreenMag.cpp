@@ -57,10 +57,10 @@ void TMainForm::Magnify_Fullscreen2_Forced() {
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::Timer1Timer_Fullscreen(TObject*) {
+void TMainForm::OnFullscreenTick(TObject*) {
     if (!Lens.MagnifyBusy) Magnify_Fullscreen();
 }
 
-void TMainForm::Timer1Timer_Fullscreen2(TObject*) {
+void TMainForm::OnSystemFullscreenTick(TObject*) {
     if (!Lens.MagnifyBusy) Magnify_Fullscreen2();
 }

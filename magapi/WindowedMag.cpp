@@ -50,15 +50,15 @@ void TMainForm::StartMagAPI() {
         MagnifierRuns = false;
         StartMagGDI();
         Lens.ViewMode = vmOutsidepre;
-        Outsidepre1->SetEnabled(true);
-        Outsidepre1->SetVisible(true);
-        FullscreenCursor1->SetEnabled(false);
-        FullscreenCursor1->SetVisible(false);
+        AbsoluteOutsideModeItem->SetEnabled(true);
+        AbsoluteOutsideModeItem->SetVisible(true);
+        SystemFullscreenModeItem->SetEnabled(false);
+        SystemFullscreenModeItem->SetVisible(false);
     }
 }
 
 void TMainForm::FinishMagAPI() {
-    Timer1.SetEnabled(false);
+    RefreshTimer.SetEnabled(false);
     if (MagWindow) DestroyWindow(MagWindow);
     MagWindow = nullptr;
     RECT client;
@@ -81,15 +81,15 @@ void TMainForm::SetMagLevel(int32_t aLevel) {
             MagTransform.v[0][0] = MagTransform.v[1][1] = z;
             if (MagApi.SetWindowTransform(MagWindow, &MagTransform)) {
                 Lens.MirrorVertical = Lens.MirrorHorizontal = false;
-                VerticalMirror1->SetChecked(false);
-                HorizontalMirror1->SetChecked(false);
+                VerticalMirrorItem->SetChecked(false);
+                HorizontalMirrorItem->SetChecked(false);
             }
         }
     }
     if (Lens.ViewMode == vmFullscreen2) {
         Magnify_Fullscreen2_Forced();
-        Timer1.SetEnabled(false);
-        if (Lens.MagFactor > 1 && Visible()) Timer1.SetEnabled(true);
+        RefreshTimer.SetEnabled(false);
+        if (Lens.MagFactor > 1 && Visible()) RefreshTimer.SetEnabled(true);
     }
 }
 
@@ -98,7 +98,7 @@ void TMainForm::SetZoomLevel(int32_t z) {
     Lens.MagFactor = z;
     SetMagLevel(z);
     ApplyZoomGeometry(Lens);
-    CheckOnly(ZoomLevels1, z - 1);
+    Mark(MenuGroup::Zoom, z);
 }
 
 void TMainForm::Magnify(int32_t x, int32_t y) {
@@ -126,7 +126,7 @@ void TMainForm::EndResizeOutside(POINT p) {
     SetCursor(crHandPoint);
 }
 
-void TMainForm::Timer1Timer(TObject*) {
+void TMainForm::OnWindowedTick(TObject*) {
     POINT p{};
     GetCursorPos(&p);
     EndResizeOutside(p);

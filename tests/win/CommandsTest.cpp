@@ -52,7 +52,7 @@ protected:
         DeleteUserKey(Key);
     }
     bool Api() const { return MainForm->MagnifierRuns; }
-    void Tray(UINT mouseMessage) { SendMessageW(MainForm->TrayIcon1.Handle(), WM_TRAYICON, 1, mouseMessage); }
+    void Tray(UINT mouseMessage) { SendMessageW(MainForm->TrayIcon.Handle(), WM_TRAYICON, 1, mouseMessage); }
 
     TMagApi Saved;
     int32_t (*Original)() = TMainForm::ReportedRefreshRate;
@@ -61,51 +61,51 @@ protected:
 
 TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
     for (int z = 0; z < 12; ++z) {
-        MainForm->ZoomLevels1->Items(z)->Click();
+        MainForm->ZoomMenu->Items(z)->Click();
         EXPECT_EQ(MainForm->Lens.ZoomLevel, z + 1);
         EXPECT_EQ(MainForm->Lens.MagFactor, z + 1);
-        EXPECT_EQ(Marks(MainForm->ZoomLevels1), std::vector<int>{z});
+        EXPECT_EQ(Marks(MainForm->ZoomMenu), std::vector<int>{z});
     }
-    MainForm->N4x1->Click();
-    MainForm->N4x1->Click();  // the marked level again
-    EXPECT_EQ(Marks(MainForm->ZoomLevels1), std::vector<int>{3});
+    MainForm->ZoomMenu->Items(3)->Click();
+    MainForm->ZoomMenu->Items(3)->Click();  // the marked level again
+    EXPECT_EQ(Marks(MainForm->ZoomMenu), std::vector<int>{3});
 
-    MainForm->N2->Click();
-    MainForm->GBR1->Click();
+    MainForm->NegativeItem->Click();
+    MainForm->EffectMenu->Items(4)->Click();
     for (int f = 0; f < 13; ++f) {
-        MainForm->ColorFilter1->Items(f)->Click();
+        MainForm->FilterMenu->Items(f)->Click();
         EXPECT_EQ(MainForm->Lens.ColorFilter, f);
-        EXPECT_EQ(Marks(MainForm->ColorFilter1), std::vector<int>{f});
+        EXPECT_EQ(Marks(MainForm->FilterMenu), std::vector<int>{f});
         EXPECT_TRUE(MainForm->Lens.ColorNegative);  // a filter leaves the negative and the effect
         EXPECT_EQ(MainForm->Lens.ColorEffect, 4);
     }
     for (int e = 0; e < 7; ++e) {
-        MainForm->ColorEffect1->Items(e)->Click();
+        MainForm->EffectMenu->Items(e)->Click();
         EXPECT_EQ(MainForm->Lens.ColorEffect, e);
-        EXPECT_EQ(Marks(MainForm->ColorEffect1), std::vector<int>{e});
+        EXPECT_EQ(Marks(MainForm->EffectMenu), std::vector<int>{e});
         EXPECT_EQ(MainForm->Lens.ColorFilter, 12);
     }
-    EXPECT_FALSE(MainForm->ColorFilter1->Checked());
-    EXPECT_FALSE(MainForm->ColorEffect1->Checked());
+    EXPECT_FALSE(MainForm->FilterMenu->Checked());
+    EXPECT_FALSE(MainForm->EffectMenu->Checked());
 }
 
 TEST_F(Commands, AnEffectChosenWhereTheGdiRendererHasNoneEndsAtNone) {
-    MainForm->Cursor1->Click();
-    MainForm->BGR1->Click();
+    MainForm->CursorModeItem->Click();
+    MainForm->EffectMenu->Items(3)->Click();
     if (Api()) {
         EXPECT_EQ(MainForm->Lens.ColorEffect, 3);
     } else {
         EXPECT_EQ(MainForm->Lens.ColorEffect, 0);
-        EXPECT_EQ(Marks(MainForm->ColorEffect1), std::vector<int>{0});
+        EXPECT_EQ(Marks(MainForm->EffectMenu), std::vector<int>{0});
     }
 }
 
 TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
     struct Switch { TMenuItem* TMainForm::*item; bool LensState::*value; };
-    const Switch switches[] = {{&TMainForm::N2, &LensState::ColorNegative},
-                               {&TMainForm::VerticalMirror1, &LensState::MirrorVertical},
-                               {&TMainForm::HorizontalMirror1, &LensState::MirrorHorizontal},
-                               {&TMainForm::ShowCursor1, &LensState::CaptureCursor}};
+    const Switch switches[] = {{&TMainForm::NegativeItem, &LensState::ColorNegative},
+                               {&TMainForm::VerticalMirrorItem, &LensState::MirrorVertical},
+                               {&TMainForm::HorizontalMirrorItem, &LensState::MirrorHorizontal},
+                               {&TMainForm::PointerItem, &LensState::CaptureCursor}};
     for (const Switch& s : switches) {
         TMenuItem* item = MainForm->*s.item;
         const bool first = item->Checked();
@@ -119,24 +119,24 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
     }
     // The cursor switch rebuilds the control with or without the magnified cursor.
     if (Api()) {
-        MainForm->ShowCursor1->Click();
+        MainForm->PointerItem->Click();
         EXPECT_FALSE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
-        MainForm->ShowCursor1->Click();
+        MainForm->PointerItem->Click();
         EXPECT_TRUE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     }
     // Always on top.
     auto topmost = [] { return (GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
     ASSERT_TRUE(topmost());
-    MainForm->Stayontop1->Click();
+    MainForm->StayOnTopItem->Click();
     EXPECT_FALSE(topmost());
-    EXPECT_FALSE(MainForm->Stayontop1->Checked());
-    MainForm->Stayontop1->Click();
+    EXPECT_FALSE(MainForm->StayOnTopItem->Checked());
+    MainForm->StayOnTopItem->Click();
     EXPECT_TRUE(topmost());
-    EXPECT_TRUE(MainForm->Stayontop1->Checked());
+    EXPECT_TRUE(MainForm->StayOnTopItem->Checked());
 }
 
 TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
-    TMenuItem* items[] = {MainForm->Real1, MainForm->Half1, MainForm->hird1, MainForm->Quarter1};
+    TMenuItem* items[] = {MainForm->CaptureSpeedMenu->Items(0), MainForm->CaptureSpeedMenu->Items(1), MainForm->CaptureSpeedMenu->Items(2), MainForm->CaptureSpeedMenu->Items(3)};
     TMainForm::ReportedRefreshRate = FakeRate;
     struct Case { int32_t hz; UINT ms[4]; };
     const Case cases[] = {{60, {16, 32, 48, 64}}, {144, {6, 12, 18, 24}}, {75, {13, 26, 39, 52}}, {1, {16, 32, 48, 64}},
@@ -145,24 +145,24 @@ TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
         Hz = c.hz;
         for (int i = 0; i < 4; ++i) {
             items[i]->Click();
-            EXPECT_EQ(MainForm->Timer1.Interval(), c.ms[i]) << c.hz << " Hz";
+            EXPECT_EQ(MainForm->RefreshTimer.Interval(), c.ms[i]) << c.hz << " Hz";
             EXPECT_EQ(MainForm->Lens.RefreshRatio, i + 1);
-            EXPECT_EQ(Marks(MainForm->CaptureSpeed1), std::vector<int>{i});
+            EXPECT_EQ(Marks(MainForm->CaptureSpeedMenu), std::vector<int>{i});
         }
     }
 }
 
 TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
     ASSERT_TRUE(MainForm->Visible());
-    EXPECT_EQ(MainForm->Hide1->Caption(), L"隐藏/显示");
-    MainForm->Hide1->Click();
+    EXPECT_EQ(MainForm->HideShowItem->Caption(), L"隐藏/显示");
+    MainForm->HideShowItem->Click();
     EXPECT_FALSE(MainForm->Visible());
-    EXPECT_FALSE(MainForm->Timer1.Enabled());
-    EXPECT_EQ(MainForm->Hide1->Caption(), L"显示/隐藏");
+    EXPECT_FALSE(MainForm->RefreshTimer.Enabled());
+    EXPECT_EQ(MainForm->HideShowItem->Caption(), L"显示/隐藏");
     EXPECT_EQ(MainForm->MagWindow, nullptr);  // no magnifier runs while hidden
-    MainForm->Hide1->Click();
+    MainForm->HideShowItem->Click();
     EXPECT_TRUE(MainForm->Visible());
-    EXPECT_TRUE(MainForm->Timer1.Enabled());
+    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
     EXPECT_EQ(MainForm->MagWindow != nullptr, Api());
 
     Tray(WM_LBUTTONDOWN);
@@ -177,37 +177,37 @@ TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
 }
 
 TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
-    MainForm->Help1->Click();
+    MainForm->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     THelpForm* help = HelpForm;
     EXPECT_TRUE(help->Visible());
-    EXPECT_EQ(help->Label1.Caption(), L"Tarnwick 是 Windows 系统桌面的屏幕放大镜");
-    EXPECT_EQ(help->Button1.Caption(), L"确定");
+    EXPECT_EQ(help->TitleLabel.Caption(), L"Tarnwick 是 Windows 系统桌面的屏幕放大镜");
+    EXPECT_EQ(help->OkButton.Caption(), L"确定");
     EXPECT_EQ(help->ClientWidth(), 566);
     EXPECT_EQ(help->ClientHeight(), 284);
-    MainForm->Help1->Click();
+    MainForm->HelpItem->Click();
     EXPECT_EQ(HelpForm, help);  // no second window
-    SendMessageW(help->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(help->Button1.Handle()));
+    SendMessageW(help->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(help->OkButton.Handle()));
     PumpFor(50);
     EXPECT_EQ(HelpForm, nullptr);
-    MainForm->Help1->Click();
+    MainForm->HelpItem->Click();
     EXPECT_NE(HelpForm, nullptr);
     HelpForm->Close();
     PumpFor(50);
 
-    MainForm->About1->Click();
+    MainForm->AboutItem->Click();
     ASSERT_NE(AboutForm, nullptr);
     TAboutForm* about = AboutForm;
     EXPECT_EQ(AboutCompositionEnabled, Api());
-    EXPECT_EQ(about->Label1.Caption(), L"Tarnwick 4\r\nScreen Magnifier");
-    EXPECT_EQ(about->Label2.Caption(), L"Brackenmoorsys\r\n版本 4.0.0.0");
-    EXPECT_EQ(about->Label1.Left(), 64);
-    EXPECT_EQ(about->Label1.Top(), 16);
-    EXPECT_EQ(about->Label2.Top(), 16 + about->Label1.Height() + 16);
+    EXPECT_EQ(about->ProductLabel.Caption(), L"Tarnwick 4\r\nScreen Magnifier");
+    EXPECT_EQ(about->MakerLabel.Caption(), L"Brackenmoorsys\r\n版本 4.0.0.0");
+    EXPECT_EQ(about->ProductLabel.Left(), 64);
+    EXPECT_EQ(about->ProductLabel.Top(), 16);
+    EXPECT_EQ(about->MakerLabel.Top(), 16 + about->ProductLabel.Height() + 16);
     EXPECT_EQ(about->ClientWidth(),
-              96 + std::max({about->Label1.Width(), about->Label2.Width(), about->Label3.Width()}));
+              96 + std::max({about->ProductLabel.Width(), about->MakerLabel.Width(), about->CopyrightLabel.Width()}));
     EXPECT_NE(AboutIcon, nullptr);
-    MainForm->About1->Click();
+    MainForm->AboutItem->Click();
     EXPECT_EQ(AboutForm, about);
     // Another window activated: the About window closes and is freed.
     SendMessageW(about->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
@@ -216,9 +216,9 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
 
     // At 144 dots per inch the labels start at 96.
     Screen->OverridePixelsPerInch(144);
-    MainForm->About1->Click();
+    MainForm->AboutItem->Click();
     ASSERT_NE(AboutForm, nullptr);
-    EXPECT_EQ(AboutForm->Label1.Left(), 96);
+    EXPECT_EQ(AboutForm->ProductLabel.Left(), 96);
     AboutForm->Close();
     PumpFor(50);
     EXPECT_EQ(AboutForm, nullptr);
@@ -234,14 +234,14 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     EXPECT_EQ(r.right - r.left, 482);
     EXPECT_EQ(MainForm->Lens.SrcWidth, 241);
     EXPECT_TRUE(MainForm->Visible());
-    EXPECT_TRUE(MainForm->Timer1.Enabled());
+    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
     if (!Api()) {
         EXPECT_EQ(MainForm->CaptureBitmap->Width(), 1280);  // buffers of the new size
     }
 
     // In the cursor mode only the size is fitted.
     Screen->OverrideSize(0, 0);
-    MainForm->Cursor1->Click();
+    MainForm->CursorModeItem->Click();
     MainForm->Lens.FormWidth = 1500;
     MainForm->Lens.FormLeft = 50;
     Screen->OverrideSize(1280, 720);
@@ -250,7 +250,7 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     // The fit left the position alone; the tick that follows puts the lens round the pointer.
     EXPECT_EQ(MainForm->Lens.FormLeft, 700 - MainForm->Lens.CursorOffsetX);
     // Hidden, no tick follows: the position is exactly as it was, though off the new screen.
-    MainForm->Hide1->Click();
+    MainForm->HideShowItem->Click();
     Screen->OverrideSize(0, 0);
     MainForm->Lens.FormWidth = 1500;
     MainForm->Lens.FormLeft = 50;
@@ -258,16 +258,16 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_EQ(MainForm->Lens.FormWidth, 1280);
     EXPECT_EQ(MainForm->Lens.FormLeft, 50);
-    MainForm->Hide1->Click();
+    MainForm->HideShowItem->Click();
 
     // A hidden lens stays hidden, without a renderer.
-    MainForm->Outside1->Click();
-    MainForm->Hide1->Click();
+    MainForm->OutsideModeItem->Click();
+    MainForm->HideShowItem->Click();
     SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_FALSE(MainForm->Visible());
-    EXPECT_FALSE(MainForm->Timer1.Enabled());
+    EXPECT_FALSE(MainForm->RefreshTimer.Enabled());
     EXPECT_EQ(MainForm->CaptureBitmap, nullptr);
-    MainForm->Hide1->Click();
+    MainForm->HideShowItem->Click();
     EXPECT_TRUE(MainForm->Visible());
     EXPECT_EQ(MainForm->CaptureBitmap != nullptr, !Api());
 }
@@ -276,9 +276,9 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     MagApi.DwmIsCompositionEnabled = FakeDwm;
     for (BOOL on : {FALSE, TRUE, FALSE}) {
         if (on == FALSE) {
-            MainForm->Outside1->Click();
+            MainForm->OutsideModeItem->Click();
         } else if (!MainForm->MagnifierRuns) {
-            MainForm->Outsidepre1->Click();
+            MainForm->AbsoluteOutsideModeItem->Click();
         }
         FakeComposition = on;
         SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
@@ -286,11 +286,11 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
         EXPECT_EQ(MainForm->CompositionEnabled, on != FALSE);
         EXPECT_EQ(MainForm->MagWindow != nullptr, on != FALSE);
         EXPECT_EQ(MainForm->CaptureBitmap != nullptr, on == FALSE);
-        EXPECT_EQ(MainForm->Outsidepre1->Visible(), on == FALSE);
+        EXPECT_EQ(MainForm->AbsoluteOutsideModeItem->Visible(), on == FALSE);
         EXPECT_TRUE(MainForm->Visible());
         EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
-        EXPECT_EQ(MainForm->Timer1.OnTimer(),
-                  Bind(MainForm, on ? &TMainForm::Timer1Timer : &TMainForm::Timer1Timer_GDI));
+        EXPECT_EQ(MainForm->RefreshTimer.OnTimer(),
+                  Bind(MainForm, on ? &TMainForm::OnWindowedTick : &TMainForm::OnWindowedTickGdi));
     }
     // Where the magnification API was never bound, composition on changes nothing.
     TMagApi unbound;
@@ -328,7 +328,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         {"the hidden application window", [] { return Application->Handle(); }},
         {"the lens", [] { return MainForm->Handle(); }},
         {"an open Help window", [] {
-             MainForm->Help1->Click();
+             MainForm->HelpItem->Click();
              return HelpForm->Handle();
          }},
     };
@@ -337,18 +337,18 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
             Application->CreateForm(MainForm);
             MainForm->Show();
         }
-        MainForm->N4x1->Click();
+        MainForm->ZoomMenu->Items(3)->Click();
         const HWND first = c.first();
         EXPECT_EQ(SendMessageW(first, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << c.name;
         // A session that goes on after all changes nothing.
         SendMessageW(first, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
         EXPECT_FALSE(UserKeyExists(Key)) << c.name;
-        EXPECT_TRUE(MainForm->Timer1.Enabled()) << c.name;
+        EXPECT_TRUE(MainForm->RefreshTimer.Enabled()) << c.name;
 
         SendMessageW(first, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         EXPECT_EQ(StoredZoom(), 4u) << c.name;
         EXPECT_EQ(LensAlpha(), 0) << c.name;
-        EXPECT_FALSE(MainForm->Timer1.Enabled()) << c.name;
+        EXPECT_FALSE(MainForm->RefreshTimer.Enabled()) << c.name;
         EXPECT_EQ(MainForm->MagWindow, nullptr) << c.name;
         EXPECT_EQ(MainForm->CaptureBitmap, nullptr) << c.name;
         // Once only: the other windows' messages and the destruction write nothing more.
@@ -367,7 +367,7 @@ TEST_F(Commands, OnGlassTheAboutTextsAreDrawnOpaque) {
     Application->CreateForm(AboutForm);
     AboutForm->Show();
     PumpFor(50);
-    for (TLabel* label : {&AboutForm->Label1, &AboutForm->Label2, &AboutForm->Label3}) {
+    for (TLabel* label : {&AboutForm->ProductLabel, &AboutForm->MakerLabel, &AboutForm->CopyrightLabel}) {
         const int w = label->Width(), h = label->Height();
         ASSERT_GT(w * h, 0);
         TBitmap32 glass(w, h);  // all zero: black, fully transparent
@@ -409,14 +409,14 @@ struct OtherProgram {
 }  // namespace
 
 TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
-    MainForm->Help1->Click();
+    MainForm->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     {
         OtherProgram other;
         // The lens (topmost too) over the Help window, another program active.
         SetWindowPos(MainForm->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         ASSERT_GT(ZIndex(HelpForm->Handle()), ZIndex(MainForm->Handle()));
-        MainForm->Help1->Click();
+        MainForm->HelpItem->Click();
         PumpFor(30);
         EXPECT_LT(ZIndex(HelpForm->Handle()), ZIndex(MainForm->Handle()));
         EXPECT_EQ(GetForegroundWindow(), HelpForm->Handle());
@@ -425,11 +425,11 @@ TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
     PumpFor(50);
 
     // About closes when deactivated, so only the lens comes over it.
-    MainForm->About1->Click();
+    MainForm->AboutItem->Click();
     ASSERT_NE(AboutForm, nullptr);
     SetWindowPos(MainForm->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ASSERT_GT(ZIndex(AboutForm->Handle()), ZIndex(MainForm->Handle()));
-    MainForm->About1->Click();
+    MainForm->AboutItem->Click();
     PumpFor(30);
     ASSERT_NE(AboutForm, nullptr);
     EXPECT_LT(ZIndex(AboutForm->Handle()), ZIndex(MainForm->Handle()));
@@ -439,7 +439,7 @@ TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
 }
 
 TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
-    MainForm->Help1->Click();
+    MainForm->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     const HWND help = HelpForm->Handle();
     {
@@ -458,8 +458,8 @@ TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
 }
 
 TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
-    MainForm->N5x1->Click();
-    MainForm->Help1->Click();
+    MainForm->ZoomMenu->Items(4)->Click();
+    MainForm->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     const HWND owner = Application->Handle();
     SendMessageW(owner, WM_CLOSE, 0, 0);
@@ -482,10 +482,10 @@ TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
 TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
     // The cursor mode keeps the lens on top whatever the mark says; what is saved is what the
     // window is.
-    MainForm->Stayontop1->Click();
-    ASSERT_FALSE(MainForm->Stayontop1->Checked());
-    MainForm->Cursor1->Click();
-    ASSERT_FALSE(MainForm->Stayontop1->Checked());
+    MainForm->StayOnTopItem->Click();
+    ASSERT_FALSE(MainForm->StayOnTopItem->Checked());
+    MainForm->CursorModeItem->Click();
+    ASSERT_FALSE(MainForm->StayOnTopItem->Checked());
     ASSERT_EQ(MainForm->FormStyle(), fsStayOnTop);
     Application->DestroyForms();
     MainForm = nullptr;
@@ -496,7 +496,7 @@ TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
     DeleteUserKey(Key);
     Application->CreateForm(MainForm);
     MainForm->Show();
-    ASSERT_TRUE(MainForm->Stayontop1->Checked());
+    ASSERT_TRUE(MainForm->StayOnTopItem->Checked());
     MainForm->SetFormStyle(fsNormal);
     Application->DestroyForms();
     MainForm = nullptr;

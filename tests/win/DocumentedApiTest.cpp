@@ -47,7 +47,7 @@ TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
         MainForm->SetViewMode(mode);
         ASSERT_NE(MainForm->MagWindow, nullptr);
         // Everything painted and no tick to come: nothing waits for WM_PAINT any more.
-        MainForm->Timer1.SetEnabled(false);
+        MainForm->RefreshTimer.SetEnabled(false);
         PumpFor(30);
         UpdateWindow(MainForm->MagWindow);
         ASSERT_FALSE(GetUpdateRect(MainForm->MagWindow, nullptr, FALSE));
@@ -57,17 +57,17 @@ TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
 }
 
 TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
-    if (!MainForm->FullscreenCursor1->Enabled()) GTEST_SKIP() << "no full-screen entry points";
+    if (!MainForm->SystemFullscreenModeItem->Enabled()) GTEST_SKIP() << "no full-screen entry points";
     struct Way {
         const char* name;
         void (*leave)();
     };
     static BOOL compositionOff = FALSE;
     const Way ways[] = {
-        {"hide from the menu", [] { MainForm->Hide1->Click(); }},
-        {"another view mode", [] { MainForm->Outside1->Click(); }},
+        {"hide from the menu", [] { MainForm->HideShowItem->Click(); }},
+        {"another view mode", [] { MainForm->OutsideModeItem->Click(); }},
         {"exit", [] {
-             MainForm->Exit1Click(MainForm);
+             MainForm->Exit(MainForm);
              Application->DestroyForms();
              MainForm = nullptr;
          }},
@@ -82,7 +82,7 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
              SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
              // The GDI renderer has no system magnifier to follow the pointer with.
              EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);
-             EXPECT_FALSE(MainForm->FullscreenCursor1->Visible());
+             EXPECT_FALSE(MainForm->SystemFullscreenModeItem->Visible());
          }},
     };
     for (const Way& way : ways) {
@@ -95,8 +95,8 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
             MagApi.MagInitialize = RecInitialize;
         }
         MainForm->SetZoomLevel(3);
-        MainForm->N2->Click();  // a negative screen, too
-        MainForm->FullscreenCursor1->Click();
+        MainForm->NegativeItem->Click();  // a negative screen, too
+        MainForm->SystemFullscreenModeItem->Click();
         ASSERT_EQ(SystemFullscreen().Factor, 3.0f) << way.name;
         Calls.clear();
         way.leave();
@@ -114,8 +114,8 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
             EXPECT_LT(reset, released) << way.name;
             EXPECT_LT(effect, released) << way.name;
         }
-        if (MainForm && MainForm->N2->Checked()) MainForm->N2->Click();
-        if (MainForm && !MainForm->Visible()) MainForm->Hide1->Click();
+        if (MainForm && MainForm->NegativeItem->Checked()) MainForm->NegativeItem->Click();
+        if (MainForm && !MainForm->Visible()) MainForm->HideShowItem->Click();
     }
 }
 
@@ -124,12 +124,12 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
     ASSERT_NE(transformOfControl, nullptr);
     for (bool refused : {false, true}) {
         EnvSwitch noMirror(L"TW_STANDIN_NO_MIRROR", refused);
-        MainForm->Outside1->Click();
-        for (TMenuItem* mirror : {MainForm->VerticalMirror1, MainForm->HorizontalMirror1}) {
+        MainForm->OutsideModeItem->Click();
+        for (TMenuItem* mirror : {MainForm->VerticalMirrorItem, MainForm->HorizontalMirrorItem}) {
             mirror->Click();
             MagTransformMatrix shown{};
             ASSERT_TRUE(transformOfControl(MainForm->MagWindow, &shown));
-            const bool vertical = mirror == MainForm->VerticalMirror1;
+            const bool vertical = mirror == MainForm->VerticalMirrorItem;
             const float factor = vertical ? shown.v[0][0] : shown.v[1][1];
             const bool state = vertical ? MainForm->Lens.MirrorVertical : MainForm->Lens.MirrorHorizontal;
             EXPECT_EQ(mirror->Checked(), !refused) << "refused " << refused << ", vertical " << vertical;
@@ -141,7 +141,7 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
 }
 
 TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
-    MainForm->Outside1->Click();
+    MainForm->OutsideModeItem->Click();
     RECT r = Rect(MainForm->Handle());
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The control answers hit tests as transparent, so the lens gets the mouse.
@@ -149,10 +149,10 @@ TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
     // A resize goes on while the pointer is over the picture, whichever window the point names.
     MainForm->Lens.Resizing = true;
     SetCursorPos(middle.x, middle.y);
-    MainForm->Timer1Timer(MainForm);
+    MainForm->OnWindowedTick(MainForm);
     EXPECT_TRUE(MainForm->Lens.Resizing);
     SetCursorPos(r.left - 50, r.bottom + 50);
-    MainForm->Timer1Timer(MainForm);
+    MainForm->OnWindowedTick(MainForm);
     EXPECT_FALSE(MainForm->Lens.Resizing);
 }
 
@@ -213,8 +213,8 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
         EXPECT_EQ(MainForm->MagWindow, nullptr);
         ASSERT_NE(MainForm->CaptureBitmap, nullptr);
         EXPECT_EQ(MainForm->Lens.ViewMode, vmOutsidepre);
-        EXPECT_EQ(MainForm->Timer1.OnTimer(), Bind(MainForm, &TMainForm::Timer1Timer_GDI_Pre));
-        EXPECT_TRUE(MainForm->Outsidepre1->Visible());
+        EXPECT_EQ(MainForm->RefreshTimer.OnTimer(), Bind(MainForm, &TMainForm::OnAbsoluteOutsideTickGdi));
+        EXPECT_TRUE(MainForm->AbsoluteOutsideModeItem->Visible());
         EXPECT_NE(MainForm->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
         // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:
         // the lens must be a window the picture can be handed to.
@@ -246,13 +246,13 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
 TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     // Without the cursor option the full-screen control is kept; hidden, there is none. Then
     // another mode from the tray's menu: no region for a control that does not exist.
-    MainForm->ShowCursor1->Click();
+    MainForm->PointerItem->Click();
     ASSERT_FALSE(MainForm->Lens.CaptureCursor);
     auto cycle = [] {
-        MainForm->Fullscreen1->Click();
-        MainForm->Hide1->Click();
+        MainForm->FullscreenModeItem->Click();
+        MainForm->HideShowItem->Click();
         ASSERT_EQ(MainForm->MagWindow, nullptr);
-        MainForm->Outside1->Click();
+        MainForm->OutsideModeItem->Click();
         ASSERT_NE(MainForm->MagWindow, nullptr);
     };
     cycle();

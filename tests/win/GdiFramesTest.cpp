@@ -369,9 +369,9 @@ TEST_F(GdiFrames, NoPathLeaksOrGrows) {
         MainForm->Hide();
         if (p.mode == vmFullscreen) MainForm->SetBounds(0, 0, 482, 272);  // the same work, a smaller window
         auto frame = [&] {
-            if (p.mode == vmOutsidepre) MainForm->Timer1Timer_GDI_Pre(MainForm);
-            else if (p.mode == vmFullscreen) MainForm->Timer1Timer_Fullscreen_GDI(MainForm);
-            else MainForm->Timer1Timer_GDI(MainForm);
+            if (p.mode == vmOutsidepre) MainForm->OnAbsoluteOutsideTickGdi(MainForm);
+            else if (p.mode == vmFullscreen) MainForm->OnFullscreenTickGdi(MainForm);
+            else MainForm->OnWindowedTickGdi(MainForm);
         };
         for (int i = 0; i < 100; ++i) frame();
         const DWORD objects = ProcessGdiObjects();

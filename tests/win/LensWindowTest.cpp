@@ -86,25 +86,25 @@ TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(s.CursorOffsetY, 135);
     EXPECT_EQ(s.SrcWidth, 241);
     EXPECT_EQ(s.SrcHeight, 136);
-    EXPECT_EQ(MainForm->Timer1.Interval(), 16u);  // Wine reports 1 Hz, taken as 60
+    EXPECT_EQ(MainForm->RefreshTimer.Interval(), 16u);  // Wine reports 1 Hz, taken as 60
 
-    for (TMenuItem* on : {MainForm->Stayontop1, MainForm->Real1, MainForm->None1, MainForm->None2, MainForm->N2x1,
-                          MainForm->N11, MainForm->DashLine1, MainForm->ShowCursor1})
+    for (TMenuItem* on : {MainForm->StayOnTopItem, MainForm->CaptureSpeedMenu->Items(0), MainForm->FilterMenu->Items(0), MainForm->EffectMenu->Items(0), MainForm->ZoomMenu->Items(1),
+                          MainForm->BorderWidthMenu->Items(0), MainForm->DashedBorderItem, MainForm->PointerItem})
         EXPECT_TRUE(Marked(on)) << static_cast<const void*>(on);
-    for (TMenuItem* off : {MainForm->ColorFilter1, MainForm->ColorEffect1, MainForm->N2, MainForm->VerticalMirror1,
-                           MainForm->HorizontalMirror1, MainForm->SolidColor1})
+    for (TMenuItem* off : {MainForm->FilterMenu, MainForm->EffectMenu, MainForm->NegativeItem, MainForm->VerticalMirrorItem,
+                           MainForm->HorizontalMirrorItem, MainForm->SolidBorderItem})
         EXPECT_FALSE(Marked(off));
     // This process runs as Windows 10 (composition on, the full-screen entry points found).
     ASSERT_TRUE(MainForm->CompositionEnabled);
     ASSERT_TRUE(MainForm->MagnifierRuns);
-    EXPECT_TRUE(InMenu(MainForm->FullscreenCursor1));
-    EXPECT_TRUE(MainForm->FullscreenCursor1->Enabled());
-    EXPECT_FALSE(InMenu(MainForm->Outsidepre1));
-    EXPECT_FALSE(InMenu(MainForm->N5));
+    EXPECT_TRUE(InMenu(MainForm->SystemFullscreenModeItem));
+    EXPECT_TRUE(MainForm->SystemFullscreenModeItem->Enabled());
+    EXPECT_FALSE(InMenu(MainForm->AbsoluteOutsideModeItem));
+    EXPECT_FALSE(InMenu(MainForm->SpareSeparator));
     EXPECT_TRUE(GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(MainForm->Caption(), L"Tarnwick 4");
-    EXPECT_EQ(MainForm->TrayIcon1.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
-    EXPECT_TRUE(MainForm->TrayIcon1.Visible());
+    EXPECT_EQ(MainForm->TrayIcon.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
+    EXPECT_TRUE(MainForm->TrayIcon.Visible());
 
     Destroy();
     EXPECT_EQ(UserValueCount(Key), 18);
@@ -131,17 +131,17 @@ TEST_F(LensWindow, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(s.ViewWidth, 600 - 8);
     EXPECT_TRUE(s.ColorNegative);
     EXPECT_FALSE(s.CaptureCursor);
-    EXPECT_EQ(MainForm->Timer1.Interval(), 48u);
-    EXPECT_EQ(MarksOf(MainForm->ZoomLevels1), std::vector<int>{4});
-    EXPECT_EQ(MarksOf(MainForm->BorderWides1), std::vector<int>{3});
-    EXPECT_EQ(MarksOf(MainForm->N1), std::vector<int>{1});
-    EXPECT_EQ(MarksOf(MainForm->CaptureSpeed1), std::vector<int>{2});
-    EXPECT_EQ(MarksOf(MainForm->ColorEffect1), std::vector<int>{6});
-    EXPECT_EQ(MarksOf(MainForm->ColorFilter1), std::vector<int>{9});
-    EXPECT_EQ(MarksOf(MainForm->Mirror1), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(Marked(MainForm->N2));
-    EXPECT_FALSE(Marked(MainForm->ShowCursor1));
-    EXPECT_FALSE(Marked(MainForm->Stayontop1));
+    EXPECT_EQ(MainForm->RefreshTimer.Interval(), 48u);
+    EXPECT_EQ(MarksOf(MainForm->ZoomMenu), std::vector<int>{4});
+    EXPECT_EQ(MarksOf(MainForm->BorderWidthMenu), std::vector<int>{3});
+    EXPECT_EQ(MarksOf(MainForm->BorderStyleMenu), std::vector<int>{1});
+    EXPECT_EQ(MarksOf(MainForm->CaptureSpeedMenu), std::vector<int>{2});
+    EXPECT_EQ(MarksOf(MainForm->EffectMenu), std::vector<int>{6});
+    EXPECT_EQ(MarksOf(MainForm->FilterMenu), std::vector<int>{9});
+    EXPECT_EQ(MarksOf(MainForm->MirrorMenu), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(Marked(MainForm->NegativeItem));
+    EXPECT_FALSE(Marked(MainForm->PointerItem));
+    EXPECT_FALSE(Marked(MainForm->StayOnTopItem));
     EXPECT_FALSE(GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 
     Destroy();
@@ -180,7 +180,7 @@ TEST_F(LensWindow, ReadingStopsAtAValueOfTheWrongType) {
     EXPECT_EQ(WindowRectOfLens().left, 100);
     EXPECT_EQ(s.BorderWide, 4);
     EXPECT_EQ(s.ViewMode, vmInside);
-    EXPECT_FALSE(Marked(MainForm->Stayontop1));
+    EXPECT_FALSE(Marked(MainForm->StayOnTopItem));
     // ... ZL and everything after it kept their values at creation.
     EXPECT_EQ(s.ZoomLevel, 2);
     EXPECT_EQ(s.RefreshRatio, 1);
@@ -198,12 +198,12 @@ TEST_F(LensWindow, StoredValuesOutOfRangeAreRepaired) {
         std::vector<int> marks;
     };
     const Case cases[] = {
-        {L"ZL", 0, &TMainForm::ZoomLevels1, {1}},      {L"ZL", 13, &TMainForm::ZoomLevels1, {1}},
-        {L"RR", 0, &TMainForm::CaptureSpeed1, {0}},    {L"RR", 9, &TMainForm::CaptureSpeed1, {3}},
-        {L"CF", -1, &TMainForm::ColorFilter1, {0}},    {L"CF", 12, &TMainForm::ColorFilter1, {12}},
-        {L"CE", 7, &TMainForm::ColorEffect1, {0}},     {L"Fb", 9, &TMainForm::BorderWides1, {}},
-        {L"Fb", 0, &TMainForm::BorderWides1, {0}},     {L"Fb", 40, &TMainForm::BorderWides1, {11}},
-        {L"BP", 2, &TMainForm::N1, {0}},
+        {L"ZL", 0, &TMainForm::ZoomMenu, {1}},      {L"ZL", 13, &TMainForm::ZoomMenu, {1}},
+        {L"RR", 0, &TMainForm::CaptureSpeedMenu, {0}},    {L"RR", 9, &TMainForm::CaptureSpeedMenu, {3}},
+        {L"CF", -1, &TMainForm::FilterMenu, {0}},    {L"CF", 12, &TMainForm::FilterMenu, {12}},
+        {L"CE", 7, &TMainForm::EffectMenu, {0}},     {L"Fb", 9, &TMainForm::BorderWidthMenu, {}},
+        {L"Fb", 0, &TMainForm::BorderWidthMenu, {0}},     {L"Fb", 40, &TMainForm::BorderWidthMenu, {11}},
+        {L"BP", 2, &TMainForm::BorderStyleMenu, {0}},
     };
     for (const auto& c : cases) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},

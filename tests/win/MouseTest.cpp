@@ -147,26 +147,26 @@ TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
     };
     wheel(-120);  // towards the user: more
     EXPECT_EQ(MainForm->Lens.ZoomLevel, 3);
-    EXPECT_TRUE(MainForm->N3x1->Checked());
-    EXPECT_FALSE(MainForm->N2x1->Checked());
+    EXPECT_TRUE(MainForm->ZoomMenu->Items(2)->Checked());
+    EXPECT_FALSE(MainForm->ZoomMenu->Items(1)->Checked());
     for (int i = 0; i < 20; ++i) wheel(-120);
     EXPECT_EQ(MainForm->Lens.ZoomLevel, 12);
     EXPECT_EQ(MainForm->Lens.MagFactor, 12);
     for (int i = 0; i < 20; ++i) wheel(120);
     EXPECT_EQ(MainForm->Lens.ZoomLevel, 1);
-    EXPECT_TRUE(MainForm->N1x1->Checked());
+    EXPECT_TRUE(MainForm->ZoomMenu->Items(0)->Checked());
     EXPECT_EQ(MainForm->Lens.SrcWidth, 481);
 }
 
 TEST_F(Mouse, TheFixedSizeSnapsThePictureToTheZoom) {
     MainForm->SetZoomLevel(7);
-    MainForm->FixWindowSize1->Click();
+    MainForm->FixedSizeItem->Click();
     EXPECT_EQ(MainForm->Lens.ViewWidth, 476);
     EXPECT_EQ(Rect().right - Rect().left, 478);
     EXPECT_EQ(Rect().bottom - Rect().top, 266 + 2);
     EXPECT_EQ(MainForm->Lens.SrcWidth, 68);
     MainForm->SetViewMode(vmFullscreen);
-    MainForm->FixWindowSize1->Click();
+    MainForm->FixedSizeItem->Click();
     EXPECT_EQ(MainForm->Lens.ViewWidth, 476);
 }
 
@@ -190,11 +190,11 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
             MainForm->SetBorderWide(n);
             if (solid) {
                 MainForm->Lens.BorderColor = RGB(0, 200, 50);
-                MainForm->SolidColor1->Click();
+                MainForm->SolidBorderItem->Click();
             } else {
-                MainForm->DashLine1->Click();
+                MainForm->DashedBorderItem->Click();
             }
-            EXPECT_EQ(MainForm->BorderWides1->Items(BorderWideItem(n))->Checked(), true);
+            EXPECT_EQ(MainForm->BorderWidthMenu->Items(BorderWideItem(n))->Checked(), true);
             const LensState& s = MainForm->Lens;
             MainForm->DrawBorder();
             GdiFlush();
@@ -220,11 +220,11 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
 }
 
 TEST_F(Mouse, ANewWidthKeepsThePictureInPlace) {
-    MainForm->N41->Click();
+    MainForm->BorderWidthMenu->Items(3)->Click();
     EXPECT_EQ(Rect().left, 97);
     EXPECT_EQ(Rect().right - Rect().left, 488);
     EXPECT_EQ(MainForm->DashStyle[0], 8u);
     EXPECT_EQ(MainForm->DashStyle[1], 8u);
-    EXPECT_TRUE(MainForm->N41->Checked());
-    EXPECT_FALSE(MainForm->N11->Checked());
+    EXPECT_TRUE(MainForm->BorderWidthMenu->Items(3)->Checked());
+    EXPECT_FALSE(MainForm->BorderWidthMenu->Items(0)->Checked());
 }

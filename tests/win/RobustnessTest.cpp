@@ -126,15 +126,15 @@ TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     const int sizes[][2] = {{1280, 720}, {1920, 1080}, {1024, 768}};
     auto round = [&](int i) {
         TViewModes m = modes[i % 6];
-        if (m == vmFullscreen2 && !MainForm->FullscreenCursor1->Enabled()) m = vmInside;
+        if (m == vmFullscreen2 && !MainForm->SystemFullscreenModeItem->Enabled()) m = vmInside;
         if (m == vmOutsidepre && MainForm->MagnifierRuns) m = vmOutside;
         MainForm->SetViewMode(m);
-        if (i % 3 == 0) MainForm->Hide1Click(MainForm);  // hidden for some changes
+        if (i % 3 == 0) MainForm->HideOrShow(MainForm);  // hidden for some changes
         Screen->OverrideSize(sizes[i % 3][0], sizes[i % 3][1]);
         SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 32, 0);
         FakeComposition = (i % 2 == 0) ? !api : api;
         SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-        if (!MainForm->Visible()) MainForm->Hide1Click(MainForm);
+        if (!MainForm->Visible()) MainForm->HideOrShow(MainForm);
         MainForm->Tick();
     };
     for (int i = 0; i < 12; ++i) round(i);  // everything that is made once is made by now
@@ -147,9 +147,9 @@ TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     // Usable afterwards: back at full size in the outside mode, a tick draws.
     Screen->OverrideSize(0, 0);
     SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 32, 0);
-    MainForm->Outside1Click(MainForm);
+    MainForm->EnterViewMode(vmOutside);
     EXPECT_TRUE(MainForm->Visible());
-    EXPECT_TRUE(MainForm->Timer1.Enabled());
+    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
     ExpectUsable("after the changes");
 }
 
@@ -163,7 +163,7 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
     const int ticksPerSetting = 12500 * Scale() / 10;  // 100,000 in all at scale 10
     auto apply = [&](const Setting& s) {
         TViewModes m = s.mode;
-        if (m == vmFullscreen2 && !MainForm->FullscreenCursor1->Enabled()) m = vmOutside;
+        if (m == vmFullscreen2 && !MainForm->SystemFullscreenModeItem->Enabled()) m = vmOutside;
         if (m == vmOutsidepre && MainForm->MagnifierRuns) m = vmInside;
         MainForm->Lens.ColorEffect = s.effect;
         MainForm->Lens.ColorFilter = s.filter;

@@ -12,7 +12,7 @@ TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     EXPECT_EQ(t->Values[2], 1.0f);
     for (auto [x, left] : {std::pair{10, 0}, std::pair{1910, 1679}, std::pair{1000, 880}}) {
         SetCursorPos(x, 500);
-        MainForm->Timer1Timer(MainForm);
+        MainForm->OnWindowedTick(MainForm);
         const RECT r = Last("MagSetWindowSource")->Source;
         EXPECT_EQ(r.left, left + 241) << x;
         EXPECT_EQ(r.right, -241) << x;
@@ -20,7 +20,7 @@ TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     }
     MainForm->Lens.MirrorHorizontal = true;
     SetCursorPos(1000, 500);
-    MainForm->Timer1Timer(MainForm);
+    MainForm->OnWindowedTick(MainForm);
     const RECT r = Last("MagSetWindowSource")->Source;
     EXPECT_EQ(r.top, 433 + 136);
     EXPECT_EQ(r.bottom, -136);
@@ -30,13 +30,13 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     MainForm->SetZoomLevel(2);
     MainForm->SetViewMode(vmFullscreen);
     SetCursorPos(1000, 500);
-    MainForm->Timer1Timer_Fullscreen(MainForm);
+    MainForm->OnFullscreenTick(MainForm);
     RECT r = Last("MagSetWindowSource")->Source;
     EXPECT_EQ(r.left, 500);
     EXPECT_EQ(r.top, 250);
     EXPECT_EQ(r.right, 961);
     EXPECT_EQ(r.bottom, 541);
-    if (!MainForm->FullscreenCursor1->Enabled()) return;
+    if (!MainForm->SystemFullscreenModeItem->Enabled()) return;
 
     MainForm->SetViewMode(vmFullscreen2);
     const Call* f = Last("MagSetFullscreenTransform");
@@ -49,7 +49,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
 
     // A resting cursor costs no call; a zoom change still goes through at once.
     Calls.clear();
-    MainForm->Timer1Timer_Fullscreen2(MainForm);
+    MainForm->OnSystemFullscreenTick(MainForm);
     EXPECT_EQ(Last("MagSetFullscreenTransform"), nullptr);
     MainForm->SetZoomLevel(3);
     f = Last("MagSetFullscreenTransform");
@@ -58,7 +58,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[1], 667.0f);
     EXPECT_EQ(f->Values[2], 334.0f);
     SetCursorPos(1200, 500);
-    MainForm->Timer1Timer_Fullscreen2(MainForm);
+    MainForm->OnSystemFullscreenTick(MainForm);
     EXPECT_EQ(Last("MagSetFullscreenTransform")->Values[1], static_cast<float>(1200 - (640 * 1200) / 1920));
 
     // At factor 1 the screen is normal and no timer runs.
@@ -68,7 +68,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[0], 1.0f);
     EXPECT_EQ(f->Values[1], 0.0f);
     EXPECT_EQ(f->Values[2], 0.0f);
-    EXPECT_FALSE(MainForm->Timer1.Enabled());
+    EXPECT_FALSE(MainForm->RefreshTimer.Enabled());
     EXPECT_EQ(LensAlpha(), 0);
 
     // Leaving it resets the whole screen, then starts the API afresh.
@@ -106,7 +106,7 @@ TEST_F(ViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
 }
 
 TEST_F(ViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {
-    MainForm->Exit1Click(MainForm);
+    MainForm->Exit(MainForm);
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(LensAlpha(), 0);
     Application->DestroyForms();

@@ -92,8 +92,8 @@ inline RECT Rect(HWND h) {
 }
 inline std::vector<int> DisabledTopItems() {
     std::vector<int> off;
-    for (int i = 0; i < MainForm->PopupMenu1.Items().Count(); ++i)
-        if (!MainForm->PopupMenu1.Items().Items(i)->Enabled()) off.push_back(i);
+    for (int i = 0; i < MainForm->Menu.Items().Count(); ++i)
+        if (!MainForm->Menu.Items().Items(i)->Enabled()) off.push_back(i);
     return off;
 }
 

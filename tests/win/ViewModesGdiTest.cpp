@@ -6,10 +6,10 @@ TEST_F(ViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
     MainForm->SetColorEffect(0xFFFFFF);
     MainForm->SetViewMode(vmCursor);
     EXPECT_EQ(MainForm->Lens.ColorEffect, 0);
-    EXPECT_TRUE(MainForm->None2->Checked());
-    EXPECT_FALSE(MainForm->BGR1->Checked());
-    EXPECT_FALSE(MainForm->ColorEffect1->Enabled());
+    EXPECT_TRUE(MainForm->EffectMenu->Items(0)->Checked());
+    EXPECT_FALSE(MainForm->EffectMenu->Items(3)->Checked());
+    EXPECT_FALSE(MainForm->EffectMenu->Enabled());
     MainForm->SetViewMode(vmOutside);
-    EXPECT_TRUE(MainForm->ColorEffect1->Enabled());
+    EXPECT_TRUE(MainForm->EffectMenu->Enabled());
 }
 

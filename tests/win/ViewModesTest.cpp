@@ -15,8 +15,8 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     EXPECT_NE(std::wstring(path).find(L"system32"), std::wstring::npos) << path;
     // The absolute outside mode is the GDI renderer's; the advanced full screen needs the
     // full-screen entry points, which a win7 system does not resolve.
-    EXPECT_EQ(MainForm->Outsidepre1->Visible(), !Api());
-    EXPECT_EQ(MainForm->FullscreenCursor1->Visible(), win8OrLater);
+    EXPECT_EQ(MainForm->AbsoluteOutsideModeItem->Visible(), !Api());
+    EXPECT_EQ(MainForm->SystemFullscreenModeItem->Visible(), win8OrLater);
     EXPECT_EQ(MainForm->MagWindow != nullptr, Api());
     EXPECT_EQ(MainForm->CaptureBitmap != nullptr, !Api());
 }
@@ -30,18 +30,18 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
         std::vector<int> apiDisabled, gdiDisabled;
     };
     const Row rows[] = {
-        {vmCursor, &TMainForm::Timer1Timer, &TMainForm::Timer1Timer_GDI, false, true, false, true, {1, 12}, {1, 3, 12}},
-        {vmInside, &TMainForm::Timer1Timer, &TMainForm::Timer1Timer_GDI, true, false, false, false, {}, {}},
-        {vmOutside, &TMainForm::Timer1Timer, &TMainForm::Timer1Timer_GDI, true, false, false, false, {}, {}},
-        {vmOutsidepre, &TMainForm::Timer1Timer_GDI_Pre, &TMainForm::Timer1Timer_GDI_Pre, true, false, false, false, {}, {}},
-        {vmFullscreen, &TMainForm::Timer1Timer_Fullscreen, &TMainForm::Timer1Timer_Fullscreen_GDI, false, true, true, true,
+        {vmCursor, &TMainForm::OnWindowedTick, &TMainForm::OnWindowedTickGdi, false, true, false, true, {1, 12}, {1, 3, 12}},
+        {vmInside, &TMainForm::OnWindowedTick, &TMainForm::OnWindowedTickGdi, true, false, false, false, {}, {}},
+        {vmOutside, &TMainForm::OnWindowedTick, &TMainForm::OnWindowedTickGdi, true, false, false, false, {}, {}},
+        {vmOutsidepre, &TMainForm::OnAbsoluteOutsideTickGdi, &TMainForm::OnAbsoluteOutsideTickGdi, true, false, false, false, {}, {}},
+        {vmFullscreen, &TMainForm::OnFullscreenTick, &TMainForm::OnFullscreenTickGdi, false, true, true, true,
          {1, 5, 9, 10, 11, 12}, {1, 3, 5, 9, 10, 11, 12}},
-        {vmFullscreen2, &TMainForm::Timer1Timer_Fullscreen2, nullptr, false, false, false, false, {1, 5, 6, 9, 10, 11, 12}, {}},
+        {vmFullscreen2, &TMainForm::OnSystemFullscreenTick, nullptr, false, false, false, false, {1, 5, 6, 9, 10, 11, 12}, {}},
     };
     for (bool stayOnTop : {true, false}) {
-        MainForm->Stayontop1->SetChecked(stayOnTop);
+        MainForm->StayOnTopItem->SetChecked(stayOnTop);
         for (const Row& r : rows) {
-            if (r.mode == vmFullscreen2 && (!Api() || !MainForm->FullscreenCursor1->Enabled())) continue;
+            if (r.mode == vmFullscreen2 && (!Api() || !MainForm->SystemFullscreenModeItem->Enabled())) continue;
             if (r.mode == vmOutsidepre && Api()) continue;  // not offered with the magnifier control
             const std::string what = "mode " + std::to_string(r.mode) + (stayOnTop ? " on top" : "");
             MainForm->SetViewMode(vmOutside);  // from a plain windowed mode each time
@@ -51,23 +51,23 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             MainForm->Show();
             const LensState& s = MainForm->Lens;
             EXPECT_EQ(s.ViewMode, r.mode) << what;
-            EXPECT_EQ(MainForm->Timer1.OnTimer(), Bind(MainForm, Api() ? r.apiTimer : r.gdiTimer)) << what;
+            EXPECT_EQ(MainForm->RefreshTimer.OnTimer(), Bind(MainForm, Api() ? r.apiTimer : r.gdiTimer)) << what;
             EXPECT_EQ(static_cast<bool>(MainForm->OnMouseDown), r.mouse) << what;
             if (r.mouse) {
-                EXPECT_EQ(MainForm->OnMouseDown, Bind(MainForm, &TMainForm::FormMouseDown_)) << what;
+                EXPECT_EQ(MainForm->OnMouseDown, Bind(MainForm, &TMainForm::OnDragStart)) << what;
                 const bool gdiMove = !Api() || r.mode == vmOutsidepre;
-                EXPECT_EQ(MainForm->OnMouseMove, Bind(MainForm, gdiMove ? &TMainForm::FormMouseMove_GDI
-                                                                        : &TMainForm::FormMouseMove_)) << what;
+                EXPECT_EQ(MainForm->OnMouseMove, Bind(MainForm, gdiMove ? &TMainForm::OnDragMoveGdi
+                                                                        : &TMainForm::OnDragMove)) << what;
             } else {
                 EXPECT_FALSE(static_cast<bool>(MainForm->OnMouseMove)) << what;
             }
             EXPECT_TRUE(ExStyle() & WS_EX_LAYERED) << what;
             EXPECT_EQ((ExStyle() & WS_EX_TRANSPARENT) != 0, r.clickThrough) << what;
             EXPECT_EQ(DisabledTopItems(), Api() ? r.apiDisabled : r.gdiDisabled) << what;
-            EXPECT_TRUE(MainForm->ViewModes1->Items(r.mode)->Checked()) << what;
+            EXPECT_TRUE(MainForm->ViewModeMenu->Items(r.mode)->Checked()) << what;
             const bool topmost = (ExStyle() & WS_EX_TOPMOST) != 0;
             EXPECT_EQ(topmost, r.stayOnTopAlways || stayOnTop) << what;
-            EXPECT_EQ(MainForm->Timer1.Enabled(), true) << what;
+            EXPECT_EQ(MainForm->RefreshTimer.Enabled(), true) << what;
 
             const RECT w = Rect(MainForm->Handle());
             if (r.fullScreen) {
@@ -99,7 +99,7 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
 TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
     MainForm->SetViewMode(vmCursor);
     SetCursorPos(1000, 500);
-    MainForm->Timer1.OnTimer()(MainForm);
+    MainForm->RefreshTimer.OnTimer()(MainForm);
     const LensState& s = MainForm->Lens;
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
@@ -118,14 +118,14 @@ TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
 
 TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
     MainForm->SetViewMode(vmInside);
-    const TNotifyEvent timer = MainForm->Timer1.OnTimer();
+    const TNotifyEvent timer = MainForm->RefreshTimer.OnTimer();
     const TMouseMoveEvent move = MainForm->OnMouseMove;
     MainForm->SetViewMode(static_cast<TViewModes>(7));
     EXPECT_EQ(MainForm->Lens.ViewMode, vmInside);
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(MainForm->ViewModes1->Items(i)->Checked()) << i;
-    EXPECT_EQ(MainForm->Timer1.OnTimer(), timer);
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(MainForm->ViewModeMenu->Items(i)->Checked()) << i;
+    EXPECT_EQ(MainForm->RefreshTimer.OnTimer(), timer);
     EXPECT_EQ(MainForm->OnMouseMove, move);
-    EXPECT_TRUE(MainForm->Timer1.Enabled());
+    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
 }
 
 TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
@@ -138,9 +138,9 @@ TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
     Application->CreateForm(MainForm);
     // Without the system's full-screen magnifier (the GDI renderer here) the lens opens in the
     // outside mode, visible and usable.
-    const bool fullScreenAvailable = MainForm->MagnifierRuns && MainForm->FullscreenCursor1->Enabled();
+    const bool fullScreenAvailable = MainForm->MagnifierRuns && MainForm->SystemFullscreenModeItem->Enabled();
     EXPECT_EQ(MainForm->Lens.ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
-    EXPECT_TRUE(MainForm->ViewModes1->Items(MainForm->Lens.ViewMode)->Checked());
+    EXPECT_TRUE(MainForm->ViewModeMenu->Items(MainForm->Lens.ViewMode)->Checked());
     Application->DestroyForms();
     MainForm = nullptr;
     DeleteUserKey(Key);
