@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
                 MainForm->SetZoomLevel(2);
                 ApplyFullGeometry(s);
                 MainForm->SetViewMode(mode);
-                MainForm->SetColorEffect(0xFFFFFF);
+                MainForm->ApplyColourChoice(0xFFFFFF);
                 MainForm->Hide();
                 const TNotifyEvent tick = MainForm->RefreshTimer.OnTimer();
                 const double us = MedianMicros(frames, [&] { tick(MainForm); });
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
             s.ColorNegative = p.negative;
             MainForm->SetZoomLevel(zoom);
             MainForm->SetViewMode(vmFullscreen);
-            MainForm->SetColorEffect(0xFFFFFF);
+            MainForm->ApplyColourChoice(0xFFFFFF);
             MainForm->Hide();
             const double us = MedianMicros(frames, [&] { MainForm->OnFullscreenTickGdi(MainForm); });
             const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);

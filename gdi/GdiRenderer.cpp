@@ -2,18 +2,16 @@
 // enlarge, frame) and its presentation as the picture of the layered lens window.
 #include <algorithm>
 
+#include "gdi/GdiRenderer.h"
+
 #include "forms/Handles.h"
-#include "forms/Screen.h"
 #include "gdi/GdiplusFrame.h"
-#include "lens/MainUnit.h"
+#include "gdi/LensFrame.h"
 #include "magapi/ColorMatrix.h"
 #include "magapi/MagGeometry.h"
 
 namespace {
 constexpr DWORD PSna = 0x0030032A;  // brush AND NOT source
-constexpr UINT QuietTopmost = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
-                              SWP_NOSENDCHANGING | SWP_DEFERERASE;
-
 DWORD CaptureRopFor(COLORREF tint, bool negative) {
     if (tint == 0xFFFFFF) return negative ? NOTSRCCOPY : SRCCOPY;
     return negative ? PSna : MERGECOPY;
@@ -75,21 +73,22 @@ void DrawCursorAt(HDC dc, int32_t x, int32_t y) {
 }
 }  // namespace
 
-void TMainForm::StartMagGDI() {
-    CaptureBitmap = std::make_unique<TBitmap32>(Screen->Width(), Screen->Height());
-    EffectBitmap = std::make_unique<TBitmap32>(Screen->Width(), Screen->Height());
-    CursorPatch = std::make_unique<TBitmap32>(256, 256);
-    GpFrame = std::make_unique<GdiplusFrame>(*CaptureBitmap, *EffectBitmap);
-    SetMagLevel(Lens.ZoomLevel);
-    SetMagColor(Lens.MagColor);
+GdiRenderer::GdiRenderer() = default;
+GdiRenderer::~GdiRenderer() { Finish(); }
+
+void GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
+    FPicture = std::make_unique<TBitmap32>(displayWidth, displayHeight);
+    FEffect = std::make_unique<TBitmap32>(displayWidth, displayHeight);
+    FPointerPatch = std::make_unique<TBitmap32>(256, 256);
+    FGdiplus = std::make_unique<GdiplusFrame>(*FPicture, *FEffect);
 }
 
-void TMainForm::FinishMagGDI() {
-    RefreshTimer.SetEnabled(false);
-    GpFrame.reset();
-    CaptureBitmap.reset();
-    EffectBitmap.reset();
-    CursorPatch.reset();
+void GdiRenderer::Finish() {
+    // The GDI+ objects wrap the buffers' memory: they go first.
+    FGdiplus.reset();
+    FPicture.reset();
+    FEffect.reset();
+    FPointerPatch.reset();
 }
 
 namespace {
@@ -133,27 +132,27 @@ static bool ColourFromCapture(const LensState& s, TBitmap32& capture, TBitmap32&
     return false;
 }
 
-void TMainForm::EnlargeAndFrame() {
+void GdiRenderer::EnlargeAndFrame(const LensState& s, HPEN dashPen) {
     // The colour-processed capture, enlarged (and mirrored) into the picture, then the frame.
-    const Stretch d = StretchFor(Lens);
-    StretchBlt(CaptureBitmap->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, EffectBitmap->DC(), 0, 0,
-               Lens.SrcWidth, Lens.SrcHeight, SRCCOPY);
-    DrawBorder();
+    const Stretch d = StretchFor(s);
+    StretchBlt(FPicture->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, FEffect->DC(), 0, 0, s.SrcWidth,
+               s.SrcHeight, SRCCOPY);
+    DrawLensFrame(FPicture->DC(), s, dashPen);
 }
 
-void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
-    Lens.MagnifyBusy = true;
-    FollowCursor(Lens, x, y, Screen->Width(), Screen->Height());
+void GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight,
+                                 HPEN dashPen) {
+    FollowCursor(Lens, x, y, screenWidth, screenHeight);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     const bool raster = Lens.ColorEffect == 0 && Lens.FilterAlpha == 0;
     {
         WindowDC screen(GetDesktopWindow());
         if (raster) {
             const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
-            EffectBitmap->SetBrushColor(Lens.MagColor);
-            BitBlt(EffectBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
+            FEffect->SetBrushColor(Lens.MagColor);
+            BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
         } else {
-            BitBlt(CaptureBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
+            BitBlt(FPicture->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
         }
     }
     if (raster) {
@@ -162,103 +161,71 @@ void TMainForm::Magnify_GDI(int32_t x, int32_t y) {
             // The capture is coloured already, so the pointer's own rectangle goes through the
             // same operation on a patch; pixels it does not cover come back unchanged.
             const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
-            const int32_t cw = std::min(shape.Width, CursorPatch->Width());
-            const int32_t ch = std::min(shape.Height, CursorPatch->Height());
+            const int32_t cw = std::min(shape.Width, FPointerPatch->Width());
+            const int32_t ch = std::min(shape.Height, FPointerPatch->Height());
             const int32_t px = x - l - shape.HotX, py = y - t - shape.HotY;
-            BitBlt(CursorPatch->DC(), 0, 0, cw, ch, EffectBitmap->DC(), px, py, rop);
-            DrawPointer(CursorPatch->DC(), shape, shape.HotX, shape.HotY);
-            BitBlt(EffectBitmap->DC(), px, py, cw, ch, CursorPatch->DC(), 0, 0, rop);
+            BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FEffect->DC(), px, py, rop);
+            DrawPointer(FPointerPatch->DC(), shape, shape.HotX, shape.HotY);
+            BitBlt(FEffect->DC(), px, py, cw, ch, FPointerPatch->DC(), 0, 0, rop);
         }
     } else {
-        if (Lens.CaptureCursor) DrawCursorAt(CaptureBitmap->DC(), x - l, y - t);
-        ColourFromCapture(Lens, *CaptureBitmap, *EffectBitmap, *GpFrame);
+        if (Lens.CaptureCursor) DrawCursorAt(FPicture->DC(), x - l, y - t);
+        ColourFromCapture(Lens, *FPicture, *FEffect, *FGdiplus);
     }
-    EnlargeAndFrame();
-    Lens.MagnifyBusy = false;
+    EnlargeAndFrame(Lens, dashPen);
 }
 
-void TMainForm::Flip() {
-    MakeOpaque(*CaptureBitmap, Lens.FormWidth, Lens.FormHeight);
-    POINT pos{Lens.FormLeft, Lens.FormTop}, src{0, 0};
-    SIZE size{Lens.FormWidth, Lens.FormHeight};
-    (void)UpdateLayeredWindow(Handle(), nullptr, &pos, &size, CaptureBitmap->DC(), &src, 0, nullptr, ULW_OPAQUE);
+void GdiRenderer::Present(const LensState& s, HWND lens) {
+    MakeOpaque(*FPicture, s.FormWidth, s.FormHeight);
+    POINT pos{s.FormLeft, s.FormTop}, src{0, 0};
+    SIZE size{s.FormWidth, s.FormHeight};
+    (void)UpdateLayeredWindow(lens, nullptr, &pos, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
 }
 
-void TMainForm::OnWindowedTickGdi(TObject*) {
-    POINT p{};
-    GetCursorPos(&p);
-    if (!Lens.MagnifyBusy && CaptureBitmap) {
-        Magnify_GDI(p.x, p.y);
-        Flip();
-    }
-    if (Lens.ViewMode == vmCursor) (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
-    EndResizeOutside(p);
-}
-
-void TMainForm::Magnify_GDI_Pre(int32_t x, int32_t y) {
-    Lens.MagnifyBusy = true;
-    SourceAroundCursor(Lens, x, y, Screen->Width(), Screen->Height());
+void GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth,
+                                        int32_t screenHeight, HPEN dashPen) {
+    SourceAroundCursor(Lens, x, y, screenWidth, screenHeight);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     {
         WindowDC screen(GetDesktopWindow());
-        BitBlt(CaptureBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY | CAPTUREBLT);
+        BitBlt(FPicture->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY | CAPTUREBLT);
     }
     // The capture takes in layered windows, the lens too: its own picture area is blacked
     // out; the border stays.
     const int32_t bw = Lens.BorderWide;
-    BitBlt(CaptureBitmap->DC(), Lens.FormLeft - l + bw, Lens.FormTop - t + bw, Lens.FormWidth - 2 * bw,
+    BitBlt(FPicture->DC(), Lens.FormLeft - l + bw, Lens.FormTop - t + bw, Lens.FormWidth - 2 * bw,
            Lens.FormHeight - 2 * bw, nullptr, 0, 0, BLACKNESS);
-    if (Lens.CaptureCursor) DrawCursorAt(CaptureBitmap->DC(), x - l, y - t);
-    if (!ColourFromCapture(Lens, *CaptureBitmap, *EffectBitmap, *GpFrame)) {
-        EffectBitmap->SetBrushColor(Lens.MagColor);
-        BitBlt(EffectBitmap->DC(), 0, 0, w, h, CaptureBitmap->DC(), 0, 0,
+    if (Lens.CaptureCursor) DrawCursorAt(FPicture->DC(), x - l, y - t);
+    if (!ColourFromCapture(Lens, *FPicture, *FEffect, *FGdiplus)) {
+        FEffect->SetBrushColor(Lens.MagColor);
+        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0,
                CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
     }
-    EnlargeAndFrame();
-    Lens.MagnifyBusy = false;
+    EnlargeAndFrame(Lens, dashPen);
 }
 
-void TMainForm::OnAbsoluteOutsideTickGdi(TObject*) {
-    POINT p{};
-    GetCursorPos(&p);
-    if (!Lens.MagnifyBusy && CaptureBitmap) {
-        Magnify_GDI_Pre(p.x, p.y);
-        Flip();
-    }
-    EndResizeOutside(p);
-}
-
-void TMainForm::Magnify_GDI_Fullscreen() {
-    Lens.MagnifyBusy = true;
-    POINT p{};
-    GetCursorPos(&p);
-    const int32_t W = Width(), H = Height(), f = Lens.MagFactor;
+void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, int32_t W, int32_t H, HWND lens) {
+    const int32_t f = Lens.MagFactor;
     const int32_t l = p.x - p.x / f, t = p.y - p.y / f, w = W / f, h = H / f;
     if (Lens.FilterAlpha == 0) {
-        EffectBitmap->SetBrushColor(Lens.MagColor);
+        FEffect->SetBrushColor(Lens.MagColor);
         {
             WindowDC screen(GetDesktopWindow());
-            BitBlt(EffectBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
+            BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
         }
     } else {
         {
             WindowDC screen(GetDesktopWindow());
-            BitBlt(CaptureBitmap->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
+            BitBlt(FPicture->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
         }
-        if (Lens.ColorNegative) BitBlt(CaptureBitmap->DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
-        EffectBitmap->SetBrushColor(0x00FFFF);
-        BitBlt(EffectBitmap->DC(), 0, 0, w, h, CaptureBitmap->DC(), 0, 0, MERGECOPY);
-        AlphaOver(*EffectBitmap, *CaptureBitmap, w, h, Lens.FilterAlpha);
+        if (Lens.ColorNegative) BitBlt(FPicture->DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
+        FEffect->SetBrushColor(0x00FFFF);
+        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, MERGECOPY);
+        AlphaOver(*FEffect, *FPicture, w, h, Lens.FilterAlpha);
     }
-    StretchBlt(CaptureBitmap->DC(), 0, 0, W, H, EffectBitmap->DC(), 0, 0, w, h, SRCCOPY);
-    MakeOpaque(*CaptureBitmap, W, H);
+    StretchBlt(FPicture->DC(), 0, 0, W, H, FEffect->DC(), 0, 0, w, h, SRCCOPY);
+    MakeOpaque(*FPicture, W, H);
     SIZE size{W, H};
     POINT src{0, 0};
-    (void)UpdateLayeredWindow(Handle(), nullptr, nullptr, &size, CaptureBitmap->DC(), &src, 0, nullptr, ULW_OPAQUE);
-    (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
-    Lens.MagnifyBusy = false;
-}
-
-void TMainForm::OnFullscreenTickGdi(TObject*) {
-    if (!Lens.MagnifyBusy && CaptureBitmap) Magnify_GDI_Fullscreen();
+    (void)UpdateLayeredWindow(lens, nullptr, nullptr, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
 }

@@ -9,28 +9,28 @@
 void TMainForm::ToggleVerticalMirror(TObject*) {
     VerticalMirrorItem->SetChecked(!VerticalMirrorItem->Checked());
     Lens.MirrorVertical = VerticalMirrorItem->Checked();
-    SetMagLevel(Lens.ZoomLevel);
+    ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
 void TMainForm::ToggleHorizontalMirror(TObject*) {
     HorizontalMirrorItem->SetChecked(!HorizontalMirrorItem->Checked());
     Lens.MirrorHorizontal = HorizontalMirrorItem->Checked();
-    SetMagLevel(Lens.ZoomLevel);
+    ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
 void TMainForm::SetFilter(int32_t filter) {
     Lens.ColorFilter = filter;
-    SetColorEffect(Lens.MagColor);
+    ApplyColourChoice(Lens.MagColor);
 }
 void TMainForm::SetEffect(int32_t effect) {
     Lens.ColorEffect = effect;
-    SetColorEffect(0xFFFFFF);
+    ApplyColourChoice(0xFFFFFF);
 }
 
 void TMainForm::ToggleNegative(TObject*) {
     NegativeItem->SetChecked(!NegativeItem->Checked());
     Lens.ColorNegative = NegativeItem->Checked();
-    SetColorEffect(0xFFFFFF);
+    ApplyColourChoice(0xFFFFFF);
 }
 
 void TMainForm::TogglePointer(TObject*) {
@@ -39,7 +39,7 @@ void TMainForm::TogglePointer(TObject*) {
     if (MagnifierRuns) {
         // Whether the control draws the cursor is fixed when it is made: make a new one.
         (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
-        FinishMagAPI();
+        FinishMagnifierControl();
         SetViewMode(Lens.ViewMode);
     }
 }
@@ -66,9 +66,7 @@ void TMainForm::HideOrShow(TObject*) {
     Hide();
     if (MagnifierRuns) {
         // No magnifier runs while the lens is hidden, and the screen is left as it was.
-        FinishMagAPI();
-        if (FullscreenMagnified) ResetFullscreenMagnifier();
-        MagApi.Uninitialize();
+        ReleaseMagnifier();
     }
 }
 

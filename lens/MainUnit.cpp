@@ -142,7 +142,6 @@ void TMainForm::HandleCreate(TObject*) {
     SetCaption(Wide(CaptionText()));
     TrayIcon.SetVisible(true);
 
-    MagWindow = nullptr;
     SetViewMode(Lens.ViewMode);
 }
 
@@ -155,7 +154,7 @@ void TMainForm::HandleShow(TObject*) {
     // is shown the resolution is 1 ms, so every display refresh really gets a picture.
     if (!TimerPeriodRaised) TimerPeriodRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
     RefreshTimer.OnTimer()(this);
-    if (MagnifierRuns) DrawBorder();
+    if (MagnifierRuns) DrawFrame();
 }
 
 void TMainForm::HandleHide(TObject*) {
@@ -197,11 +196,9 @@ void TMainForm::ReleaseAndSave() {
     Released = true;
     RefreshTimer.SetEnabled(false);
     if (MagnifierRuns) {
-        FinishMagAPI();
-        if (FullscreenMagnified) ResetFullscreenMagnifier();
-        MagApi.Uninitialize();
+        ReleaseMagnifier();
     } else {
-        FinishMagGDI();
+        FinishGdiRenderer();
     }
     RegistrySettingsKey key;
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
@@ -213,7 +210,7 @@ LRESULT TMainForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // The magnifier control covers the picture only; the frame around it is the lens
         // window's own, drawn after every paint. A resize drag draws it itself.
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        if (MagnifierRuns && !Lens.Resizing) DrawBorder();
+        if (MagnifierRuns && !Lens.Resizing) DrawFrame();
         return r;
     }
     case WM_ERASEBKGND:
@@ -238,9 +235,9 @@ void TMainForm::DisplayChanged() {
     RefreshTimer.SetEnabled(false);
     // The buffers have the old screen size; the API stays initialised.
     if (MagnifierRuns)
-        FinishMagAPI();
+        FinishMagnifierControl();
     else
-        FinishMagGDI();
+        FinishGdiRenderer();
     if (Lens.ViewMode == vmCursor) {
         // The lens follows the cursor: only its size is fitted.
         if (Lens.FormWidth > Screen->Width()) Lens.FormWidth = Screen->Width();
@@ -266,7 +263,7 @@ void TMainForm::CompositionChanged() {
     CompositionEnabled = on != FALSE;
     MagnifierRuns = CompositionEnabled && MagApi.WindowedBound();
     if (MagnifierRuns) {
-        FinishMagGDI();
+        FinishGdiRenderer();
         MagApi.Initialize();
         if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;
         AbsoluteOutsideModeItem->SetEnabled(false);
@@ -274,13 +271,11 @@ void TMainForm::CompositionChanged() {
         SystemFullscreenModeItem->SetEnabled(FullscreenApiFound);
         SystemFullscreenModeItem->SetVisible(FullscreenApiFound);
     } else {
-        FinishMagAPI();
-        if (FullscreenMagnified) ResetFullscreenMagnifier();
-        MagApi.Uninitialize();
+        ReleaseMagnifier();
         // The advanced full screen needs the magnifier renderer: it becomes the outside mode,
         // as a stored one does at the start.
         if (Lens.ViewMode == vmFullscreen2) Lens.ViewMode = vmOutside;
-        if (!CaptureBitmap) StartMagGDI();
+        if (!Gdi.Running()) StartGdiRenderer();
         AbsoluteOutsideModeItem->SetEnabled(true);
         AbsoluteOutsideModeItem->SetVisible(true);
         SystemFullscreenModeItem->SetEnabled(false);

@@ -12,9 +12,9 @@
 #include "forms/Timer.h"
 #include "forms/TrayIcon.h"
 #include "lens/LensState.h"
+#include "gdi/GdiRenderer.h"
 #include "magapi/MagApi.h"
-
-class GdiplusFrame;
+#include "magapi/MagnifierRenderer.h"
 
 // The radio groups of the menu: the rows of one group set one value.
 enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWidth, BorderStyle };
@@ -49,9 +49,6 @@ public:
     // could be made, or where composition is on but the magnification API was never bound.
     bool CompositionEnabled = false;
     bool MagnifierRuns = false;
-    // Set while the system's full-screen magnifier holds a transform or colour effect of ours:
-    // it is put back to normal before the API is released (MagUninitialize does not promise to).
-    bool FullscreenMagnified = false;
     // The system's full-screen magnifier was found (Windows 8 and later); the advanced
     // full-screen mode is offered where it was and the magnifier renderer runs.
     bool FullscreenApiFound = false;
@@ -60,16 +57,10 @@ public:
     LOGBRUSH DashBrush{};
     DWORD DashStyle[2] = {};
 
-    // The magnification API renderer. The region belongs to the control once handed over.
-    HWND MagWindow = nullptr;
-    HRGN MagRegion = nullptr;
-    MagTransformMatrix MagTransform{};
-    POINT LastCursorPos{};
-
-    // The GDI renderer's buffers, and the GDI+ objects of the colour-matrix path, which live
-    // as long as the buffers.
-    std::unique_ptr<TBitmap32> CaptureBitmap, EffectBitmap, CursorPatch;
-    std::unique_ptr<GdiplusFrame> GpFrame;
+    // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
+    // control, its region and transform; the buffers and GDI+ objects of the GDI picture.
+    MagnifierRenderer Magnifier;
+    GdiRenderer Gdi;
 
     // Life cycle.
     void HandleCreate(TObject* Sender);
@@ -87,41 +78,36 @@ public:
     // The menu's view-mode command: the mode, then the lens shown.
     void EnterViewMode(TViewModes aMode);
 
-    // Windowed magnification through the magnifier control (magapi/WindowedMag.cpp).
-    void StartMagAPI();
-    void FinishMagAPI();
-    void SetMagLevel(int32_t aLevel);
+    // The steps that differ by renderer (Rendering.cpp).
+    void StartMagnifierControl();
+    void FinishMagnifierControl();
+    // The control gone, the system's full screen normal again, the API released.
+    void ReleaseMagnifier();
+    void StartGdiRenderer();
+    void FinishGdiRenderer();
+    void ApplyZoomAndMirrors(int32_t aLevel);
     void SetZoomLevel(int32_t z);
-    void Magnify(int32_t x, int32_t y);
+    // The colour of the picture from the state (tint values for the GDI renderer).
+    void ApplyColour(COLORREF aColor);
+    // A filter, effect or negative chosen: marks and colour.
+    void ApplyColourChoice(COLORREF c);
+    void MagnifyAt(int32_t x, int32_t y);
+    void MagnifyFullscreen();
+    void FollowInSystemFullscreen(bool always);
+    void RenderGdiFrame(int32_t x, int32_t y);
+    void RenderAbsoluteOutsideFrame(int32_t x, int32_t y);
+    void RenderGdiFullscreen();
+    void PresentGdiFrame();
+    // The tick handlers the view modes install.
     void OnWindowedTick(TObject* Sender);
-
-    // Colour transforms (magapi/ColorTransforms.cpp).
-    void SetMagColor(COLORREF aColor);
-    void SetColorEffect(COLORREF c);
-
-    // Full-screen magnification (magapi/FullscreenMag.cpp).
     void OnFullscreenTick(TObject* Sender);
     void OnSystemFullscreenTick(TObject* Sender);
-    void Magnify_Fullscreen();
-    void Magnify_Fullscreen2();
-    void Magnify_Fullscreen2_Forced();
-    // The normal screen again: identity colour effect and factor 1 at (0, 0).
-    void ResetFullscreenMagnifier();
-
-    // The GDI renderer (gdi/).
-    void StartMagGDI();
-    void FinishMagGDI();
-    void Magnify_GDI(int32_t x, int32_t y);
-    void Flip();
     void OnWindowedTickGdi(TObject* Sender);
-    void Magnify_GDI_Pre(int32_t x, int32_t y);
     void OnAbsoluteOutsideTickGdi(TObject* Sender);
-    void Magnify_GDI_Fullscreen();
     void OnFullscreenTickGdi(TObject* Sender);
 
     // The frame around the picture (Border.cpp).
-    void DrawBorder();
-    void DrawBorder_GDI();
+    void DrawFrame();
     void SetBorderWide(int32_t bw);
     void UseDashedBorder(TObject* Sender);
     void UseSolidBorder(TObject* Sender);
@@ -141,7 +127,7 @@ public:
     void Tick();
     // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed
     // over; nothing is made where no control exists.
-    void SetMagRegion(int32_t w, int32_t h, bool tick);
+    void SetPictureRegion(int32_t w, int32_t h, bool tick);
 
     // Menu commands and the tray icon (Commands.cpp).
     void ToggleVerticalMirror(TObject* Sender);
@@ -184,8 +170,8 @@ private:
     void RestoreTimerPeriod();
     // Releases the renderer that runs and writes the settings: once, at exit or session end.
     void ReleaseAndSave();
-    // Makes the magnifier control's mouse input the lens's own.
-    void PassControlInputToLens();
+    // Clears the lens window's own picture.
+    void ClearWindow();
     bool TimerPeriodRaised = false;
     bool Released = false;
 };

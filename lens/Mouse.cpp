@@ -18,18 +18,6 @@ DragButton ButtonOf(TMouseButton b) {
 
 void TMainForm::Tick() { RefreshTimer.OnTimer()(this); }
 
-void TMainForm::SetMagRegion(int32_t w, int32_t h, bool tick) {
-    // The control owns each region handed to it and frees the one it replaces. Without a
-    // control nobody would own it: none is made.
-    if (!MagWindow) {
-        if (tick) Tick();
-        return;
-    }
-    MagRegion = CreateRectRgn(0, 0, w, h);
-    if (tick) Tick();
-    (void)SetWindowRgn(MagWindow, MagRegion, TRUE);
-}
-
 void TMainForm::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crSizeAll);
     BeginDrag(Lens, ButtonOf(Button), X, Y);
@@ -49,17 +37,17 @@ void TMainForm::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
         };
         switch (ResizeUpdateOrder(X, Y, Lens.DragPrevX, Lens.DragPrevY)) {
         case ResizeOrder::RegionBorder:
-            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            DrawBorder();
+            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            DrawFrame();
             break;
         case ResizeOrder::SizeBorderRegion:
             size();
-            DrawBorder();
-            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            DrawFrame();
+            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
             break;
         case ResizeOrder::RegionBorderSize:
-            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            DrawBorder();
+            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            DrawFrame();
             size();
             break;
         case ResizeOrder::OverlapWidthSizeBorderRegion:
@@ -67,11 +55,11 @@ void TMainForm::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
             // First the overlap of the old and the new picture.
             const bool width = ResizeUpdateOrder(X, Y, Lens.DragPrevX, Lens.DragPrevY) ==
                                ResizeOrder::OverlapWidthSizeBorderRegion;
-            SetMagRegion(width ? Lens.DragPrevViewWidth : Lens.ViewWidth,
+            SetPictureRegion(width ? Lens.DragPrevViewWidth : Lens.ViewWidth,
                          width ? Lens.ViewHeight : Lens.DragPrevViewHeight, true);
             size();
-            DrawBorder();
-            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, true);
+            DrawFrame();
+            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
             break;
         }
         }
@@ -121,8 +109,8 @@ void TMainForm::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
 
 void TMainForm::FixSizeToZoom(TObject*) {
     if (!FixWindowSize(Lens, Screen->Width(), Screen->Height())) return;
-    if (MagnifierRuns) SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
+    if (MagnifierRuns) SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);
-    DrawBorder();
+    DrawFrame();
     Tick();
 }

@@ -37,22 +37,22 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         if (old == vmFullscreen && aMode != vmFullscreen && aMode != vmFullscreen2) {
             if (Lens.CaptureCursor) {
                 // Recreated so that the control draws the magnified cursor again.
-                FinishMagAPI();
-                StartMagAPI();
+                FinishMagnifierControl();
+                StartMagnifierControl();
             }
-            SetMagRegion(Lens.ViewWidth, Lens.ViewHeight, false);
-            if (MagWindow) (void)SetWindowPos(MagWindow, HWND_TOP, Lens.BorderWide, Lens.BorderWide, 0, 0, SWP_NOSIZE);
+            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
+            Magnifier.PlaceControl(Lens.BorderWide, Lens.BorderWide);
         }
         if (old == vmFullscreen2 && aMode != vmFullscreen2) {
-            ResetFullscreenMagnifier();
+            Magnifier.ResetSystemFullscreen();
             MagApi.Uninitialize();
             MagApi.Initialize();
         }
     } else {
-        if (!CaptureBitmap) StartMagGDI();
+        if (!Gdi.Running()) StartGdiRenderer();
         if ((aMode == vmFullscreen || aMode == vmCursor) && Lens.ColorEffect != 0) {
             Lens.ColorEffect = 0;
-            SetColorEffect(0xFFFFFF);
+            ApplyColourChoice(0xFFFFFF);
             EffectMenu->SetEnabled(false);
         }
     }
@@ -77,11 +77,11 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     };
     auto startWindowedApi = [this] {
         RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnWindowedTick));
-        StartMagAPI();
+        StartMagnifierControl();
         if (!MagnifierRuns) return;
-        SetMagColor(Lens.MagColor);
-        SetMagLevel(Lens.ZoomLevel);
-        DrawBorder();
+        ApplyColour(Lens.MagColor);
+        ApplyZoomAndMirrors(Lens.ZoomLevel);
+        DrawFrame();
     };
 
     switch (aMode) {
@@ -141,18 +141,18 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         if (api) {
             if (Lens.CaptureCursor) {
                 // The real cursor stays visible above the lens; the control draws none.
-                FinishMagAPI();
+                FinishMagnifierControl();
                 Lens.CaptureCursor = false;
-                StartMagAPI();
+                StartMagnifierControl();
                 Lens.CaptureCursor = true;
             } else {
-                StartMagAPI();
+                StartMagnifierControl();
             }
             if (!MagnifierRuns) break;
-            SetMagRegion(Screen->Width(), Screen->Height(), false);
-            (void)SetWindowPos(MagWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-            SetMagColor(Lens.MagColor);
-            SetMagLevel(Lens.ZoomLevel);
+            SetPictureRegion(Screen->Width(), Screen->Height(), false);
+            Magnifier.PlaceControl(0, 0);
+            ApplyColour(Lens.MagColor);
+            ApplyZoomAndMirrors(Lens.ZoomLevel);
             RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnFullscreenTick));
         } else {
             RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnFullscreenTickGdi));
@@ -161,9 +161,9 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         break;
     case vmFullscreen2:
         if (old == vmFullscreen2)
-            ResetFullscreenMagnifier();
+            Magnifier.ResetSystemFullscreen();
         else
-            FinishMagAPI();
+            FinishMagnifierControl();
         MagApi.Uninitialize();
         Lens.ViewMode = vmFullscreen2;
         Mark(MenuGroup::ViewMode, vmFullscreen2);
@@ -172,8 +172,8 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         OnMouseDown = {};
         OnMouseMove = {};
         MagApi.Initialize();
-        Magnify_Fullscreen2_Forced();
-        SetMagColor(Lens.MagColor);
+        FollowInSystemFullscreen(true);
+        ApplyColour(Lens.MagColor);
         CaptureSpeedMenu->SetEnabled(false);
         RefreshTimer.SetInterval(static_cast<UINT>(1000 / DisplayRefreshRate()));
         RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnSystemFullscreenTick));

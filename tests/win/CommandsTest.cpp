@@ -120,9 +120,9 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
     // The cursor switch rebuilds the control with or without the magnified cursor.
     if (Api()) {
         MainForm->PointerItem->Click();
-        EXPECT_FALSE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        EXPECT_FALSE(GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
         MainForm->PointerItem->Click();
-        EXPECT_TRUE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        EXPECT_TRUE(GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     }
     // Always on top.
     auto topmost = [] { return (GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
@@ -159,11 +159,11 @@ TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
     EXPECT_FALSE(MainForm->Visible());
     EXPECT_FALSE(MainForm->RefreshTimer.Enabled());
     EXPECT_EQ(MainForm->HideShowItem->Caption(), L"显示/隐藏");
-    EXPECT_EQ(MainForm->MagWindow, nullptr);  // no magnifier runs while hidden
+    EXPECT_EQ(MainForm->Magnifier.Control(), nullptr);  // no magnifier runs while hidden
     MainForm->HideShowItem->Click();
     EXPECT_TRUE(MainForm->Visible());
     EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
-    EXPECT_EQ(MainForm->MagWindow != nullptr, Api());
+    EXPECT_EQ(MainForm->Magnifier.Control() != nullptr, Api());
 
     Tray(WM_LBUTTONDOWN);
     EXPECT_FALSE(MainForm->Visible());
@@ -236,7 +236,7 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     EXPECT_TRUE(MainForm->Visible());
     EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
     if (!Api()) {
-        EXPECT_EQ(MainForm->CaptureBitmap->Width(), 1280);  // buffers of the new size
+        EXPECT_EQ(MainForm->Gdi.Picture()->Width(), 1280);  // buffers of the new size
     }
 
     // In the cursor mode only the size is fitted.
@@ -266,10 +266,10 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_FALSE(MainForm->Visible());
     EXPECT_FALSE(MainForm->RefreshTimer.Enabled());
-    EXPECT_EQ(MainForm->CaptureBitmap, nullptr);
+    EXPECT_EQ(MainForm->Gdi.Picture(), nullptr);
     MainForm->HideShowItem->Click();
     EXPECT_TRUE(MainForm->Visible());
-    EXPECT_EQ(MainForm->CaptureBitmap != nullptr, !Api());
+    EXPECT_EQ(MainForm->Gdi.Picture() != nullptr, !Api());
 }
 
 TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
@@ -284,8 +284,8 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
         SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_EQ(MainForm->MagnifierRuns, on != FALSE);
         EXPECT_EQ(MainForm->CompositionEnabled, on != FALSE);
-        EXPECT_EQ(MainForm->MagWindow != nullptr, on != FALSE);
-        EXPECT_EQ(MainForm->CaptureBitmap != nullptr, on == FALSE);
+        EXPECT_EQ(MainForm->Magnifier.Control() != nullptr, on != FALSE);
+        EXPECT_EQ(MainForm->Gdi.Picture() != nullptr, on == FALSE);
         EXPECT_EQ(MainForm->AbsoluteOutsideModeItem->Visible(), on == FALSE);
         EXPECT_TRUE(MainForm->Visible());
         EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
@@ -300,7 +300,7 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
     EXPECT_TRUE(MainForm->CompositionEnabled);  // composition is on; the renderer stays GDI
     EXPECT_FALSE(MainForm->MagnifierRuns);
-    EXPECT_NE(MainForm->CaptureBitmap, nullptr);
+    EXPECT_NE(MainForm->Gdi.Picture(), nullptr);
     EXPECT_TRUE(MainForm->Visible());
 }
 
@@ -349,8 +349,8 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         EXPECT_EQ(StoredZoom(), 4u) << c.name;
         EXPECT_EQ(LensAlpha(), 0) << c.name;
         EXPECT_FALSE(MainForm->RefreshTimer.Enabled()) << c.name;
-        EXPECT_EQ(MainForm->MagWindow, nullptr) << c.name;
-        EXPECT_EQ(MainForm->CaptureBitmap, nullptr) << c.name;
+        EXPECT_EQ(MainForm->Magnifier.Control(), nullptr) << c.name;
+        EXPECT_EQ(MainForm->Gdi.Picture(), nullptr) << c.name;
         // Once only: the other windows' messages and the destruction write nothing more.
         DeleteUserKey(Key);
         for (HWND other : {Application->Handle(), MainForm->Handle()}) SendMessageW(other, WM_ENDSESSION, TRUE, 0);

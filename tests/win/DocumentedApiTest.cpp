@@ -45,14 +45,14 @@ TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
     ASSERT_TRUE(Api());
     for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmFullscreen}) {
         MainForm->SetViewMode(mode);
-        ASSERT_NE(MainForm->MagWindow, nullptr);
+        ASSERT_NE(MainForm->Magnifier.Control(), nullptr);
         // Everything painted and no tick to come: nothing waits for WM_PAINT any more.
         MainForm->RefreshTimer.SetEnabled(false);
         PumpFor(30);
-        UpdateWindow(MainForm->MagWindow);
-        ASSERT_FALSE(GetUpdateRect(MainForm->MagWindow, nullptr, FALSE));
+        UpdateWindow(MainForm->Magnifier.Control());
+        ASSERT_FALSE(GetUpdateRect(MainForm->Magnifier.Control(), nullptr, FALSE));
         MainForm->Tick();
-        EXPECT_TRUE(GetUpdateRect(MainForm->MagWindow, nullptr, FALSE)) << "mode " << mode;
+        EXPECT_TRUE(GetUpdateRect(MainForm->Magnifier.Control(), nullptr, FALSE)) << "mode " << mode;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
         for (TMenuItem* mirror : {MainForm->VerticalMirrorItem, MainForm->HorizontalMirrorItem}) {
             mirror->Click();
             MagTransformMatrix shown{};
-            ASSERT_TRUE(transformOfControl(MainForm->MagWindow, &shown));
+            ASSERT_TRUE(transformOfControl(MainForm->Magnifier.Control(), &shown));
             const bool vertical = mirror == MainForm->VerticalMirrorItem;
             const float factor = vertical ? shown.v[0][0] : shown.v[1][1];
             const bool state = vertical ? MainForm->Lens.MirrorVertical : MainForm->Lens.MirrorHorizontal;
@@ -145,7 +145,7 @@ TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
     RECT r = Rect(MainForm->Handle());
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The control answers hit tests as transparent, so the lens gets the mouse.
-    EXPECT_EQ(SendMessageW(MainForm->MagWindow, WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
+    EXPECT_EQ(SendMessageW(MainForm->Magnifier.Control(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
     // A resize goes on while the pointer is over the picture, whichever window the point names.
     MainForm->Lens.Resizing = true;
     SetCursorPos(middle.x, middle.y);
@@ -210,8 +210,8 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(MainForm->CompositionEnabled) << round;
         EXPECT_FALSE(MainForm->MagnifierRuns) << round;
-        EXPECT_EQ(MainForm->MagWindow, nullptr);
-        ASSERT_NE(MainForm->CaptureBitmap, nullptr);
+        EXPECT_EQ(MainForm->Magnifier.Control(), nullptr);
+        ASSERT_NE(MainForm->Gdi.Picture(), nullptr);
         EXPECT_EQ(MainForm->Lens.ViewMode, vmOutsidepre);
         EXPECT_EQ(MainForm->RefreshTimer.OnTimer(), Bind(MainForm, &TMainForm::OnAbsoluteOutsideTickGdi));
         EXPECT_TRUE(MainForm->AbsoluteOutsideModeItem->Visible());
@@ -224,12 +224,12 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
         EXPECT_FALSE(GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags));
         POINT pos{MainForm->Lens.FormLeft, MainForm->Lens.FormTop}, src{0, 0};
         SIZE size{MainForm->Lens.FormWidth, MainForm->Lens.FormHeight};
-        EXPECT_TRUE(UpdateLayeredWindow(MainForm->Handle(), nullptr, &pos, &size, MainForm->CaptureBitmap->DC(), &src,
+        EXPECT_TRUE(UpdateLayeredWindow(MainForm->Handle(), nullptr, &pos, &size, MainForm->Gdi.Picture()->DC(), &src,
                                         0, nullptr, ULW_OPAQUE));
         // The frame is in the picture, not on the window.
         MainForm->Tick();
         GdiFlush();
-        EXPECT_EQ(MainForm->CaptureBitmap->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
+        EXPECT_EQ(MainForm->Gdi.Picture()->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
         // Composition reported again: the API is still bound and is tried again.
         SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_TRUE(MainForm->Visible());
@@ -239,7 +239,7 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
     SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
     EXPECT_TRUE(MainForm->MagnifierRuns);
-    EXPECT_NE(MainForm->MagWindow, nullptr);
+    EXPECT_NE(MainForm->Magnifier.Control(), nullptr);
     EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);
 }
 
@@ -251,9 +251,9 @@ TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     auto cycle = [] {
         MainForm->FullscreenModeItem->Click();
         MainForm->HideShowItem->Click();
-        ASSERT_EQ(MainForm->MagWindow, nullptr);
+        ASSERT_EQ(MainForm->Magnifier.Control(), nullptr);
         MainForm->OutsideModeItem->Click();
-        ASSERT_NE(MainForm->MagWindow, nullptr);
+        ASSERT_NE(MainForm->Magnifier.Control(), nullptr);
     };
     cycle();
     const DWORD objects = ProcessGdiObjects();

@@ -119,7 +119,7 @@ protected:
         MainForm->SetViewMode(vmOutside);
         MainForm->SetZoomLevel(zoom);
         MainForm->SetViewMode(vmOutside);  // the span follows the new zoom
-        MainForm->SetColorEffect(0xFFFFFF);
+        MainForm->ApplyColourChoice(0xFFFFFF);
         s.MirrorVertical = mirrorV;
         s.MirrorHorizontal = mirrorH;
     }
@@ -128,7 +128,7 @@ protected:
     // Returns the number of pixels that differ (and reports the first).
     int CompareView(const Colour& c, const std::string& what) {
         const LensState& s = MainForm->Lens;
-        const TBitmap32& cap = *MainForm->CaptureBitmap;
+        const TBitmap32& cap = *MainForm->Gdi.Picture();
         GdiFlush();
         int wrong = 0;
         for (int cy = 0; cy < s.ViewHeight; ++cy) {
@@ -157,7 +157,7 @@ protected:
         SetCursorPos(800, 250);
         SetCursor(pointer);
         PumpFor(20);
-        MainForm->Magnify_GDI(800, 250);
+        MainForm->RenderGdiFrame(800, 250);
         const LensState& s = MainForm->Lens;
         TBitmap32 own(s.SrcWidth, s.SrcHeight);
         for (int y = 0; y < s.SrcHeight; ++y)
@@ -175,7 +175,7 @@ protected:
         GdiFlush();
         int wrong = 0;
         changed = 0;
-        const TBitmap32& cap = *MainForm->CaptureBitmap;
+        const TBitmap32& cap = *MainForm->Gdi.Picture();
         for (int cy = 0; cy < s.ViewHeight && cy < s.SrcSpanY; ++cy)
             for (int cx = 0; cx < s.ViewWidth && cx < s.SrcSpanX; ++cx) {
                 const int sx = cx / 2, sy = cy / 2;
@@ -252,7 +252,7 @@ TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
     };
     for (const Case& c : cases) {
         Configure(c.zoom, c.mirrorV, c.mirrorH, c.colour);
-        MainForm->Magnify_GDI(800, 250);  // the source lies inside the pattern at every zoom
+        MainForm->RenderGdiFrame(800, 250);  // the source lies inside the pattern at every zoom
         ASSERT_GE(MainForm->Lens.SrcLeft, PatX) << c.name;
         ASSERT_LE(MainForm->Lens.SrcTop + MainForm->Lens.SrcHeight, PatY + PatH) << c.name;
         EXPECT_EQ(CompareView(c.colour, c.name), 0) << c.name;
@@ -271,7 +271,7 @@ TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     MainForm->Lens.CaptureCursor = true;
     while (ShowCursor(FALSE) >= 0) {
     }
-    MainForm->Magnify_GDI(800, 250);
+    MainForm->RenderGdiFrame(800, 250);
     while (ShowCursor(TRUE) < 0) {
     }
     EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
@@ -300,9 +300,9 @@ TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
     s.FormTop = 150;
     MainForm->SetViewMode(vmOutsidepre);
     MainForm->Hide();
-    MainForm->Magnify_GDI_Pre(800, 250);
+    MainForm->RenderAbsoluteOutsideFrame(800, 250);
     EXPECT_EQ(s.FormLeft, 850);  // the lens does not move
-    const TBitmap32& cap = *MainForm->CaptureBitmap;
+    const TBitmap32& cap = *MainForm->Gdi.Picture();
     GdiFlush();
     int wrong = 0, black = 0;
     for (int cy = 0; cy < s.ViewHeight; ++cy)
@@ -324,8 +324,8 @@ TEST_F(GdiFrames, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
     MainForm->Hide();
     for (auto [x, left] : {std::pair{0, 0}, std::pair{1919, 960}}) {
         SetCursorPos(x, 0);
-        MainForm->Magnify_GDI_Fullscreen();
-        const TBitmap32& cap = *MainForm->CaptureBitmap;
+        MainForm->RenderGdiFullscreen();
+        const TBitmap32& cap = *MainForm->Gdi.Picture();
         GdiFlush();
         int wrong = 0, checked = 0;
         for (int Y = 2 * PatY; Y < 2 * (PatY + PatH) && Y < 1080; Y += 3)

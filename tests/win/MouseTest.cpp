@@ -84,7 +84,7 @@ TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
     EXPECT_EQ(MainForm->Lens.ViewWidth, 1820 - 2);
     if (MainForm->MagnifierRuns) {
         RECT box{};
-        GetWindowRgnBox(MainForm->MagWindow, &box);
+        GetWindowRgnBox(MainForm->Magnifier.Control(), &box);
         EXPECT_EQ(box.right, MainForm->Lens.ViewWidth);
         EXPECT_EQ(box.bottom, MainForm->Lens.ViewHeight);
     }
@@ -196,7 +196,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
             }
             EXPECT_EQ(MainForm->BorderWidthMenu->Items(BorderWideItem(n))->Checked(), true);
             const LensState& s = MainForm->Lens;
-            MainForm->DrawBorder();
+            MainForm->DrawFrame();
             GdiFlush();
             int wrong = 0;
             for (int y = 0; y < s.FormHeight; ++y)
@@ -207,7 +207,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
                     if (MainForm->MagnifierRuns) {
                         got = GetPixel(MainForm->Canvas().Handle(), x, y);
                     } else {
-                        const uint32_t p = MainForm->CaptureBitmap->Pixel(x, y);
+                        const uint32_t p = MainForm->Gdi.Picture()->Pixel(x, y);
                         got = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
                     }
                     if (got != want && wrong++ == 0)

@@ -169,7 +169,7 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
         MainForm->Lens.ColorFilter = s.filter;
         MainForm->Lens.ColorNegative = s.negative;
         MainForm->SetViewMode(m);
-        MainForm->SetColorEffect(0xFFFFFF);
+        MainForm->ApplyColourChoice(0xFFFFFF);
     };
     for (const Setting& s : settings) {
         apply(s);

@@ -4,7 +4,7 @@
 TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     MainForm->SetViewMode(vmOutside);
     MainForm->Lens.MirrorVertical = true;
-    MainForm->SetMagLevel(2);
+    MainForm->ApplyZoomAndMirrors(2);
     const Call* t = Last("MagSetWindowTransform");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Values[0], -2.0f);
@@ -44,7 +44,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[0], 2.0f);
     EXPECT_EQ(f->Values[1], 500.0f);
     EXPECT_EQ(f->Values[2], 250.0f);
-    EXPECT_EQ(MainForm->MagWindow, nullptr);  // no control in this mode
+    EXPECT_EQ(MainForm->Magnifier.Control(), nullptr);  // no control in this mode
     EXPECT_EQ(LensAlpha(), 0);                // and the lens itself is invisible
 
     // A resting cursor costs no call; a zoom change still goes through at once.
@@ -84,25 +84,25 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
 
 TEST_F(ViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
     MainForm->SetViewMode(vmFullscreen);
-    EXPECT_FALSE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
-    const HWND fullScreenControl = MainForm->MagWindow;
+    EXPECT_FALSE(GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+    const HWND fullScreenControl = MainForm->Magnifier.Control();
     MainForm->SetViewMode(vmOutside);
-    EXPECT_NE(MainForm->MagWindow, fullScreenControl);
-    EXPECT_TRUE(GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+    EXPECT_NE(MainForm->Magnifier.Control(), fullScreenControl);
+    EXPECT_TRUE(GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     RECT box{};
-    GetWindowRgnBox(MainForm->MagWindow, &box);
+    GetWindowRgnBox(MainForm->Magnifier.Control(), &box);
     EXPECT_EQ(box.right, 480);
     EXPECT_EQ(box.bottom, 270);
     POINT at{0, 0};
-    MapWindowPoints(MainForm->MagWindow, MainForm->Handle(), &at, 1);
+    MapWindowPoints(MainForm->Magnifier.Control(), MainForm->Handle(), &at, 1);
     EXPECT_EQ(at.x, 1);
     EXPECT_EQ(at.y, 1);
     // Without the cursor option the control is kept.
     MainForm->Lens.CaptureCursor = false;
     MainForm->SetViewMode(vmFullscreen);
-    const HWND kept = MainForm->MagWindow;
+    const HWND kept = MainForm->Magnifier.Control();
     MainForm->SetViewMode(vmOutside);
-    EXPECT_EQ(MainForm->MagWindow, kept);
+    EXPECT_EQ(MainForm->Magnifier.Control(), kept);
 }
 
 TEST_F(ViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {

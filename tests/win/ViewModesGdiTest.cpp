@@ -3,7 +3,7 @@
 
 TEST_F(ViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
     MainForm->Lens.ColorEffect = 3;
-    MainForm->SetColorEffect(0xFFFFFF);
+    MainForm->ApplyColourChoice(0xFFFFFF);
     MainForm->SetViewMode(vmCursor);
     EXPECT_EQ(MainForm->Lens.ColorEffect, 0);
     EXPECT_TRUE(MainForm->EffectMenu->Items(0)->Checked());

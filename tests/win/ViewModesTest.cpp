@@ -17,8 +17,8 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     // full-screen entry points, which a win7 system does not resolve.
     EXPECT_EQ(MainForm->AbsoluteOutsideModeItem->Visible(), !Api());
     EXPECT_EQ(MainForm->SystemFullscreenModeItem->Visible(), win8OrLater);
-    EXPECT_EQ(MainForm->MagWindow != nullptr, Api());
-    EXPECT_EQ(MainForm->CaptureBitmap != nullptr, !Api());
+    EXPECT_EQ(MainForm->Magnifier.Control() != nullptr, Api());
+    EXPECT_EQ(MainForm->Gdi.Picture() != nullptr, !Api());
 }
 
 TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
@@ -82,13 +82,13 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             if (Api()) {
                 RECT box{};
                 const bool control = r.mode != vmFullscreen2;
-                ASSERT_EQ(MainForm->MagWindow != nullptr, control) << what;
+                ASSERT_EQ(MainForm->Magnifier.Control() != nullptr, control) << what;
                 if (control) {
-                    ASSERT_NE(GetWindowRgnBox(MainForm->MagWindow, &box), ERROR) << what;
+                    ASSERT_NE(GetWindowRgnBox(MainForm->Magnifier.Control(), &box), ERROR) << what;
                     EXPECT_EQ(box.right, r.fullScreen ? 1920 : s.ViewWidth) << what;
                     EXPECT_EQ(box.bottom, r.fullScreen ? 1080 : s.ViewHeight) << what;
                     // The control draws the magnified cursor except over the whole screen.
-                    const bool cursor = GetWindowLongPtrW(MainForm->MagWindow, GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
+                    const bool cursor = GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
                     EXPECT_EQ(cursor, !r.fullScreen) << what;
                 }
             }
@@ -103,7 +103,7 @@ TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
     const LensState& s = MainForm->Lens;
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
-    if (!Api()) MainForm->Flip();
+    if (!Api()) MainForm->PresentGdiFrame();
     EXPECT_EQ(Rect(MainForm->Handle()).left, 759);
     EXPECT_EQ(Rect(MainForm->Handle()).top, 500 - 135);
     if (Api()) {

@@ -1,0 +1,214 @@
+// The lens's steps that differ by renderer: starting and finishing it, zoom and mirrors,
+// colour, and the tick handlers the view modes install. The renderer objects do their part;
+// the order of the steps, the menu marks and the lens window's own placement stay here.
+#include "forms/Screen.h"
+#include "lens/MainUnit.h"
+#include "magapi/ColorMatrix.h"
+
+namespace {
+constexpr UINT QuietTopmost = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
+                              SWP_NOSENDCHANGING | SWP_DEFERERASE;
+}  // namespace
+
+void TMainForm::ClearWindow() {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    Canvas().FillRect(client);
+}
+
+void TMainForm::StartMagnifierControl() {
+    if (Magnifier.Control()) return;
+    ClearWindow();  // the old picture goes
+    if (Lens.ViewMode == vmFullscreen2) return;  // the system's full-screen magnifier needs no control
+    if (Magnifier.CreateControl(Handle(), Lens, Lens.CaptureCursor, Screen->Width(), Screen->Height())) return;
+    // No control: the GDI renderer takes over for real, as when composition goes off (the API
+    // stays loaded for a later composition change), in the absolute outside mode.
+    MagApi.Uninitialize();
+    MagnifierRuns = false;
+    StartGdiRenderer();
+    Lens.ViewMode = vmOutsidepre;
+    AbsoluteOutsideModeItem->SetEnabled(true);
+    AbsoluteOutsideModeItem->SetVisible(true);
+    SystemFullscreenModeItem->SetEnabled(false);
+    SystemFullscreenModeItem->SetVisible(false);
+}
+
+void TMainForm::FinishMagnifierControl() {
+    RefreshTimer.SetEnabled(false);
+    Magnifier.DestroyControl();
+    ClearWindow();
+}
+
+void TMainForm::ReleaseMagnifier() {
+    FinishMagnifierControl();
+    if (Magnifier.SystemFullscreenSet()) Magnifier.ResetSystemFullscreen();
+    MagApi.Uninitialize();
+}
+
+void TMainForm::StartGdiRenderer() {
+    Gdi.Start(Screen->Width(), Screen->Height());
+    ApplyZoomAndMirrors(Lens.ZoomLevel);
+    ApplyColour(Lens.MagColor);
+}
+
+void TMainForm::FinishGdiRenderer() {
+    RefreshTimer.SetEnabled(false);
+    Gdi.Finish();
+}
+
+void TMainForm::SetPictureRegion(int32_t w, int32_t h, bool tick) {
+    if (tick)
+        Magnifier.SetRegion(w, h, [this] { Tick(); });
+    else
+        Magnifier.SetRegion(w, h);
+}
+
+void TMainForm::ApplyZoomAndMirrors(int32_t aLevel) {
+    Lens.ZoomLevel = aLevel;
+    if (MagnifierRuns && !Magnifier.ApplyTransform(Lens)) {
+        // The system refused the mirrors: no mark claims a mirror that is not shown.
+        VerticalMirrorItem->SetChecked(false);
+        HorizontalMirrorItem->SetChecked(false);
+    }
+    if (Lens.ViewMode == vmFullscreen2) {
+        FollowInSystemFullscreen(true);
+        RefreshTimer.SetEnabled(false);
+        if (Lens.MagFactor > 1 && Visible()) RefreshTimer.SetEnabled(true);
+    }
+}
+
+void TMainForm::SetZoomLevel(int32_t z) {
+    Lens.ZoomLevel = z;
+    Lens.MagFactor = z;
+    ApplyZoomAndMirrors(z);
+    ApplyZoomGeometry(Lens);
+    Mark(MenuGroup::Zoom, z);
+}
+
+void TMainForm::ApplyColour(COLORREF aColor) {
+    Lens.MagColor = aColor;
+    if (MagnifierRuns) {
+        Magnifier.ApplyColour(Lens);
+        return;
+    }
+    // The GDI renderer reads the effect and the negative itself.
+    const GdiTint tint = GdiTintFor(Lens.ColorFilter);
+    Lens.MagColor = tint.MagColor;
+    Lens.FilterAlpha = tint.FilterAlpha;
+}
+
+void TMainForm::ApplyColourChoice(COLORREF c) {
+    // The GDI renderer offers no effect where the lens follows the cursor or covers the screen.
+    if (!MagnifierRuns && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
+        Lens.ColorEffect = 0;
+    Mark(MenuGroup::Filter, Lens.ColorFilter);
+    Mark(MenuGroup::Effect, Lens.ColorEffect);
+    Lens.MagColor = c;
+    ApplyColour(c);
+}
+
+void TMainForm::EndResizeOutside(POINT p) {
+    // Over the picture the point may name the control or the lens: both are the lens's.
+    if (!Lens.Resizing) return;
+    const HWND under = WindowFromPoint(p);
+    if (under && GetAncestor(under, GA_ROOT) == Handle()) return;
+    if (MagnifierRuns) DrawFrame();
+    Lens.DragChanged = false;
+    Lens.Resizing = false;
+    SetCursor(crHandPoint);
+}
+
+// The magnifier control.
+
+void TMainForm::MagnifyAt(int32_t x, int32_t y) {
+    Lens.MagnifyBusy = true;
+    Magnifier.ShowWindowed(Lens, x, y, Screen->Width(), Screen->Height());
+    if (Lens.ViewMode == vmCursor)
+        (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0,
+                           SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
+                               SWP_DEFERERASE);
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::OnWindowedTick(TObject*) {
+    POINT p{};
+    GetCursorPos(&p);
+    EndResizeOutside(p);
+    if (!Lens.MagnifyBusy) MagnifyAt(p.x, p.y);
+}
+
+void TMainForm::MagnifyFullscreen() {
+    Lens.MagnifyBusy = true;
+    POINT p{};
+    GetCursorPos(&p);
+    Magnifier.ShowFullscreen(Lens, p, Width(), Height());
+    // Back on top of the topmost windows on every tick.
+    (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::OnFullscreenTick(TObject*) {
+    if (!Lens.MagnifyBusy) MagnifyFullscreen();
+}
+
+void TMainForm::FollowInSystemFullscreen(bool always) {
+    Lens.MagnifyBusy = true;
+    POINT p{};
+    GetCursorPos(&p);
+    Magnifier.FollowInSystemFullscreen(Lens, p, Screen->Width(), Screen->Height(), always);
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::OnSystemFullscreenTick(TObject*) {
+    if (!Lens.MagnifyBusy) FollowInSystemFullscreen(false);
+}
+
+// The GDI renderer.
+
+void TMainForm::RenderGdiFrame(int32_t x, int32_t y) {
+    Lens.MagnifyBusy = true;
+    Gdi.RenderWindowed(Lens, x, y, Screen->Width(), Screen->Height(), DashPen);
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::PresentGdiFrame() { Gdi.Present(Lens, Handle()); }
+
+void TMainForm::OnWindowedTickGdi(TObject*) {
+    POINT p{};
+    GetCursorPos(&p);
+    if (!Lens.MagnifyBusy && Gdi.Running()) {
+        RenderGdiFrame(p.x, p.y);
+        PresentGdiFrame();
+    }
+    if (Lens.ViewMode == vmCursor) (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+    EndResizeOutside(p);
+}
+
+void TMainForm::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
+    Lens.MagnifyBusy = true;
+    Gdi.RenderAbsoluteOutside(Lens, x, y, Screen->Width(), Screen->Height(), DashPen);
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::OnAbsoluteOutsideTickGdi(TObject*) {
+    POINT p{};
+    GetCursorPos(&p);
+    if (!Lens.MagnifyBusy && Gdi.Running()) {
+        RenderAbsoluteOutsideFrame(p.x, p.y);
+        PresentGdiFrame();
+    }
+    EndResizeOutside(p);
+}
+
+void TMainForm::RenderGdiFullscreen() {
+    Lens.MagnifyBusy = true;
+    POINT p{};
+    GetCursorPos(&p);
+    Gdi.RenderFullscreen(Lens, p, Width(), Height(), Handle());
+    (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+    Lens.MagnifyBusy = false;
+}
+
+void TMainForm::OnFullscreenTickGdi(TObject*) {
+    if (!Lens.MagnifyBusy && Gdi.Running()) RenderGdiFullscreen();
+}
