@@ -5,7 +5,7 @@
 
 #include "app/TextTables.h"
 #include "forms/Application.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "settings/RegistryKey.h"
 
 std::wstring MutexName1, MutexName2, AppTitle;
@@ -46,7 +46,7 @@ int StartTarnwick() {
     Application->Initialize();
     Application->MainFormOnTaskBar = false;
     Application->SetTitle(AppTitle);
-    Application->CreateForm(MainForm);
+    Application->CreateForm(LensWindow);
     Application->Run();
     Application->DestroyForms();
     return 0;

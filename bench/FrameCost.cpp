@@ -14,7 +14,7 @@
 #include "forms/Gdiplus.h"
 #include "forms/Handles.h"
 #include "forms/Timer.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 
 namespace {
 double Now() {
@@ -41,7 +41,7 @@ double MedianMicros(int frames, const std::function<void()>& frame) {
 // A bare capture, stretch and present: no cursor, no colour, no frame.
 double Floor(int frames, int srcW, int srcH, int dstW, int dstH, int winW, int winH) {
     TBitmap32 capture(srcW, srcH), picture(std::max(dstW, winW), std::max(dstH, winH));
-    MainForm->Hide();
+    LensWindow->Hide();
     return MedianMicros(frames, [&] {
         {
             WindowDC screen(GetDesktopWindow());
@@ -50,7 +50,7 @@ double Floor(int frames, int srcW, int srcH, int dstW, int dstH, int winW, int w
         StretchBlt(picture.DC(), 0, 0, dstW, dstH, capture.DC(), 0, 0, srcW, srcH, SRCCOPY);
         POINT pos{0, 0}, src{0, 0};
         SIZE size{winW, winH};
-        UpdateLayeredWindow(MainForm->Handle(), nullptr, &pos, &size, picture.DC(), &src, 0, nullptr, ULW_OPAQUE);
+        UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, picture.DC(), &src, 0, nullptr, ULW_OPAQUE);
     });
 }
 
@@ -87,12 +87,12 @@ double TickRate(UINT interval) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(200, std::atoi(argv[1])) : 200;
     GdiplusSession gdiplus;
-    Application->CreateForm(MainForm);
-    if (MainForm->MagnifierRuns) {
+    Application->CreateForm(LensWindow);
+    if (LensWindow->MagnifierRuns) {
         std::printf("composition is on: run as win7 for the GDI renderer\n");
         return 1;
     }
-    LensState& s = MainForm->Lens;
+    LensState& s = LensWindow->Lens;
     s.CaptureCursor = true;
     const Path paths[] = {{"raster", 0, 0, false},           {"raster tint+negative", 0, 12, true},
                           {"low blue", 0, 4, false},         {"colour matrix", 6, 0, false}};
@@ -112,13 +112,13 @@ int main(int argc, char** argv) {
                 s.ColorEffect = p.effect;
                 s.ColorFilter = p.filter;
                 s.ColorNegative = p.negative;
-                MainForm->SetZoomLevel(2);
+                LensWindow->SetZoomLevel(2);
                 ApplyFullGeometry(s);
-                MainForm->SetViewMode(mode);
-                MainForm->ApplyColourChoice(0xFFFFFF);
-                MainForm->Hide();
-                const TNotifyEvent tick = MainForm->RefreshTimer.OnTimer();
-                const double us = MedianMicros(frames, [&] { tick(MainForm); });
+                LensWindow->SetViewMode(mode);
+                LensWindow->ApplyColourChoice(0xFFFFFF);
+                LensWindow->Hide();
+                const TNotifyEvent tick = LensWindow->RefreshTimer.OnTimer();
+                const double us = MedianMicros(frames, [&] { tick(LensWindow); });
                 const double floor = Floor(frames, s.SrcWidth, s.SrcHeight, s.SrcSpanX, s.SrcSpanY, size.w, size.h);
                 Row(names[mode], p.name, size.name, us, floor);
             }
@@ -131,11 +131,11 @@ int main(int argc, char** argv) {
             s.ColorEffect = 0;
             s.ColorFilter = p.filter;
             s.ColorNegative = p.negative;
-            MainForm->SetZoomLevel(zoom);
-            MainForm->SetViewMode(vmFullscreen);
-            MainForm->ApplyColourChoice(0xFFFFFF);
-            MainForm->Hide();
-            const double us = MedianMicros(frames, [&] { MainForm->OnFullscreenTickGdi(MainForm); });
+            LensWindow->SetZoomLevel(zoom);
+            LensWindow->SetViewMode(vmFullscreen);
+            LensWindow->ApplyColourChoice(0xFFFFFF);
+            LensWindow->Hide();
+            const double us = MedianMicros(frames, [&] { LensWindow->OnFullscreenTickGdi(LensWindow); });
             const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
             const double floor = Floor(frames, W / zoom, H / zoom, W, H, W, H);
             char size[32];
@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
             Row("fullscreen", p.name, size, us, floor);
         }
     }
-    MainForm->SetViewMode(vmOutside);
-    MainForm->Hide();
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->Hide();
     std::printf("\ntimer ticks per second (asked / reached at the default resolution / reached at 1 ms)\n");
     for (UINT interval : {16u, 6u}) {
         const double plain = TickRate(interval);

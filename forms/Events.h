@@ -20,7 +20,7 @@ struct TEvent {
     bool operator==(const TEvent&) const = default;
 };
 
-// Bind(this, &TMainForm::Timer1Timer): the handler of a class derived from TObject.
+// Bind(this, &TLensWindow::Timer1Timer): the handler of a class derived from TObject.
 template <class T, class... A>
 TEvent<A...> Bind(T* self, void (T::*method)(A...)) {
     return {self, static_cast<void (TObject::*)(A...)>(method)};

@@ -3,16 +3,16 @@
 // picture with the GDI renderer.
 #include "forms/Screen.h"
 #include "gdi/LensFrame.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 
-void TMainForm::DrawFrame() {
+void TLensWindow::DrawFrame() {
     if (MagnifierRuns)
         DrawLensFrame(Canvas().Handle(), Lens, DashPen);
     else if (Gdi.Picture())
         DrawLensFrame(Gdi.Picture()->DC(), Lens, DashPen);
 }
 
-void TMainForm::SetBorderWide(int32_t bw) {
+void TLensWindow::SetBorderWide(int32_t bw) {
     ChangeBorderWide(Lens, bw, Screen->Width(), Screen->Height());
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     // The picture starts inside the new ring.
@@ -28,19 +28,19 @@ void TMainForm::SetBorderWide(int32_t bw) {
 }
 
 
-void TMainForm::UseDashedBorder(TObject*) {
+void TLensWindow::UseDashedBorder(TObject*) {
     Lens.BorderPattern = 0;
     Mark(MenuGroup::BorderStyle, 0);
     DrawFrame();
 }
 
-void TMainForm::UseSolidBorder(TObject*) {
+void TLensWindow::UseSolidBorder(TObject*) {
     Lens.BorderPattern = 1;
     Mark(MenuGroup::BorderStyle, 1);
     DrawFrame();
 }
 
-void TMainForm::ChooseBorderColour(TObject*) {
+void TLensWindow::ChooseBorderColour(TObject*) {
     // The dialog opens with the colour last confirmed in it, not with the border's.
     if (!BorderColourDialog.Execute(Handle())) return;
     Lens.BorderColor = BorderColourDialog.Color;

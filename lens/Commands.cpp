@@ -3,37 +3,37 @@
 #include "forms/Application.h"
 #include "info/AboutU.h"
 #include "info/Help.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 
 
-void TMainForm::ToggleVerticalMirror(TObject*) {
+void TLensWindow::ToggleVerticalMirror(TObject*) {
     VerticalMirrorItem->SetChecked(!VerticalMirrorItem->Checked());
     Lens.MirrorVertical = VerticalMirrorItem->Checked();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
-void TMainForm::ToggleHorizontalMirror(TObject*) {
+void TLensWindow::ToggleHorizontalMirror(TObject*) {
     HorizontalMirrorItem->SetChecked(!HorizontalMirrorItem->Checked());
     Lens.MirrorHorizontal = HorizontalMirrorItem->Checked();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
-void TMainForm::SetFilter(int32_t filter) {
+void TLensWindow::SetFilter(int32_t filter) {
     Lens.ColorFilter = filter;
     ApplyColourChoice(Lens.MagColor);
 }
-void TMainForm::SetEffect(int32_t effect) {
+void TLensWindow::SetEffect(int32_t effect) {
     Lens.ColorEffect = effect;
     ApplyColourChoice(0xFFFFFF);
 }
 
-void TMainForm::ToggleNegative(TObject*) {
+void TLensWindow::ToggleNegative(TObject*) {
     NegativeItem->SetChecked(!NegativeItem->Checked());
     Lens.ColorNegative = NegativeItem->Checked();
     ApplyColourChoice(0xFFFFFF);
 }
 
-void TMainForm::TogglePointer(TObject*) {
+void TLensWindow::TogglePointer(TObject*) {
     PointerItem->SetChecked(!PointerItem->Checked());
     Lens.CaptureCursor = PointerItem->Checked();
     if (MagnifierRuns) {
@@ -44,20 +44,20 @@ void TMainForm::TogglePointer(TObject*) {
     }
 }
 
-void TMainForm::SetCaptureSpeed(int32_t ratio) {
+void TLensWindow::SetCaptureSpeed(int32_t ratio) {
     Mark(MenuGroup::CaptureSpeed, ratio);
     Lens.RefreshRatio = ratio;
     Lens.TimerInterval = 1000 / DisplayRefreshRate() * ratio;
     RefreshTimer.SetInterval(static_cast<UINT>(Lens.TimerInterval));
 }
 
-void TMainForm::ToggleStayOnTop(TObject*) {
+void TLensWindow::ToggleStayOnTop(TObject*) {
     const bool on = FormStyle() == fsNormal;
     SetFormStyle(on ? fsStayOnTop : fsNormal);
     StayOnTopItem->SetChecked(on);
 }
 
-void TMainForm::HideOrShow(TObject*) {
+void TLensWindow::HideOrShow(TObject*) {
     if (!Visible()) {
         SetViewMode(Lens.ViewMode);
         Show();
@@ -72,7 +72,7 @@ void TMainForm::HideOrShow(TObject*) {
 
 // Chosen again while open, the window comes to the front and takes the keyboard: behind the
 // topmost lens the user would not find it.
-void TMainForm::ShowHelp(TObject*) {
+void TLensWindow::ShowHelp(TObject*) {
     if (HelpForm) {
         HelpForm->BringToFront();
         return;
@@ -81,7 +81,7 @@ void TMainForm::ShowHelp(TObject*) {
     HelpForm->Show();
 }
 
-void TMainForm::ShowAbout(TObject*) {
+void TLensWindow::ShowAbout(TObject*) {
     if (AboutForm) {
         AboutForm->BringToFront();
         return;
@@ -91,7 +91,7 @@ void TMainForm::ShowAbout(TObject*) {
     AboutForm->Show();
 }
 
-void TMainForm::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+void TLensWindow::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     Application->BringToFront();
     if (Button == mbRight) {
         // The menu's popup brings the lens to the front first and posts the null message after.

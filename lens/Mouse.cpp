@@ -2,7 +2,7 @@
 // corner, a right click opens the menu, the wheel zooms, and the fixed-size command.
 #include "forms/Screen.h"
 #include "lens/DragRules.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 
 namespace {
 constexpr UINT MoveFlags = SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
@@ -16,14 +16,14 @@ DragButton ButtonOf(TMouseButton b) {
 }
 }  // namespace
 
-void TMainForm::Tick() { RefreshTimer.OnTimer()(this); }
+void TLensWindow::Tick() { RefreshTimer.OnTimer()(this); }
 
-void TMainForm::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+void TLensWindow::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crSizeAll);
     BeginDrag(Lens, ButtonOf(Button), X, Y);
 }
 
-void TMainForm::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
+void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     const int32_t sw = Screen->Width(), sh = Screen->Height();
     if (Lens.Moving) {
         MoveStep(Lens, X, Y, sw, sh);
@@ -69,7 +69,7 @@ void TMainForm::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     EndMouseMove(Lens, X, Y);
 }
 
-void TMainForm::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
+void TLensWindow::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
     // The timer handler places and sizes the window when it presents the picture.
     const int32_t sw = Screen->Width(), sh = Screen->Height();
     if (Lens.Moving) {
@@ -84,7 +84,7 @@ void TMainForm::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
     EndMouseMove(Lens, X, Y);
 }
 
-void TMainForm::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crHandPoint);
     if (Button == mbRight && !Lens.DragChanged) Menu.Popup(Lens.FormLeft + X, Lens.FormTop + Y);
     Lens.Moving = false;
@@ -92,22 +92,22 @@ void TMainForm::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X,
     Lens.DragChanged = false;
 }
 
-void TMainForm::OnPointerLeave(TObject*) {
+void TLensWindow::OnPointerLeave(TObject*) {
     if (!Lens.Moving && !Lens.Resizing) return;
     Lens.Moving = false;
     Lens.Resizing = false;
     Lens.DragChanged = false;
 }
 
-void TMainForm::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) {
+void TLensWindow::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) {
     if (Lens.ZoomLevel < 12) SetZoomLevel(Lens.ZoomLevel + 1);
 }
 
-void TMainForm::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
+void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
     if (Lens.ZoomLevel > 1) SetZoomLevel(Lens.ZoomLevel - 1);
 }
 
-void TMainForm::FixSizeToZoom(TObject*) {
+void TLensWindow::FixSizeToZoom(TObject*) {
     if (!FixWindowSize(Lens, Screen->Width(), Screen->Height())) return;
     if (MagnifierRuns) SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);

@@ -2,7 +2,7 @@
 // colour, and the tick handlers the view modes install. The renderer objects do their part;
 // the order of the steps, the menu marks and the lens window's own placement stay here.
 #include "forms/Screen.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "magapi/ColorMatrix.h"
 
 namespace {
@@ -10,13 +10,13 @@ constexpr UINT QuietTopmost = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACT
                               SWP_NOSENDCHANGING | SWP_DEFERERASE;
 }  // namespace
 
-void TMainForm::ClearWindow() {
+void TLensWindow::ClearWindow() {
     RECT client;
     GetClientRect(Handle(), &client);
     Canvas().FillRect(client);
 }
 
-void TMainForm::StartMagnifierControl() {
+void TLensWindow::StartMagnifierControl() {
     if (Magnifier.Control()) return;
     ClearWindow();  // the old picture goes
     if (Lens.ViewMode == vmFullscreen2) return;  // the system's full-screen magnifier needs no control
@@ -33,37 +33,37 @@ void TMainForm::StartMagnifierControl() {
     SystemFullscreenModeItem->SetVisible(false);
 }
 
-void TMainForm::FinishMagnifierControl() {
+void TLensWindow::FinishMagnifierControl() {
     RefreshTimer.SetEnabled(false);
     Magnifier.DestroyControl();
     ClearWindow();
 }
 
-void TMainForm::ReleaseMagnifier() {
+void TLensWindow::ReleaseMagnifier() {
     FinishMagnifierControl();
     if (Magnifier.SystemFullscreenSet()) Magnifier.ResetSystemFullscreen();
     MagApi.Uninitialize();
 }
 
-void TMainForm::StartGdiRenderer() {
+void TLensWindow::StartGdiRenderer() {
     Gdi.Start(Screen->Width(), Screen->Height());
     ApplyZoomAndMirrors(Lens.ZoomLevel);
     ApplyColour(Lens.MagColor);
 }
 
-void TMainForm::FinishGdiRenderer() {
+void TLensWindow::FinishGdiRenderer() {
     RefreshTimer.SetEnabled(false);
     Gdi.Finish();
 }
 
-void TMainForm::SetPictureRegion(int32_t w, int32_t h, bool tick) {
+void TLensWindow::SetPictureRegion(int32_t w, int32_t h, bool tick) {
     if (tick)
         Magnifier.SetRegion(w, h, [this] { Tick(); });
     else
         Magnifier.SetRegion(w, h);
 }
 
-void TMainForm::ApplyZoomAndMirrors(int32_t aLevel) {
+void TLensWindow::ApplyZoomAndMirrors(int32_t aLevel) {
     Lens.ZoomLevel = aLevel;
     if (MagnifierRuns && !Magnifier.ApplyTransform(Lens)) {
         // The system refused the mirrors: no mark claims a mirror that is not shown.
@@ -77,7 +77,7 @@ void TMainForm::ApplyZoomAndMirrors(int32_t aLevel) {
     }
 }
 
-void TMainForm::SetZoomLevel(int32_t z) {
+void TLensWindow::SetZoomLevel(int32_t z) {
     Lens.ZoomLevel = z;
     Lens.MagFactor = z;
     ApplyZoomAndMirrors(z);
@@ -85,7 +85,7 @@ void TMainForm::SetZoomLevel(int32_t z) {
     Mark(MenuGroup::Zoom, z);
 }
 
-void TMainForm::ApplyColour(COLORREF aColor) {
+void TLensWindow::ApplyColour(COLORREF aColor) {
     Lens.MagColor = aColor;
     if (MagnifierRuns) {
         Magnifier.ApplyColour(Lens);
@@ -97,7 +97,7 @@ void TMainForm::ApplyColour(COLORREF aColor) {
     Lens.FilterAlpha = tint.FilterAlpha;
 }
 
-void TMainForm::ApplyColourChoice(COLORREF c) {
+void TLensWindow::ApplyColourChoice(COLORREF c) {
     // The GDI renderer offers no effect where the lens follows the cursor or covers the screen.
     if (!MagnifierRuns && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
         Lens.ColorEffect = 0;
@@ -107,7 +107,7 @@ void TMainForm::ApplyColourChoice(COLORREF c) {
     ApplyColour(c);
 }
 
-void TMainForm::EndResizeOutside(POINT p) {
+void TLensWindow::EndResizeOutside(POINT p) {
     // Over the picture the point may name the control or the lens: both are the lens's.
     if (!Lens.Resizing) return;
     const HWND under = WindowFromPoint(p);
@@ -120,7 +120,7 @@ void TMainForm::EndResizeOutside(POINT p) {
 
 // The magnifier control.
 
-void TMainForm::MagnifyAt(int32_t x, int32_t y) {
+void TLensWindow::MagnifyAt(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
     Magnifier.ShowWindowed(Lens, x, y, Screen->Width(), Screen->Height());
     if (Lens.ViewMode == vmCursor)
@@ -130,14 +130,14 @@ void TMainForm::MagnifyAt(int32_t x, int32_t y) {
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::OnWindowedTick(TObject*) {
+void TLensWindow::OnWindowedTick(TObject*) {
     POINT p{};
     GetCursorPos(&p);
     EndResizeOutside(p);
     if (!Lens.MagnifyBusy) MagnifyAt(p.x, p.y);
 }
 
-void TMainForm::MagnifyFullscreen() {
+void TLensWindow::MagnifyFullscreen() {
     Lens.MagnifyBusy = true;
     POINT p{};
     GetCursorPos(&p);
@@ -147,11 +147,11 @@ void TMainForm::MagnifyFullscreen() {
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::OnFullscreenTick(TObject*) {
+void TLensWindow::OnFullscreenTick(TObject*) {
     if (!Lens.MagnifyBusy) MagnifyFullscreen();
 }
 
-void TMainForm::FollowInSystemFullscreen(bool always) {
+void TLensWindow::FollowInSystemFullscreen(bool always) {
     Lens.MagnifyBusy = true;
     POINT p{};
     GetCursorPos(&p);
@@ -159,21 +159,21 @@ void TMainForm::FollowInSystemFullscreen(bool always) {
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::OnSystemFullscreenTick(TObject*) {
+void TLensWindow::OnSystemFullscreenTick(TObject*) {
     if (!Lens.MagnifyBusy) FollowInSystemFullscreen(false);
 }
 
 // The GDI renderer.
 
-void TMainForm::RenderGdiFrame(int32_t x, int32_t y) {
+void TLensWindow::RenderGdiFrame(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
     Gdi.RenderWindowed(Lens, x, y, Screen->Width(), Screen->Height(), DashPen);
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::PresentGdiFrame() { Gdi.Present(Lens, Handle()); }
+void TLensWindow::PresentGdiFrame() { Gdi.Present(Lens, Handle()); }
 
-void TMainForm::OnWindowedTickGdi(TObject*) {
+void TLensWindow::OnWindowedTickGdi(TObject*) {
     POINT p{};
     GetCursorPos(&p);
     if (!Lens.MagnifyBusy && Gdi.Running()) {
@@ -184,13 +184,13 @@ void TMainForm::OnWindowedTickGdi(TObject*) {
     EndResizeOutside(p);
 }
 
-void TMainForm::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
+void TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
     Gdi.RenderAbsoluteOutside(Lens, x, y, Screen->Width(), Screen->Height(), DashPen);
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::OnAbsoluteOutsideTickGdi(TObject*) {
+void TLensWindow::OnAbsoluteOutsideTickGdi(TObject*) {
     POINT p{};
     GetCursorPos(&p);
     if (!Lens.MagnifyBusy && Gdi.Running()) {
@@ -200,7 +200,7 @@ void TMainForm::OnAbsoluteOutsideTickGdi(TObject*) {
     EndResizeOutside(p);
 }
 
-void TMainForm::RenderGdiFullscreen() {
+void TLensWindow::RenderGdiFullscreen() {
     Lens.MagnifyBusy = true;
     POINT p{};
     GetCursorPos(&p);
@@ -209,6 +209,6 @@ void TMainForm::RenderGdiFullscreen() {
     Lens.MagnifyBusy = false;
 }
 
-void TMainForm::OnFullscreenTickGdi(TObject*) {
+void TLensWindow::OnFullscreenTickGdi(TObject*) {
     if (!Lens.MagnifyBusy && Gdi.Running()) RenderGdiFullscreen();
 }

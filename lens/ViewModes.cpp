@@ -2,7 +2,7 @@
 // timer and mouse handlers for the active renderer, and keeps the menu in step.
 #include "forms/Handles.h"
 #include "forms/Screen.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 
 namespace {
 constexpr UINT QuietZOrder = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS;
@@ -18,11 +18,11 @@ static int32_t DesktopRefreshRate() {
     WindowDC desktop(GetDesktopWindow());
     return GetDeviceCaps(desktop.Get(), VREFRESH);
 }
-int32_t (*TMainForm::ReportedRefreshRate)() = DesktopRefreshRate;
+int32_t (*TLensWindow::ReportedRefreshRate)() = DesktopRefreshRate;
 
-int32_t TMainForm::DisplayRefreshRate() { return EffectiveRefreshRate(ReportedRefreshRate()); }
+int32_t TLensWindow::DisplayRefreshRate() { return EffectiveRefreshRate(ReportedRefreshRate()); }
 
-void TMainForm::SetViewMode(TViewModes aMode) {
+void TLensWindow::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;
     TMenuItem& top = Menu.Items();
     auto item = [&top](int i) { return top.Items(i); };
@@ -76,7 +76,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     };
     auto startWindowedApi = [this] {
-        RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnWindowedTick));
+        RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnWindowedTick));
         StartMagnifierControl();
         if (!MagnifierRuns) return;
         ApplyColour(Lens.MagColor);
@@ -99,7 +99,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         if (api) {
             startWindowedApi();
         } else {
-            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnWindowedTickGdi));
+            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnWindowedTickGdi));
             EffectMenu->SetEnabled(false);
         }
         break;
@@ -109,13 +109,13 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         Mark(MenuGroup::ViewMode, aMode);
         keepOnScreen();
         ApplyViewModeGeometry(Lens, aMode == vmInside ? SourceSteps::ToSpan : SourceSteps::ToCursorOffset);
-        OnMouseDown = Bind(this, &TMainForm::OnDragStart);
+        OnMouseDown = Bind(this, &TLensWindow::OnDragStart);
         if (api) {
-            OnMouseMove = Bind(this, &TMainForm::OnDragMove);
+            OnMouseMove = Bind(this, &TLensWindow::OnDragMove);
             startWindowedApi();
         } else {
-            OnMouseMove = Bind(this, &TMainForm::OnDragMoveGdi);
-            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnWindowedTickGdi));
+            OnMouseMove = Bind(this, &TLensWindow::OnDragMoveGdi);
+            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnWindowedTickGdi));
         }
         break;
     case vmOutsidepre:
@@ -123,9 +123,9 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         ApplyViewModeGeometry(Lens, SourceSteps::ToHalfSize);
         Lens.ViewMode = vmOutsidepre;
         Mark(MenuGroup::ViewMode, vmOutsidepre);
-        OnMouseDown = Bind(this, &TMainForm::OnDragStart);
-        OnMouseMove = Bind(this, &TMainForm::OnDragMoveGdi);
-        RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnAbsoluteOutsideTickGdi));
+        OnMouseDown = Bind(this, &TLensWindow::OnDragStart);
+        OnMouseMove = Bind(this, &TLensWindow::OnDragMoveGdi);
+        RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnAbsoluteOutsideTickGdi));
         break;
     case vmFullscreen:
         Lens.ViewMode = vmFullscreen;
@@ -153,9 +153,9 @@ void TMainForm::SetViewMode(TViewModes aMode) {
             Magnifier.PlaceControl(0, 0);
             ApplyColour(Lens.MagColor);
             ApplyZoomAndMirrors(Lens.ZoomLevel);
-            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnFullscreenTick));
+            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnFullscreenTick));
         } else {
-            RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnFullscreenTickGdi));
+            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnFullscreenTickGdi));
             EffectMenu->SetEnabled(false);
         }
         break;
@@ -176,7 +176,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
         ApplyColour(Lens.MagColor);
         CaptureSpeedMenu->SetEnabled(false);
         RefreshTimer.SetInterval(static_cast<UINT>(1000 / DisplayRefreshRate()));
-        RefreshTimer.SetOnTimer(Bind(this, &TMainForm::OnSystemFullscreenTick));
+        RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnSystemFullscreenTick));
         break;
     }
 
@@ -204,7 +204,7 @@ void TMainForm::SetViewMode(TViewModes aMode) {
     }
 }
 
-void TMainForm::EnterViewMode(TViewModes aMode) {
+void TLensWindow::EnterViewMode(TViewModes aMode) {
     SetViewMode(aMode);
     Show();
 }

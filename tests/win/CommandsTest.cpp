@@ -12,7 +12,7 @@
 #include "forms/Screen.h"
 #include "info/AboutU.h"
 #include "info/Help.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {
@@ -38,106 +38,106 @@ protected:
     void SetUp() override {
         DeleteUserKey(Key);
         SetCursorPos(700, 700);
-        Application->CreateForm(MainForm);
-        MainForm->Show();
+        Application->CreateForm(LensWindow);
+        LensWindow->Show();
         Saved = MagApi;
     }
     void TearDown() override {
         Screen->OverrideSize(0, 0);
         Screen->OverridePixelsPerInch(0);
-        TMainForm::ReportedRefreshRate = Original;
+        TLensWindow::ReportedRefreshRate = Original;
         Application->DestroyForms();
-        MainForm = nullptr;
+        LensWindow = nullptr;
         MagApi = Saved;
         DeleteUserKey(Key);
     }
-    bool Api() const { return MainForm->MagnifierRuns; }
-    void Tray(UINT mouseMessage) { SendMessageW(MainForm->TrayIcon.Handle(), WM_TRAYICON, 1, mouseMessage); }
+    bool Api() const { return LensWindow->MagnifierRuns; }
+    void Tray(UINT mouseMessage) { SendMessageW(LensWindow->TrayIcon.Handle(), WM_TRAYICON, 1, mouseMessage); }
 
     TMagApi Saved;
-    int32_t (*Original)() = TMainForm::ReportedRefreshRate;
+    int32_t (*Original)() = TLensWindow::ReportedRefreshRate;
 };
 }  // namespace
 
 TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
     for (int z = 0; z < 12; ++z) {
-        MainForm->ZoomMenu->Items(z)->Click();
-        EXPECT_EQ(MainForm->Lens.ZoomLevel, z + 1);
-        EXPECT_EQ(MainForm->Lens.MagFactor, z + 1);
-        EXPECT_EQ(Marks(MainForm->ZoomMenu), std::vector<int>{z});
+        LensWindow->ZoomMenu->Items(z)->Click();
+        EXPECT_EQ(LensWindow->Lens.ZoomLevel, z + 1);
+        EXPECT_EQ(LensWindow->Lens.MagFactor, z + 1);
+        EXPECT_EQ(Marks(LensWindow->ZoomMenu), std::vector<int>{z});
     }
-    MainForm->ZoomMenu->Items(3)->Click();
-    MainForm->ZoomMenu->Items(3)->Click();  // the marked level again
-    EXPECT_EQ(Marks(MainForm->ZoomMenu), std::vector<int>{3});
+    LensWindow->ZoomMenu->Items(3)->Click();
+    LensWindow->ZoomMenu->Items(3)->Click();  // the marked level again
+    EXPECT_EQ(Marks(LensWindow->ZoomMenu), std::vector<int>{3});
 
-    MainForm->NegativeItem->Click();
-    MainForm->EffectMenu->Items(4)->Click();
+    LensWindow->NegativeItem->Click();
+    LensWindow->EffectMenu->Items(4)->Click();
     for (int f = 0; f < 13; ++f) {
-        MainForm->FilterMenu->Items(f)->Click();
-        EXPECT_EQ(MainForm->Lens.ColorFilter, f);
-        EXPECT_EQ(Marks(MainForm->FilterMenu), std::vector<int>{f});
-        EXPECT_TRUE(MainForm->Lens.ColorNegative);  // a filter leaves the negative and the effect
-        EXPECT_EQ(MainForm->Lens.ColorEffect, 4);
+        LensWindow->FilterMenu->Items(f)->Click();
+        EXPECT_EQ(LensWindow->Lens.ColorFilter, f);
+        EXPECT_EQ(Marks(LensWindow->FilterMenu), std::vector<int>{f});
+        EXPECT_TRUE(LensWindow->Lens.ColorNegative);  // a filter leaves the negative and the effect
+        EXPECT_EQ(LensWindow->Lens.ColorEffect, 4);
     }
     for (int e = 0; e < 7; ++e) {
-        MainForm->EffectMenu->Items(e)->Click();
-        EXPECT_EQ(MainForm->Lens.ColorEffect, e);
-        EXPECT_EQ(Marks(MainForm->EffectMenu), std::vector<int>{e});
-        EXPECT_EQ(MainForm->Lens.ColorFilter, 12);
+        LensWindow->EffectMenu->Items(e)->Click();
+        EXPECT_EQ(LensWindow->Lens.ColorEffect, e);
+        EXPECT_EQ(Marks(LensWindow->EffectMenu), std::vector<int>{e});
+        EXPECT_EQ(LensWindow->Lens.ColorFilter, 12);
     }
-    EXPECT_FALSE(MainForm->FilterMenu->Checked());
-    EXPECT_FALSE(MainForm->EffectMenu->Checked());
+    EXPECT_FALSE(LensWindow->FilterMenu->Checked());
+    EXPECT_FALSE(LensWindow->EffectMenu->Checked());
 }
 
 TEST_F(Commands, AnEffectChosenWhereTheGdiRendererHasNoneEndsAtNone) {
-    MainForm->CursorModeItem->Click();
-    MainForm->EffectMenu->Items(3)->Click();
+    LensWindow->CursorModeItem->Click();
+    LensWindow->EffectMenu->Items(3)->Click();
     if (Api()) {
-        EXPECT_EQ(MainForm->Lens.ColorEffect, 3);
+        EXPECT_EQ(LensWindow->Lens.ColorEffect, 3);
     } else {
-        EXPECT_EQ(MainForm->Lens.ColorEffect, 0);
-        EXPECT_EQ(Marks(MainForm->EffectMenu), std::vector<int>{0});
+        EXPECT_EQ(LensWindow->Lens.ColorEffect, 0);
+        EXPECT_EQ(Marks(LensWindow->EffectMenu), std::vector<int>{0});
     }
 }
 
 TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
-    struct Switch { TMenuItem* TMainForm::*item; bool LensState::*value; };
-    const Switch switches[] = {{&TMainForm::NegativeItem, &LensState::ColorNegative},
-                               {&TMainForm::VerticalMirrorItem, &LensState::MirrorVertical},
-                               {&TMainForm::HorizontalMirrorItem, &LensState::MirrorHorizontal},
-                               {&TMainForm::PointerItem, &LensState::CaptureCursor}};
+    struct Switch { TMenuItem* TLensWindow::*item; bool LensState::*value; };
+    const Switch switches[] = {{&TLensWindow::NegativeItem, &LensState::ColorNegative},
+                               {&TLensWindow::VerticalMirrorItem, &LensState::MirrorVertical},
+                               {&TLensWindow::HorizontalMirrorItem, &LensState::MirrorHorizontal},
+                               {&TLensWindow::PointerItem, &LensState::CaptureCursor}};
     for (const Switch& s : switches) {
-        TMenuItem* item = MainForm->*s.item;
+        TMenuItem* item = LensWindow->*s.item;
         const bool first = item->Checked();
-        EXPECT_EQ(MainForm->Lens.*s.value, first);
+        EXPECT_EQ(LensWindow->Lens.*s.value, first);
         item->Click();
         EXPECT_EQ(item->Checked(), !first);
-        EXPECT_EQ(MainForm->Lens.*s.value, !first);
+        EXPECT_EQ(LensWindow->Lens.*s.value, !first);
         item->Click();
         EXPECT_EQ(item->Checked(), first);
-        EXPECT_EQ(MainForm->Lens.*s.value, first);
+        EXPECT_EQ(LensWindow->Lens.*s.value, first);
     }
     // The cursor switch rebuilds the control with or without the magnified cursor.
     if (Api()) {
-        MainForm->PointerItem->Click();
-        EXPECT_FALSE(GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
-        MainForm->PointerItem->Click();
-        EXPECT_TRUE(GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        LensWindow->PointerItem->Click();
+        EXPECT_FALSE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        LensWindow->PointerItem->Click();
+        EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     }
     // Always on top.
-    auto topmost = [] { return (GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    auto topmost = [] { return (GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
     ASSERT_TRUE(topmost());
-    MainForm->StayOnTopItem->Click();
+    LensWindow->StayOnTopItem->Click();
     EXPECT_FALSE(topmost());
-    EXPECT_FALSE(MainForm->StayOnTopItem->Checked());
-    MainForm->StayOnTopItem->Click();
+    EXPECT_FALSE(LensWindow->StayOnTopItem->Checked());
+    LensWindow->StayOnTopItem->Click();
     EXPECT_TRUE(topmost());
-    EXPECT_TRUE(MainForm->StayOnTopItem->Checked());
+    EXPECT_TRUE(LensWindow->StayOnTopItem->Checked());
 }
 
 TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
-    TMenuItem* items[] = {MainForm->CaptureSpeedMenu->Items(0), MainForm->CaptureSpeedMenu->Items(1), MainForm->CaptureSpeedMenu->Items(2), MainForm->CaptureSpeedMenu->Items(3)};
-    TMainForm::ReportedRefreshRate = FakeRate;
+    TMenuItem* items[] = {LensWindow->CaptureSpeedMenu->Items(0), LensWindow->CaptureSpeedMenu->Items(1), LensWindow->CaptureSpeedMenu->Items(2), LensWindow->CaptureSpeedMenu->Items(3)};
+    TLensWindow::ReportedRefreshRate = FakeRate;
     struct Case { int32_t hz; UINT ms[4]; };
     const Case cases[] = {{60, {16, 32, 48, 64}}, {144, {6, 12, 18, 24}}, {75, {13, 26, 39, 52}}, {1, {16, 32, 48, 64}},
                           {0, {16, 32, 48, 64}}};
@@ -145,39 +145,39 @@ TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
         Hz = c.hz;
         for (int i = 0; i < 4; ++i) {
             items[i]->Click();
-            EXPECT_EQ(MainForm->RefreshTimer.Interval(), c.ms[i]) << c.hz << " Hz";
-            EXPECT_EQ(MainForm->Lens.RefreshRatio, i + 1);
-            EXPECT_EQ(Marks(MainForm->CaptureSpeedMenu), std::vector<int>{i});
+            EXPECT_EQ(LensWindow->RefreshTimer.Interval(), c.ms[i]) << c.hz << " Hz";
+            EXPECT_EQ(LensWindow->Lens.RefreshRatio, i + 1);
+            EXPECT_EQ(Marks(LensWindow->CaptureSpeedMenu), std::vector<int>{i});
         }
     }
 }
 
 TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
-    ASSERT_TRUE(MainForm->Visible());
-    EXPECT_EQ(MainForm->HideShowItem->Caption(), L"隐藏/显示");
-    MainForm->HideShowItem->Click();
-    EXPECT_FALSE(MainForm->Visible());
-    EXPECT_FALSE(MainForm->RefreshTimer.Enabled());
-    EXPECT_EQ(MainForm->HideShowItem->Caption(), L"显示/隐藏");
-    EXPECT_EQ(MainForm->Magnifier.Control(), nullptr);  // no magnifier runs while hidden
-    MainForm->HideShowItem->Click();
-    EXPECT_TRUE(MainForm->Visible());
-    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
-    EXPECT_EQ(MainForm->Magnifier.Control() != nullptr, Api());
+    ASSERT_TRUE(LensWindow->Visible());
+    EXPECT_EQ(LensWindow->HideShowItem->Caption(), L"隐藏/显示");
+    LensWindow->HideShowItem->Click();
+    EXPECT_FALSE(LensWindow->Visible());
+    EXPECT_FALSE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_EQ(LensWindow->HideShowItem->Caption(), L"显示/隐藏");
+    EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);  // no magnifier runs while hidden
+    LensWindow->HideShowItem->Click();
+    EXPECT_TRUE(LensWindow->Visible());
+    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
 
     Tray(WM_LBUTTONDOWN);
-    EXPECT_FALSE(MainForm->Visible());
+    EXPECT_FALSE(LensWindow->Visible());
     EXPECT_TRUE(MenuOpens([&] { Tray(WM_RBUTTONDOWN); }));  // the menu also opens while hidden
-    EXPECT_FALSE(MainForm->Visible());
+    EXPECT_FALSE(LensWindow->Visible());
     Tray(WM_MBUTTONDOWN);
-    EXPECT_FALSE(MainForm->Visible());
+    EXPECT_FALSE(LensWindow->Visible());
     Tray(WM_LBUTTONDOWN);
-    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_TRUE(LensWindow->Visible());
     EXPECT_FALSE(MenuOpens([&] { Tray(WM_MBUTTONDOWN); }));
 }
 
 TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
-    MainForm->HelpItem->Click();
+    LensWindow->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     THelpForm* help = HelpForm;
     EXPECT_TRUE(help->Visible());
@@ -185,17 +185,17 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_EQ(help->OkButton.Caption(), L"确定");
     EXPECT_EQ(help->ClientWidth(), 566);
     EXPECT_EQ(help->ClientHeight(), 284);
-    MainForm->HelpItem->Click();
+    LensWindow->HelpItem->Click();
     EXPECT_EQ(HelpForm, help);  // no second window
     SendMessageW(help->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(help->OkButton.Handle()));
     PumpFor(50);
     EXPECT_EQ(HelpForm, nullptr);
-    MainForm->HelpItem->Click();
+    LensWindow->HelpItem->Click();
     EXPECT_NE(HelpForm, nullptr);
     HelpForm->Close();
     PumpFor(50);
 
-    MainForm->AboutItem->Click();
+    LensWindow->AboutItem->Click();
     ASSERT_NE(AboutForm, nullptr);
     TAboutForm* about = AboutForm;
     EXPECT_EQ(AboutCompositionEnabled, Api());
@@ -207,7 +207,7 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_EQ(about->ClientWidth(),
               96 + std::max({about->ProductLabel.Width(), about->MakerLabel.Width(), about->CopyrightLabel.Width()}));
     EXPECT_NE(AboutIcon, nullptr);
-    MainForm->AboutItem->Click();
+    LensWindow->AboutItem->Click();
     EXPECT_EQ(AboutForm, about);
     // Another window activated: the About window closes and is freed.
     SendMessageW(about->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
@@ -216,7 +216,7 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
 
     // At 144 dots per inch the labels start at 96.
     Screen->OverridePixelsPerInch(144);
-    MainForm->AboutItem->Click();
+    LensWindow->AboutItem->Click();
     ASSERT_NE(AboutForm, nullptr);
     EXPECT_EQ(AboutForm->ProductLabel.Left(), 96);
     AboutForm->Close();
@@ -226,82 +226,82 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
 
 TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     Screen->OverrideSize(1280, 720);
-    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     RECT r;
-    GetWindowRect(MainForm->Handle(), &r);
+    GetWindowRect(LensWindow->Handle(), &r);
     EXPECT_EQ(r.left, 798);
     EXPECT_EQ(r.top, 0);
     EXPECT_EQ(r.right - r.left, 482);
-    EXPECT_EQ(MainForm->Lens.SrcWidth, 241);
-    EXPECT_TRUE(MainForm->Visible());
-    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
+    EXPECT_EQ(LensWindow->Lens.SrcWidth, 241);
+    EXPECT_TRUE(LensWindow->Visible());
+    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
     if (!Api()) {
-        EXPECT_EQ(MainForm->Gdi.Picture()->Width(), 1280);  // buffers of the new size
+        EXPECT_EQ(LensWindow->Gdi.Picture()->Width(), 1280);  // buffers of the new size
     }
 
     // In the cursor mode only the size is fitted.
     Screen->OverrideSize(0, 0);
-    MainForm->CursorModeItem->Click();
-    MainForm->Lens.FormWidth = 1500;
-    MainForm->Lens.FormLeft = 50;
+    LensWindow->CursorModeItem->Click();
+    LensWindow->Lens.FormWidth = 1500;
+    LensWindow->Lens.FormLeft = 50;
     Screen->OverrideSize(1280, 720);
-    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
-    EXPECT_EQ(MainForm->Lens.FormWidth, 1280);
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    EXPECT_EQ(LensWindow->Lens.FormWidth, 1280);
     // The fit left the position alone; the tick that follows puts the lens round the pointer.
-    EXPECT_EQ(MainForm->Lens.FormLeft, 700 - MainForm->Lens.CursorOffsetX);
+    EXPECT_EQ(LensWindow->Lens.FormLeft, 700 - LensWindow->Lens.CursorOffsetX);
     // Hidden, no tick follows: the position is exactly as it was, though off the new screen.
-    MainForm->HideShowItem->Click();
+    LensWindow->HideShowItem->Click();
     Screen->OverrideSize(0, 0);
-    MainForm->Lens.FormWidth = 1500;
-    MainForm->Lens.FormLeft = 50;
+    LensWindow->Lens.FormWidth = 1500;
+    LensWindow->Lens.FormLeft = 50;
     Screen->OverrideSize(1280, 720);
-    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
-    EXPECT_EQ(MainForm->Lens.FormWidth, 1280);
-    EXPECT_EQ(MainForm->Lens.FormLeft, 50);
-    MainForm->HideShowItem->Click();
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    EXPECT_EQ(LensWindow->Lens.FormWidth, 1280);
+    EXPECT_EQ(LensWindow->Lens.FormLeft, 50);
+    LensWindow->HideShowItem->Click();
 
     // A hidden lens stays hidden, without a renderer.
-    MainForm->OutsideModeItem->Click();
-    MainForm->HideShowItem->Click();
-    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
-    EXPECT_FALSE(MainForm->Visible());
-    EXPECT_FALSE(MainForm->RefreshTimer.Enabled());
-    EXPECT_EQ(MainForm->Gdi.Picture(), nullptr);
-    MainForm->HideShowItem->Click();
-    EXPECT_TRUE(MainForm->Visible());
-    EXPECT_EQ(MainForm->Gdi.Picture() != nullptr, !Api());
+    LensWindow->OutsideModeItem->Click();
+    LensWindow->HideShowItem->Click();
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    EXPECT_FALSE(LensWindow->Visible());
+    EXPECT_FALSE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr);
+    LensWindow->HideShowItem->Click();
+    EXPECT_TRUE(LensWindow->Visible());
+    EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
 }
 
 TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     MagApi.DwmIsCompositionEnabled = FakeDwm;
     for (BOOL on : {FALSE, TRUE, FALSE}) {
         if (on == FALSE) {
-            MainForm->OutsideModeItem->Click();
-        } else if (!MainForm->MagnifierRuns) {
-            MainForm->AbsoluteOutsideModeItem->Click();
+            LensWindow->OutsideModeItem->Click();
+        } else if (!LensWindow->MagnifierRuns) {
+            LensWindow->AbsoluteOutsideModeItem->Click();
         }
         FakeComposition = on;
-        SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-        EXPECT_EQ(MainForm->MagnifierRuns, on != FALSE);
-        EXPECT_EQ(MainForm->CompositionEnabled, on != FALSE);
-        EXPECT_EQ(MainForm->Magnifier.Control() != nullptr, on != FALSE);
-        EXPECT_EQ(MainForm->Gdi.Picture() != nullptr, on == FALSE);
-        EXPECT_EQ(MainForm->AbsoluteOutsideModeItem->Visible(), on == FALSE);
-        EXPECT_TRUE(MainForm->Visible());
-        EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
-        EXPECT_EQ(MainForm->RefreshTimer.OnTimer(),
-                  Bind(MainForm, on ? &TMainForm::OnWindowedTick : &TMainForm::OnWindowedTickGdi));
+        SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_EQ(LensWindow->MagnifierRuns, on != FALSE);
+        EXPECT_EQ(LensWindow->CompositionEnabled, on != FALSE);
+        EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, on != FALSE);
+        EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, on == FALSE);
+        EXPECT_EQ(LensWindow->AbsoluteOutsideModeItem->Visible(), on == FALSE);
+        EXPECT_TRUE(LensWindow->Visible());
+        EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
+        EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(),
+                  Bind(LensWindow, on ? &TLensWindow::OnWindowedTick : &TLensWindow::OnWindowedTickGdi));
     }
     // Where the magnification API was never bound, composition on changes nothing.
     TMagApi unbound;
     unbound.DwmIsCompositionEnabled = FakeDwm;
     MagApi = unbound;
     FakeComposition = TRUE;
-    SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-    EXPECT_TRUE(MainForm->CompositionEnabled);  // composition is on; the renderer stays GDI
-    EXPECT_FALSE(MainForm->MagnifierRuns);
-    EXPECT_NE(MainForm->Gdi.Picture(), nullptr);
-    EXPECT_TRUE(MainForm->Visible());
+    SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+    EXPECT_TRUE(LensWindow->CompositionEnabled);  // composition is on; the renderer stays GDI
+    EXPECT_FALSE(LensWindow->MagnifierRuns);
+    EXPECT_NE(LensWindow->Gdi.Picture(), nullptr);
+    EXPECT_TRUE(LensWindow->Visible());
 }
 
 namespace {
@@ -309,7 +309,7 @@ BYTE LensAlpha() {
     BYTE alpha = 255;
     DWORD flags = 0;
     COLORREF key = 0;
-    if (!GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags)) return 255;
+    if (!GetLayeredWindowAttributes(LensWindow->Handle(), &key, &alpha, &flags)) return 255;
     return alpha;
 }
 DWORD StoredZoom() {
@@ -326,36 +326,36 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
     };
     const Case cases[] = {
         {"the hidden application window", [] { return Application->Handle(); }},
-        {"the lens", [] { return MainForm->Handle(); }},
+        {"the lens", [] { return LensWindow->Handle(); }},
         {"an open Help window", [] {
-             MainForm->HelpItem->Click();
+             LensWindow->HelpItem->Click();
              return HelpForm->Handle();
          }},
     };
     for (const Case& c : cases) {
-        if (!MainForm) {
-            Application->CreateForm(MainForm);
-            MainForm->Show();
+        if (!LensWindow) {
+            Application->CreateForm(LensWindow);
+            LensWindow->Show();
         }
-        MainForm->ZoomMenu->Items(3)->Click();
+        LensWindow->ZoomMenu->Items(3)->Click();
         const HWND first = c.first();
         EXPECT_EQ(SendMessageW(first, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << c.name;
         // A session that goes on after all changes nothing.
         SendMessageW(first, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
         EXPECT_FALSE(UserKeyExists(Key)) << c.name;
-        EXPECT_TRUE(MainForm->RefreshTimer.Enabled()) << c.name;
+        EXPECT_TRUE(LensWindow->RefreshTimer.Enabled()) << c.name;
 
         SendMessageW(first, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         EXPECT_EQ(StoredZoom(), 4u) << c.name;
         EXPECT_EQ(LensAlpha(), 0) << c.name;
-        EXPECT_FALSE(MainForm->RefreshTimer.Enabled()) << c.name;
-        EXPECT_EQ(MainForm->Magnifier.Control(), nullptr) << c.name;
-        EXPECT_EQ(MainForm->Gdi.Picture(), nullptr) << c.name;
+        EXPECT_FALSE(LensWindow->RefreshTimer.Enabled()) << c.name;
+        EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr) << c.name;
+        EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr) << c.name;
         // Once only: the other windows' messages and the destruction write nothing more.
         DeleteUserKey(Key);
-        for (HWND other : {Application->Handle(), MainForm->Handle()}) SendMessageW(other, WM_ENDSESSION, TRUE, 0);
+        for (HWND other : {Application->Handle(), LensWindow->Handle()}) SendMessageW(other, WM_ENDSESSION, TRUE, 0);
         Application->DestroyForms();
-        MainForm = nullptr;
+        LensWindow = nullptr;
         EXPECT_FALSE(UserKeyExists(Key)) << c.name;
     }
 }
@@ -409,37 +409,37 @@ struct OtherProgram {
 }  // namespace
 
 TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
-    MainForm->HelpItem->Click();
+    LensWindow->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     {
         OtherProgram other;
         // The lens (topmost too) over the Help window, another program active.
-        SetWindowPos(MainForm->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        ASSERT_GT(ZIndex(HelpForm->Handle()), ZIndex(MainForm->Handle()));
-        MainForm->HelpItem->Click();
+        SetWindowPos(LensWindow->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ASSERT_GT(ZIndex(HelpForm->Handle()), ZIndex(LensWindow->Handle()));
+        LensWindow->HelpItem->Click();
         PumpFor(30);
-        EXPECT_LT(ZIndex(HelpForm->Handle()), ZIndex(MainForm->Handle()));
+        EXPECT_LT(ZIndex(HelpForm->Handle()), ZIndex(LensWindow->Handle()));
         EXPECT_EQ(GetForegroundWindow(), HelpForm->Handle());
     }
     HelpForm->Close();
     PumpFor(50);
 
     // About closes when deactivated, so only the lens comes over it.
-    MainForm->AboutItem->Click();
+    LensWindow->AboutItem->Click();
     ASSERT_NE(AboutForm, nullptr);
-    SetWindowPos(MainForm->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ASSERT_GT(ZIndex(AboutForm->Handle()), ZIndex(MainForm->Handle()));
-    MainForm->AboutItem->Click();
+    SetWindowPos(LensWindow->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_GT(ZIndex(AboutForm->Handle()), ZIndex(LensWindow->Handle()));
+    LensWindow->AboutItem->Click();
     PumpFor(30);
     ASSERT_NE(AboutForm, nullptr);
-    EXPECT_LT(ZIndex(AboutForm->Handle()), ZIndex(MainForm->Handle()));
+    EXPECT_LT(ZIndex(AboutForm->Handle()), ZIndex(LensWindow->Handle()));
     EXPECT_EQ(GetForegroundWindow(), AboutForm->Handle());
     AboutForm->Close();
     PumpFor(50);
 }
 
 TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
-    MainForm->HelpItem->Click();
+    LensWindow->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     const HWND help = HelpForm->Handle();
     {
@@ -448,18 +448,18 @@ TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
         Tray(WM_LBUTTONDOWN);  // also hides the lens, as ever
         PumpFor(30);
         EXPECT_EQ(GetForegroundWindow(), help);
-        EXPECT_FALSE(MainForm->Visible());
+        EXPECT_FALSE(LensWindow->Visible());
     }
     // Without an open window of its own, the lens is the one.
     HelpForm->Close();
     PumpFor(50);
     Tray(WM_LBUTTONDOWN);
-    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_TRUE(LensWindow->Visible());
 }
 
 TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
-    MainForm->ZoomMenu->Items(4)->Click();
-    MainForm->HelpItem->Click();
+    LensWindow->ZoomMenu->Items(4)->Click();
+    LensWindow->HelpItem->Click();
     ASSERT_NE(HelpForm, nullptr);
     const HWND owner = Application->Handle();
     SendMessageW(owner, WM_CLOSE, 0, 0);
@@ -469,10 +469,10 @@ TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
     BYTE alpha = 255;
     DWORD flags = 0;
     COLORREF key = 0;
-    ASSERT_TRUE(GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags));
+    ASSERT_TRUE(GetLayeredWindowAttributes(LensWindow->Handle(), &key, &alpha, &flags));
     EXPECT_EQ(alpha, 0) << "the lens vanished at once";
     Application->DestroyForms();
-    MainForm = nullptr;
+    LensWindow = nullptr;
     EXPECT_EQ(UserValueCount(Key), 18);
     DWORD zoom = 0;
     EXPECT_TRUE(ReadUserDword(Key, L"ZL", zoom));
@@ -482,24 +482,24 @@ TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
 TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
     // The cursor mode keeps the lens on top whatever the mark says; what is saved is what the
     // window is.
-    MainForm->StayOnTopItem->Click();
-    ASSERT_FALSE(MainForm->StayOnTopItem->Checked());
-    MainForm->CursorModeItem->Click();
-    ASSERT_FALSE(MainForm->StayOnTopItem->Checked());
-    ASSERT_EQ(MainForm->FormStyle(), fsStayOnTop);
+    LensWindow->StayOnTopItem->Click();
+    ASSERT_FALSE(LensWindow->StayOnTopItem->Checked());
+    LensWindow->CursorModeItem->Click();
+    ASSERT_FALSE(LensWindow->StayOnTopItem->Checked());
+    ASSERT_EQ(LensWindow->FormStyle(), fsStayOnTop);
     Application->DestroyForms();
-    MainForm = nullptr;
+    LensWindow = nullptr;
     DWORD onTop = 0;
     ASSERT_TRUE(ReadUserDword(Key, L"OT", onTop));
     EXPECT_EQ(onTop, 1u);
     // And the other way round: marked, but a normal window.
     DeleteUserKey(Key);
-    Application->CreateForm(MainForm);
-    MainForm->Show();
-    ASSERT_TRUE(MainForm->StayOnTopItem->Checked());
-    MainForm->SetFormStyle(fsNormal);
+    Application->CreateForm(LensWindow);
+    LensWindow->Show();
+    ASSERT_TRUE(LensWindow->StayOnTopItem->Checked());
+    LensWindow->SetFormStyle(fsNormal);
     Application->DestroyForms();
-    MainForm = nullptr;
+    LensWindow = nullptr;
     ASSERT_TRUE(ReadUserDword(Key, L"OT", onTop));
     EXPECT_EQ(onTop, 0u);
 }

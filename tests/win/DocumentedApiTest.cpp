@@ -44,59 +44,59 @@ struct EnvSwitch {
 TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
     ASSERT_TRUE(Api());
     for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmFullscreen}) {
-        MainForm->SetViewMode(mode);
-        ASSERT_NE(MainForm->Magnifier.Control(), nullptr);
+        LensWindow->SetViewMode(mode);
+        ASSERT_NE(LensWindow->Magnifier.Control(), nullptr);
         // Everything painted and no tick to come: nothing waits for WM_PAINT any more.
-        MainForm->RefreshTimer.SetEnabled(false);
+        LensWindow->RefreshTimer.SetEnabled(false);
         PumpFor(30);
-        UpdateWindow(MainForm->Magnifier.Control());
-        ASSERT_FALSE(GetUpdateRect(MainForm->Magnifier.Control(), nullptr, FALSE));
-        MainForm->Tick();
-        EXPECT_TRUE(GetUpdateRect(MainForm->Magnifier.Control(), nullptr, FALSE)) << "mode " << mode;
+        UpdateWindow(LensWindow->Magnifier.Control());
+        ASSERT_FALSE(GetUpdateRect(LensWindow->Magnifier.Control(), nullptr, FALSE));
+        LensWindow->Tick();
+        EXPECT_TRUE(GetUpdateRect(LensWindow->Magnifier.Control(), nullptr, FALSE)) << "mode " << mode;
     }
 }
 
 TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
-    if (!MainForm->SystemFullscreenModeItem->Enabled()) GTEST_SKIP() << "no full-screen entry points";
+    if (!LensWindow->SystemFullscreenModeItem->Enabled()) GTEST_SKIP() << "no full-screen entry points";
     struct Way {
         const char* name;
         void (*leave)();
     };
     static BOOL compositionOff = FALSE;
     const Way ways[] = {
-        {"hide from the menu", [] { MainForm->HideShowItem->Click(); }},
-        {"another view mode", [] { MainForm->OutsideModeItem->Click(); }},
+        {"hide from the menu", [] { LensWindow->HideShowItem->Click(); }},
+        {"another view mode", [] { LensWindow->OutsideModeItem->Click(); }},
         {"exit", [] {
-             MainForm->Exit(MainForm);
+             LensWindow->Exit(LensWindow);
              Application->DestroyForms();
-             MainForm = nullptr;
+             LensWindow = nullptr;
          }},
         {"end of the session", [] {
              EXPECT_EQ(SendMessageW(Application->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
              SendMessageW(Application->Handle(), WM_ENDSESSION, TRUE, 0);
              Application->DestroyForms();
-             MainForm = nullptr;
+             LensWindow = nullptr;
          }},
         {"composition switched off", [] {
              MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = compositionOff; return S_OK; };
-             SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+             SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
              // The GDI renderer has no system magnifier to follow the pointer with.
-             EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);
-             EXPECT_FALSE(MainForm->SystemFullscreenModeItem->Visible());
+             EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);
+             EXPECT_FALSE(LensWindow->SystemFullscreenModeItem->Visible());
          }},
     };
     for (const Way& way : ways) {
-        if (!MainForm) {
-            Application->CreateForm(MainForm);
-            MainForm->Show();
+        if (!LensWindow) {
+            Application->CreateForm(LensWindow);
+            LensWindow->Show();
             MagApi.MagSetFullscreenTransform = RecFullTransform;
             MagApi.MagSetFullscreenColorEffect = RecFullEffect;
             MagApi.MagUninitialize = RecUninitialize;
             MagApi.MagInitialize = RecInitialize;
         }
-        MainForm->SetZoomLevel(3);
-        MainForm->NegativeItem->Click();  // a negative screen, too
-        MainForm->SystemFullscreenModeItem->Click();
+        LensWindow->SetZoomLevel(3);
+        LensWindow->NegativeItem->Click();  // a negative screen, too
+        LensWindow->SystemFullscreenModeItem->Click();
         ASSERT_EQ(SystemFullscreen().Factor, 3.0f) << way.name;
         Calls.clear();
         way.leave();
@@ -114,8 +114,8 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
             EXPECT_LT(reset, released) << way.name;
             EXPECT_LT(effect, released) << way.name;
         }
-        if (MainForm && MainForm->NegativeItem->Checked()) MainForm->NegativeItem->Click();
-        if (MainForm && !MainForm->Visible()) MainForm->HideShowItem->Click();
+        if (LensWindow && LensWindow->NegativeItem->Checked()) LensWindow->NegativeItem->Click();
+        if (LensWindow && !LensWindow->Visible()) LensWindow->HideShowItem->Click();
     }
 }
 
@@ -124,14 +124,14 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
     ASSERT_NE(transformOfControl, nullptr);
     for (bool refused : {false, true}) {
         EnvSwitch noMirror(L"TW_STANDIN_NO_MIRROR", refused);
-        MainForm->OutsideModeItem->Click();
-        for (TMenuItem* mirror : {MainForm->VerticalMirrorItem, MainForm->HorizontalMirrorItem}) {
+        LensWindow->OutsideModeItem->Click();
+        for (TMenuItem* mirror : {LensWindow->VerticalMirrorItem, LensWindow->HorizontalMirrorItem}) {
             mirror->Click();
             MagTransformMatrix shown{};
-            ASSERT_TRUE(transformOfControl(MainForm->Magnifier.Control(), &shown));
-            const bool vertical = mirror == MainForm->VerticalMirrorItem;
+            ASSERT_TRUE(transformOfControl(LensWindow->Magnifier.Control(), &shown));
+            const bool vertical = mirror == LensWindow->VerticalMirrorItem;
             const float factor = vertical ? shown.v[0][0] : shown.v[1][1];
-            const bool state = vertical ? MainForm->Lens.MirrorVertical : MainForm->Lens.MirrorHorizontal;
+            const bool state = vertical ? LensWindow->Lens.MirrorVertical : LensWindow->Lens.MirrorHorizontal;
             EXPECT_EQ(mirror->Checked(), !refused) << "refused " << refused << ", vertical " << vertical;
             EXPECT_EQ(state, !refused);
             EXPECT_EQ(factor, refused ? 2.0f : -2.0f) << "the control shows what the mark says";
@@ -141,19 +141,19 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
 }
 
 TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
-    MainForm->OutsideModeItem->Click();
-    RECT r = Rect(MainForm->Handle());
+    LensWindow->OutsideModeItem->Click();
+    RECT r = Rect(LensWindow->Handle());
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The control answers hit tests as transparent, so the lens gets the mouse.
-    EXPECT_EQ(SendMessageW(MainForm->Magnifier.Control(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
+    EXPECT_EQ(SendMessageW(LensWindow->Magnifier.Control(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
     // A resize goes on while the pointer is over the picture, whichever window the point names.
-    MainForm->Lens.Resizing = true;
+    LensWindow->Lens.Resizing = true;
     SetCursorPos(middle.x, middle.y);
-    MainForm->OnWindowedTick(MainForm);
-    EXPECT_TRUE(MainForm->Lens.Resizing);
+    LensWindow->OnWindowedTick(LensWindow);
+    EXPECT_TRUE(LensWindow->Lens.Resizing);
     SetCursorPos(r.left - 50, r.bottom + 50);
-    MainForm->OnWindowedTick(MainForm);
-    EXPECT_FALSE(MainForm->Lens.Resizing);
+    LensWindow->OnWindowedTick(LensWindow);
+    EXPECT_FALSE(LensWindow->Lens.Resizing);
 }
 
 namespace {
@@ -192,13 +192,13 @@ protected:
         SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", L"1");
         DeleteUserKey(Key);
         SetCursorPos(800, 450);
-        Application->CreateForm(MainForm);
-        MainForm->Show();
+        Application->CreateForm(LensWindow);
+        LensWindow->Show();
         Saved = MagApi;
     }
     void TearDown() override {
-        if (MainForm) Application->DestroyForms();
-        MainForm = nullptr;
+        if (LensWindow) Application->DestroyForms();
+        LensWindow = nullptr;
         MagApi = Saved;
         SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
         DeleteUserKey(Key);
@@ -208,52 +208,52 @@ protected:
 
 TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork) {
     for (int round = 0; round < 2; ++round) {
-        EXPECT_TRUE(MainForm->CompositionEnabled) << round;
-        EXPECT_FALSE(MainForm->MagnifierRuns) << round;
-        EXPECT_EQ(MainForm->Magnifier.Control(), nullptr);
-        ASSERT_NE(MainForm->Gdi.Picture(), nullptr);
-        EXPECT_EQ(MainForm->Lens.ViewMode, vmOutsidepre);
-        EXPECT_EQ(MainForm->RefreshTimer.OnTimer(), Bind(MainForm, &TMainForm::OnAbsoluteOutsideTickGdi));
-        EXPECT_TRUE(MainForm->AbsoluteOutsideModeItem->Visible());
-        EXPECT_NE(MainForm->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
+        EXPECT_TRUE(LensWindow->CompositionEnabled) << round;
+        EXPECT_FALSE(LensWindow->MagnifierRuns) << round;
+        EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);
+        ASSERT_NE(LensWindow->Gdi.Picture(), nullptr);
+        EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutsidepre);
+        EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(), Bind(LensWindow, &TLensWindow::OnAbsoluteOutsideTickGdi));
+        EXPECT_TRUE(LensWindow->AbsoluteOutsideModeItem->Visible());
+        EXPECT_NE(LensWindow->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
         // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:
         // the lens must be a window the picture can be handed to.
         BYTE alpha = 0;
         DWORD flags = 0;
         COLORREF key = 0;
-        EXPECT_FALSE(GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags));
-        POINT pos{MainForm->Lens.FormLeft, MainForm->Lens.FormTop}, src{0, 0};
-        SIZE size{MainForm->Lens.FormWidth, MainForm->Lens.FormHeight};
-        EXPECT_TRUE(UpdateLayeredWindow(MainForm->Handle(), nullptr, &pos, &size, MainForm->Gdi.Picture()->DC(), &src,
+        EXPECT_FALSE(GetLayeredWindowAttributes(LensWindow->Handle(), &key, &alpha, &flags));
+        POINT pos{LensWindow->Lens.FormLeft, LensWindow->Lens.FormTop}, src{0, 0};
+        SIZE size{LensWindow->Lens.FormWidth, LensWindow->Lens.FormHeight};
+        EXPECT_TRUE(UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, LensWindow->Gdi.Picture()->DC(), &src,
                                         0, nullptr, ULW_OPAQUE));
         // The frame is in the picture, not on the window.
-        MainForm->Tick();
+        LensWindow->Tick();
         GdiFlush();
-        EXPECT_EQ(MainForm->Gdi.Picture()->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
+        EXPECT_EQ(LensWindow->Gdi.Picture()->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
         // Composition reported again: the API is still bound and is tried again.
-        SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-        EXPECT_TRUE(MainForm->Visible());
+        SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_TRUE(LensWindow->Visible());
         EXPECT_TRUE(MagApi.WindowedBound());
     }
     // Once a control can be made, the magnifier takes over again.
     SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
-    SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-    EXPECT_TRUE(MainForm->MagnifierRuns);
-    EXPECT_NE(MainForm->Magnifier.Control(), nullptr);
-    EXPECT_EQ(MainForm->Lens.ViewMode, vmOutside);
+    SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+    EXPECT_TRUE(LensWindow->MagnifierRuns);
+    EXPECT_NE(LensWindow->Magnifier.Control(), nullptr);
+    EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);
 }
 
 TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     // Without the cursor option the full-screen control is kept; hidden, there is none. Then
     // another mode from the tray's menu: no region for a control that does not exist.
-    MainForm->PointerItem->Click();
-    ASSERT_FALSE(MainForm->Lens.CaptureCursor);
+    LensWindow->PointerItem->Click();
+    ASSERT_FALSE(LensWindow->Lens.CaptureCursor);
     auto cycle = [] {
-        MainForm->FullscreenModeItem->Click();
-        MainForm->HideShowItem->Click();
-        ASSERT_EQ(MainForm->Magnifier.Control(), nullptr);
-        MainForm->OutsideModeItem->Click();
-        ASSERT_NE(MainForm->Magnifier.Control(), nullptr);
+        LensWindow->FullscreenModeItem->Click();
+        LensWindow->HideShowItem->Click();
+        ASSERT_EQ(LensWindow->Magnifier.Control(), nullptr);
+        LensWindow->OutsideModeItem->Click();
+        ASSERT_NE(LensWindow->Magnifier.Control(), nullptr);
     };
     cycle();
     const DWORD objects = ProcessGdiObjects();

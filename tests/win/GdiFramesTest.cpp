@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "forms/Application.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "magapi/ColorMatrix.h"
 #include "tests/win/WinTestSupport.h"
 
@@ -100,26 +100,26 @@ protected:
 
     void SetUp() override {
         DeleteUserKey(Key);
-        Application->CreateForm(MainForm);
-        ASSERT_FALSE(MainForm->MagnifierRuns) << "these tests run with the GDI renderer (win7)";
-        MainForm->Lens.CaptureCursor = false;
+        Application->CreateForm(LensWindow);
+        ASSERT_FALSE(LensWindow->MagnifierRuns) << "these tests run with the GDI renderer (win7)";
+        LensWindow->Lens.CaptureCursor = false;
     }
     void TearDown() override {
         Application->DestroyForms();
-        MainForm = nullptr;
+        LensWindow = nullptr;
         DeleteUserKey(Key);
     }
 
     // Sets the lens up as a user would through the menu, in the outside mode.
     void Configure(int zoom, bool mirrorV, bool mirrorH, const Colour& c) {
-        LensState& s = MainForm->Lens;
+        LensState& s = LensWindow->Lens;
         s.ColorEffect = c.effect;
         s.ColorFilter = c.filter;
         s.ColorNegative = c.negative;
-        MainForm->SetViewMode(vmOutside);
-        MainForm->SetZoomLevel(zoom);
-        MainForm->SetViewMode(vmOutside);  // the span follows the new zoom
-        MainForm->ApplyColourChoice(0xFFFFFF);
+        LensWindow->SetViewMode(vmOutside);
+        LensWindow->SetZoomLevel(zoom);
+        LensWindow->SetViewMode(vmOutside);  // the span follows the new zoom
+        LensWindow->ApplyColourChoice(0xFFFFFF);
         s.MirrorVertical = mirrorV;
         s.MirrorHorizontal = mirrorH;
     }
@@ -127,8 +127,8 @@ protected:
     // Compares the picture area of CaptureBitmap with the pattern seen through the rules.
     // Returns the number of pixels that differ (and reports the first).
     int CompareView(const Colour& c, const std::string& what) {
-        const LensState& s = MainForm->Lens;
-        const TBitmap32& cap = *MainForm->Gdi.Picture();
+        const LensState& s = LensWindow->Lens;
+        const TBitmap32& cap = *LensWindow->Gdi.Picture();
         GdiFlush();
         int wrong = 0;
         for (int cy = 0; cy < s.ViewHeight; ++cy) {
@@ -153,12 +153,12 @@ protected:
     // pointer covers. Returns the number of picture pixels that differ.
     int CompareWithPointer(const Colour& colour, HCURSOR pointer, int& changed) {
         Configure(2, false, false, colour);
-        MainForm->Lens.CaptureCursor = true;
+        LensWindow->Lens.CaptureCursor = true;
         SetCursorPos(800, 250);
         SetCursor(pointer);
         PumpFor(20);
-        MainForm->RenderGdiFrame(800, 250);
-        const LensState& s = MainForm->Lens;
+        LensWindow->RenderGdiFrame(800, 250);
+        const LensState& s = LensWindow->Lens;
         TBitmap32 own(s.SrcWidth, s.SrcHeight);
         for (int y = 0; y < s.SrcHeight; ++y)
             for (int x = 0; x < s.SrcWidth; ++x) own.Bits()[y * s.SrcWidth + x] = ScreenAt(s.SrcLeft + x, s.SrcTop + y);
@@ -175,7 +175,7 @@ protected:
         GdiFlush();
         int wrong = 0;
         changed = 0;
-        const TBitmap32& cap = *MainForm->Gdi.Picture();
+        const TBitmap32& cap = *LensWindow->Gdi.Picture();
         for (int cy = 0; cy < s.ViewHeight && cy < s.SrcSpanY; ++cy)
             for (int cx = 0; cx < s.ViewWidth && cx < s.SrcSpanX; ++cx) {
                 const int sx = cx / 2, sy = cy / 2;
@@ -252,9 +252,9 @@ TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
     };
     for (const Case& c : cases) {
         Configure(c.zoom, c.mirrorV, c.mirrorH, c.colour);
-        MainForm->RenderGdiFrame(800, 250);  // the source lies inside the pattern at every zoom
-        ASSERT_GE(MainForm->Lens.SrcLeft, PatX) << c.name;
-        ASSERT_LE(MainForm->Lens.SrcTop + MainForm->Lens.SrcHeight, PatY + PatH) << c.name;
+        LensWindow->RenderGdiFrame(800, 250);  // the source lies inside the pattern at every zoom
+        ASSERT_GE(LensWindow->Lens.SrcLeft, PatX) << c.name;
+        ASSERT_LE(LensWindow->Lens.SrcTop + LensWindow->Lens.SrcHeight, PatY + PatH) << c.name;
         EXPECT_EQ(CompareView(c.colour, c.name), 0) << c.name;
     }
 }
@@ -268,10 +268,10 @@ TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     }
     // A hidden cursor leaves the picture as the screen is.
     Configure(2, false, false, {0, 0, false});
-    MainForm->Lens.CaptureCursor = true;
+    LensWindow->Lens.CaptureCursor = true;
     while (ShowCursor(FALSE) >= 0) {
     }
-    MainForm->RenderGdiFrame(800, 250);
+    LensWindow->RenderGdiFrame(800, 250);
     while (ShowCursor(TRUE) < 0) {
     }
     EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
@@ -294,15 +294,15 @@ TEST_F(GdiFrames, ALargePointerKeepsItsOwnSizeInThePicture) {
 
 TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
     Configure(2, false, false, {0, 0, false});
-    LensState& s = MainForm->Lens;
+    LensState& s = LensWindow->Lens;
     // The lens (hidden here) stands over the pattern, right of the pointer.
     s.FormLeft = 850;
     s.FormTop = 150;
-    MainForm->SetViewMode(vmOutsidepre);
-    MainForm->Hide();
-    MainForm->RenderAbsoluteOutsideFrame(800, 250);
+    LensWindow->SetViewMode(vmOutsidepre);
+    LensWindow->Hide();
+    LensWindow->RenderAbsoluteOutsideFrame(800, 250);
     EXPECT_EQ(s.FormLeft, 850);  // the lens does not move
-    const TBitmap32& cap = *MainForm->Gdi.Picture();
+    const TBitmap32& cap = *LensWindow->Gdi.Picture();
     GdiFlush();
     int wrong = 0, black = 0;
     for (int cy = 0; cy < s.ViewHeight; ++cy)
@@ -320,12 +320,12 @@ TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
 
 TEST_F(GdiFrames, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
     Configure(2, false, false, {0, 0, false});
-    MainForm->SetViewMode(vmFullscreen);
-    MainForm->Hide();
+    LensWindow->SetViewMode(vmFullscreen);
+    LensWindow->Hide();
     for (auto [x, left] : {std::pair{0, 0}, std::pair{1919, 960}}) {
         SetCursorPos(x, 0);
-        MainForm->RenderGdiFullscreen();
-        const TBitmap32& cap = *MainForm->Gdi.Picture();
+        LensWindow->RenderGdiFullscreen();
+        const TBitmap32& cap = *LensWindow->Gdi.Picture();
         GdiFlush();
         int wrong = 0, checked = 0;
         for (int Y = 2 * PatY; Y < 2 * (PatY + PatH) && Y < 1080; Y += 3)
@@ -362,16 +362,16 @@ TEST_F(GdiFrames, NoPathLeaksOrGrows) {
     const Path paths[] = {{"raster", vmOutside, {0, 0, false}},        {"raster tint negative", vmOutside, {0, 12, true}},
                           {"low blue", vmOutside, {0, 4, true}},       {"colour matrix", vmOutside, {6, 3, true}},
                           {"absolute outside", vmOutsidepre, {2, 0, false}}, {"full screen", vmFullscreen, {0, 5, true}}};
-    MainForm->Lens.CaptureCursor = true;
+    LensWindow->Lens.CaptureCursor = true;
     for (const Path& p : paths) {
         Configure(3, p.mode != vmFullscreen, false, p.colour);
-        MainForm->SetViewMode(p.mode);
-        MainForm->Hide();
-        if (p.mode == vmFullscreen) MainForm->SetBounds(0, 0, 482, 272);  // the same work, a smaller window
+        LensWindow->SetViewMode(p.mode);
+        LensWindow->Hide();
+        if (p.mode == vmFullscreen) LensWindow->SetBounds(0, 0, 482, 272);  // the same work, a smaller window
         auto frame = [&] {
-            if (p.mode == vmOutsidepre) MainForm->OnAbsoluteOutsideTickGdi(MainForm);
-            else if (p.mode == vmFullscreen) MainForm->OnFullscreenTickGdi(MainForm);
-            else MainForm->OnWindowedTickGdi(MainForm);
+            if (p.mode == vmOutsidepre) LensWindow->OnAbsoluteOutsideTickGdi(LensWindow);
+            else if (p.mode == vmFullscreen) LensWindow->OnFullscreenTickGdi(LensWindow);
+            else LensWindow->OnWindowedTickGdi(LensWindow);
         };
         for (int i = 0; i < 100; ++i) frame();
         const DWORD objects = ProcessGdiObjects();

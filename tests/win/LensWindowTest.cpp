@@ -5,7 +5,7 @@
 
 #include "forms/Application.h"
 #include "forms/Registry.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::vector<int> MarksOf(TMenuItem* group) {
 
 RECT WindowRectOfLens() {
     RECT r{};
-    GetWindowRect(MainForm->Handle(), &r);
+    GetWindowRect(LensWindow->Handle(), &r);
     return r;
 }
 
@@ -55,29 +55,29 @@ const std::pair<const wchar_t*, int32_t> Configuration[] = {
     {L"BP", 1},  {L"BC", 65280}, {L"VM", 1}, {L"ZL", 5},   {L"RR", 3},   {L"CN", 1},
     {L"CE", 6},  {L"CF", 9},   {L"CC", 0},   {L"MH", 1},   {L"MV", 1}};
 
-class LensWindow : public testing::Test {
+class LensWindowStart : public testing::Test {
 protected:
     void SetUp() override { DeleteUserKey(Key); }
     void TearDown() override {
-        if (MainForm) Destroy();
+        if (LensWindow) Destroy();
         DeleteUserKey(Key);
     }
-    void Create() { Application->CreateForm(MainForm); }
+    void Create() { Application->CreateForm(LensWindow); }
     void Destroy() {
         Application->DestroyForms();
-        MainForm = nullptr;
+        LensWindow = nullptr;
     }
 };
 }  // namespace
 
-TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
+TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     Create();
     const RECT r = WindowRectOfLens();
     EXPECT_EQ(r.left, 1438);
     EXPECT_EQ(r.top, 0);
     EXPECT_EQ(r.right - r.left, 482);
     EXPECT_EQ(r.bottom - r.top, 272);
-    const LensState& s = MainForm->Lens;
+    const LensState& s = LensWindow->Lens;
     EXPECT_EQ(s.ZoomLevel, 2);
     EXPECT_EQ(s.MagFactor, 2);
     EXPECT_EQ(s.ViewMode, vmOutside);
@@ -86,25 +86,25 @@ TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(s.CursorOffsetY, 135);
     EXPECT_EQ(s.SrcWidth, 241);
     EXPECT_EQ(s.SrcHeight, 136);
-    EXPECT_EQ(MainForm->RefreshTimer.Interval(), 16u);  // Wine reports 1 Hz, taken as 60
+    EXPECT_EQ(LensWindow->RefreshTimer.Interval(), 16u);  // Wine reports 1 Hz, taken as 60
 
-    for (TMenuItem* on : {MainForm->StayOnTopItem, MainForm->CaptureSpeedMenu->Items(0), MainForm->FilterMenu->Items(0), MainForm->EffectMenu->Items(0), MainForm->ZoomMenu->Items(1),
-                          MainForm->BorderWidthMenu->Items(0), MainForm->DashedBorderItem, MainForm->PointerItem})
+    for (TMenuItem* on : {LensWindow->StayOnTopItem, LensWindow->CaptureSpeedMenu->Items(0), LensWindow->FilterMenu->Items(0), LensWindow->EffectMenu->Items(0), LensWindow->ZoomMenu->Items(1),
+                          LensWindow->BorderWidthMenu->Items(0), LensWindow->DashedBorderItem, LensWindow->PointerItem})
         EXPECT_TRUE(Marked(on)) << static_cast<const void*>(on);
-    for (TMenuItem* off : {MainForm->FilterMenu, MainForm->EffectMenu, MainForm->NegativeItem, MainForm->VerticalMirrorItem,
-                           MainForm->HorizontalMirrorItem, MainForm->SolidBorderItem})
+    for (TMenuItem* off : {LensWindow->FilterMenu, LensWindow->EffectMenu, LensWindow->NegativeItem, LensWindow->VerticalMirrorItem,
+                           LensWindow->HorizontalMirrorItem, LensWindow->SolidBorderItem})
         EXPECT_FALSE(Marked(off));
     // This process runs as Windows 10 (composition on, the full-screen entry points found).
-    ASSERT_TRUE(MainForm->CompositionEnabled);
-    ASSERT_TRUE(MainForm->MagnifierRuns);
-    EXPECT_TRUE(InMenu(MainForm->SystemFullscreenModeItem));
-    EXPECT_TRUE(MainForm->SystemFullscreenModeItem->Enabled());
-    EXPECT_FALSE(InMenu(MainForm->AbsoluteOutsideModeItem));
-    EXPECT_FALSE(InMenu(MainForm->SpareSeparator));
-    EXPECT_TRUE(GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-    EXPECT_EQ(MainForm->Caption(), L"Tarnwick 4");
-    EXPECT_EQ(MainForm->TrayIcon.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
-    EXPECT_TRUE(MainForm->TrayIcon.Visible());
+    ASSERT_TRUE(LensWindow->CompositionEnabled);
+    ASSERT_TRUE(LensWindow->MagnifierRuns);
+    EXPECT_TRUE(InMenu(LensWindow->SystemFullscreenModeItem));
+    EXPECT_TRUE(LensWindow->SystemFullscreenModeItem->Enabled());
+    EXPECT_FALSE(InMenu(LensWindow->AbsoluteOutsideModeItem));
+    EXPECT_FALSE(InMenu(LensWindow->SpareSeparator));
+    EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(LensWindow->Caption(), L"Tarnwick 4");
+    EXPECT_EQ(LensWindow->TrayIcon.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
+    EXPECT_TRUE(LensWindow->TrayIcon.Visible());
 
     Destroy();
     EXPECT_EQ(UserValueCount(Key), 18);
@@ -115,7 +115,7 @@ TEST_F(LensWindow, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(Stored(L"BC"), 255u);
 }
 
-TEST_F(LensWindow, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
+TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     SetUserString(Key, L"Version", L"4");
     for (auto& [name, v] : Configuration) SetUserDword(Key, name, static_cast<DWORD>(v));
     Create();
@@ -124,32 +124,32 @@ TEST_F(LensWindow, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(r.top, 200);
     EXPECT_EQ(r.right - r.left, 600);
     EXPECT_EQ(r.bottom - r.top, 400);
-    const LensState& s = MainForm->Lens;
+    const LensState& s = LensWindow->Lens;
     EXPECT_EQ(s.ViewMode, vmInside);
     EXPECT_EQ(s.MagFactor, 5);
     EXPECT_EQ(s.BorderColor, 65280u);
     EXPECT_EQ(s.ViewWidth, 600 - 8);
     EXPECT_TRUE(s.ColorNegative);
     EXPECT_FALSE(s.CaptureCursor);
-    EXPECT_EQ(MainForm->RefreshTimer.Interval(), 48u);
-    EXPECT_EQ(MarksOf(MainForm->ZoomMenu), std::vector<int>{4});
-    EXPECT_EQ(MarksOf(MainForm->BorderWidthMenu), std::vector<int>{3});
-    EXPECT_EQ(MarksOf(MainForm->BorderStyleMenu), std::vector<int>{1});
-    EXPECT_EQ(MarksOf(MainForm->CaptureSpeedMenu), std::vector<int>{2});
-    EXPECT_EQ(MarksOf(MainForm->EffectMenu), std::vector<int>{6});
-    EXPECT_EQ(MarksOf(MainForm->FilterMenu), std::vector<int>{9});
-    EXPECT_EQ(MarksOf(MainForm->MirrorMenu), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(Marked(MainForm->NegativeItem));
-    EXPECT_FALSE(Marked(MainForm->PointerItem));
-    EXPECT_FALSE(Marked(MainForm->StayOnTopItem));
-    EXPECT_FALSE(GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(LensWindow->RefreshTimer.Interval(), 48u);
+    EXPECT_EQ(MarksOf(LensWindow->ZoomMenu), std::vector<int>{4});
+    EXPECT_EQ(MarksOf(LensWindow->BorderWidthMenu), std::vector<int>{3});
+    EXPECT_EQ(MarksOf(LensWindow->BorderStyleMenu), std::vector<int>{1});
+    EXPECT_EQ(MarksOf(LensWindow->CaptureSpeedMenu), std::vector<int>{2});
+    EXPECT_EQ(MarksOf(LensWindow->EffectMenu), std::vector<int>{6});
+    EXPECT_EQ(MarksOf(LensWindow->FilterMenu), std::vector<int>{9});
+    EXPECT_EQ(MarksOf(LensWindow->MirrorMenu), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(Marked(LensWindow->NegativeItem));
+    EXPECT_FALSE(Marked(LensWindow->PointerItem));
+    EXPECT_FALSE(Marked(LensWindow->StayOnTopItem));
+    EXPECT_FALSE(GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 
     Destroy();
     EXPECT_EQ(UserValueCount(Key), 18);
     for (auto& [name, v] : Configuration) EXPECT_EQ(Stored(name), static_cast<DWORD>(v)) << name;
 }
 
-TEST_F(LensWindow, AKeyOfAnotherVersionIsDroppedAtStartAndRewrittenAtExit) {
+TEST_F(LensWindowStart, AKeyOfAnotherVersionIsDroppedAtStartAndRewrittenAtExit) {
     for (int variant = 0; variant < 3; ++variant) {
         for (auto& [name, v] : Configuration) SetUserDword(Key, name, static_cast<DWORD>(v));
         if (variant == 0) SetUserString(Key, L"Version", L"3");
@@ -157,7 +157,7 @@ TEST_F(LensWindow, AKeyOfAnotherVersionIsDroppedAtStartAndRewrittenAtExit) {
         // variant 2: no version at all
         Create();
         EXPECT_FALSE(UserKeyExists(Key)) << variant;
-        EXPECT_EQ(MainForm->Lens.MagFactor, 2) << variant;
+        EXPECT_EQ(LensWindow->Lens.MagFactor, 2) << variant;
         EXPECT_EQ(WindowRectOfLens().left, 1438) << variant;
         Destroy();
         TRegistry reg;
@@ -170,17 +170,17 @@ TEST_F(LensWindow, AKeyOfAnotherVersionIsDroppedAtStartAndRewrittenAtExit) {
     }
 }
 
-TEST_F(LensWindow, ReadingStopsAtAValueOfTheWrongType) {
+TEST_F(LensWindowStart, ReadingStopsAtAValueOfTheWrongType) {
     for (auto& [name, v] : Configuration) SetUserDword(Key, name, static_cast<DWORD>(v));
     SetUserString(Key, L"Version", L"4");
     SetUserString(Key, L"ZL", L"5");
     Create();
-    const LensState& s = MainForm->Lens;
+    const LensState& s = LensWindow->Lens;
     // OT to VM were read ...
     EXPECT_EQ(WindowRectOfLens().left, 100);
     EXPECT_EQ(s.BorderWide, 4);
     EXPECT_EQ(s.ViewMode, vmInside);
-    EXPECT_FALSE(Marked(MainForm->StayOnTopItem));
+    EXPECT_FALSE(Marked(LensWindow->StayOnTopItem));
     // ... ZL and everything after it kept their values at creation.
     EXPECT_EQ(s.ZoomLevel, 2);
     EXPECT_EQ(s.RefreshRatio, 1);
@@ -190,20 +190,20 @@ TEST_F(LensWindow, ReadingStopsAtAValueOfTheWrongType) {
     EXPECT_TRUE(UserKeyExists(Key));
 }
 
-TEST_F(LensWindow, StoredValuesOutOfRangeAreRepaired) {
+TEST_F(LensWindowStart, StoredValuesOutOfRangeAreRepaired) {
     struct Case {
         const wchar_t* name;
         int32_t stored;
-        TMenuItem* TMainForm::*group;
+        TMenuItem* TLensWindow::*group;
         std::vector<int> marks;
     };
     const Case cases[] = {
-        {L"ZL", 0, &TMainForm::ZoomMenu, {1}},      {L"ZL", 13, &TMainForm::ZoomMenu, {1}},
-        {L"RR", 0, &TMainForm::CaptureSpeedMenu, {0}},    {L"RR", 9, &TMainForm::CaptureSpeedMenu, {3}},
-        {L"CF", -1, &TMainForm::FilterMenu, {0}},    {L"CF", 12, &TMainForm::FilterMenu, {12}},
-        {L"CE", 7, &TMainForm::EffectMenu, {0}},     {L"Fb", 9, &TMainForm::BorderWidthMenu, {}},
-        {L"Fb", 0, &TMainForm::BorderWidthMenu, {0}},     {L"Fb", 40, &TMainForm::BorderWidthMenu, {11}},
-        {L"BP", 2, &TMainForm::BorderStyleMenu, {0}},
+        {L"ZL", 0, &TLensWindow::ZoomMenu, {1}},      {L"ZL", 13, &TLensWindow::ZoomMenu, {1}},
+        {L"RR", 0, &TLensWindow::CaptureSpeedMenu, {0}},    {L"RR", 9, &TLensWindow::CaptureSpeedMenu, {3}},
+        {L"CF", -1, &TLensWindow::FilterMenu, {0}},    {L"CF", 12, &TLensWindow::FilterMenu, {12}},
+        {L"CE", 7, &TLensWindow::EffectMenu, {0}},     {L"Fb", 9, &TLensWindow::BorderWidthMenu, {}},
+        {L"Fb", 0, &TLensWindow::BorderWidthMenu, {0}},     {L"Fb", 40, &TLensWindow::BorderWidthMenu, {11}},
+        {L"BP", 2, &TLensWindow::BorderStyleMenu, {0}},
     };
     for (const auto& c : cases) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},
@@ -211,7 +211,7 @@ TEST_F(LensWindow, StoredValuesOutOfRangeAreRepaired) {
                             {L"CE", 0}, {L"CF", 0}, {L"CC", 1}, {L"MH", 0}, {L"MV", 0}});
         SetUserDword(Key, c.name, static_cast<DWORD>(c.stored));
         Create();
-        EXPECT_EQ(MarksOf(MainForm->*c.group), c.marks) << c.name << " " << c.stored;
+        EXPECT_EQ(MarksOf(LensWindow->*c.group), c.marks) << c.name << " " << c.stored;
         Destroy();
         DeleteUserKey(Key);
     }
@@ -222,13 +222,13 @@ TEST_F(LensWindow, StoredValuesOutOfRangeAreRepaired) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},
                             {L"BP", 0}, {L"BC", 255}, {L"VM", stored}});
         Create();
-        EXPECT_EQ(MainForm->Lens.ViewMode, mode) << stored;
+        EXPECT_EQ(LensWindow->Lens.ViewMode, mode) << stored;
         Destroy();
         DeleteUserKey(Key);
     }
 }
 
-TEST_F(LensWindow, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
+TEST_F(LensWindowStart, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
     struct Case { int32_t x, y, w, h, b; };
     const Case cases[] = {
         {INT32_MAX, 0, 482, 272, 1},  {0, INT32_MAX, 482, 272, 1},   {INT32_MIN, 0, 482, 272, 1},
@@ -240,14 +240,14 @@ TEST_F(LensWindow, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", c.x}, {L"Fy", c.y}, {L"Fw", c.w}, {L"Fh", c.h}, {L"Fb", c.b}});
         Create();
         const RECT r = WindowRectOfLens();
-        const int32_t bw = MainForm->Lens.BorderWide;
+        const int32_t bw = LensWindow->Lens.BorderWide;
         EXPECT_GE(r.left, 0) << c.x << "," << c.y << " " << c.w << "x" << c.h;
         EXPECT_GE(r.top, 0);
         EXPECT_LE(r.right, 1920);
         EXPECT_LE(r.bottom, 1080);
         EXPECT_GE(r.right - r.left - 2 * bw, 1);
         EXPECT_GE(r.bottom - r.top - 2 * bw, 1);
-        EXPECT_EQ(MainForm->Lens.ViewWidth, r.right - r.left - 2 * bw);
+        EXPECT_EQ(LensWindow->Lens.ViewWidth, r.right - r.left - 2 * bw);
         Destroy();
         DeleteUserKey(Key);
     }

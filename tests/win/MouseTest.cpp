@@ -6,7 +6,7 @@
 #include <windowsx.h>
 
 #include "forms/Application.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {
@@ -19,29 +19,29 @@ protected:
         // The pointer rests over the lens, as it does during a real drag: a tick that finds
         // it elsewhere ends a resize.
         SetCursorPos(150, 150);
-        Application->CreateForm(MainForm);
-        MainForm->Show();
+        Application->CreateForm(LensWindow);
+        LensWindow->Show();
         Place(100, 100);
     }
     void TearDown() override {
         Application->DestroyForms();
-        MainForm = nullptr;
+        LensWindow = nullptr;
         DeleteUserKey(Key);
     }
     // Puts the lens at (left, top), 482 x 272, in the outside mode.
     void Place(int left, int top, TViewModes mode = vmOutside) {
-        LensState& s = MainForm->Lens;
+        LensState& s = LensWindow->Lens;
         s.FormLeft = left;
         s.FormTop = top;
         s.FormWidth = 482;
         s.FormHeight = 272;
         ApplyFullGeometry(s);
-        MainForm->SetViewMode(mode);
+        LensWindow->SetViewMode(mode);
     }
-    void Send(UINT msg, WPARAM keys, int x, int y) { SendMessageW(MainForm->Handle(), msg, keys, MAKELPARAM(x, y)); }
+    void Send(UINT msg, WPARAM keys, int x, int y) { SendMessageW(LensWindow->Handle(), msg, keys, MAKELPARAM(x, y)); }
     RECT Rect() {
         RECT r{};
-        GetWindowRect(MainForm->Handle(), &r);
+        GetWindowRect(LensWindow->Handle(), &r);
         return r;
     }
     // Whether that system pointer is the one shown now, not just the one the form stores.
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 50, 50);
-    EXPECT_EQ(MainForm->Cursor(), crSizeAll);
+    EXPECT_EQ(LensWindow->Cursor(), crSizeAll);
     EXPECT_TRUE(Shows(IDC_SIZEALL)) << "the mouse is captured: no WM_SETCURSOR shows it";
     Send(WM_MOUSEMOVE, MK_LBUTTON, 20, 50);
     EXPECT_EQ(Rect().left, 70);
@@ -61,9 +61,9 @@ TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
     Send(WM_MOUSEMOVE, MK_LBUTTON, -190, 60);
     EXPECT_EQ(Rect().left, 10);
     EXPECT_FALSE(MenuOpens([&] { Send(WM_LBUTTONUP, 0, -190, 60); }));  // a left click opens no menu
-    EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    EXPECT_EQ(LensWindow->Cursor(), crHandPoint);
     EXPECT_TRUE(Shows(IDC_HAND));
-    EXPECT_FALSE(MainForm->Lens.Moving);
+    EXPECT_FALSE(LensWindow->Lens.Moving);
     Send(WM_MOUSEMOVE, 0, 300, 60);  // no drag: nothing moves
     EXPECT_EQ(Rect().left, 10);
 }
@@ -81,12 +81,12 @@ TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
     r = Rect();
     EXPECT_EQ(r.right, 1920);
     EXPECT_EQ(r.bottom, 1080);
-    EXPECT_EQ(MainForm->Lens.ViewWidth, 1820 - 2);
-    if (MainForm->MagnifierRuns) {
+    EXPECT_EQ(LensWindow->Lens.ViewWidth, 1820 - 2);
+    if (LensWindow->MagnifierRuns) {
         RECT box{};
-        GetWindowRgnBox(MainForm->Magnifier.Control(), &box);
-        EXPECT_EQ(box.right, MainForm->Lens.ViewWidth);
-        EXPECT_EQ(box.bottom, MainForm->Lens.ViewHeight);
+        GetWindowRgnBox(LensWindow->Magnifier.Control(), &box);
+        EXPECT_EQ(box.right, LensWindow->Lens.ViewWidth);
+        EXPECT_EQ(box.bottom, LensWindow->Lens.ViewHeight);
     }
     // Back to the first size: it resized, so the release opens no menu.
     Send(WM_MOUSEMOVE, MK_RBUTTON, 481, 271);
@@ -105,7 +105,7 @@ TEST_F(Mouse, ARightClickOpensTheMenuAtThePointer) {
     Send(WM_MOUSEMOVE, MK_LBUTTON, 40, 40);
     Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 30, 40);
     EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, MK_LBUTTON, 30, 40); }));
-    EXPECT_FALSE(MainForm->Lens.Moving);
+    EXPECT_FALSE(LensWindow->Lens.Moving);
 }
 
 TEST_F(Mouse, TheMiddleButtonDoesNothing) {
@@ -117,19 +117,19 @@ TEST_F(Mouse, TheMiddleButtonDoesNothing) {
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.right, before.right);
     EXPECT_EQ(after.bottom, before.bottom);
-    EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    EXPECT_EQ(LensWindow->Cursor(), crHandPoint);
     EXPECT_TRUE(Shows(IDC_HAND));
 }
 
 TEST_F(Mouse, ATickWithThePointerElsewhereEndsTheResize) {
     Send(WM_RBUTTONDOWN, MK_RBUTTON, 481, 271);
     Send(WM_MOUSEMOVE, MK_RBUTTON, 500, 280);
-    ASSERT_TRUE(MainForm->Lens.DragChanged);
+    ASSERT_TRUE(LensWindow->Lens.DragChanged);
     SetCursorPos(5, 1000);  // over the desktop
-    MainForm->Tick();
-    EXPECT_FALSE(MainForm->Lens.Resizing);
-    EXPECT_FALSE(MainForm->Lens.DragChanged);
-    EXPECT_EQ(MainForm->Cursor(), crHandPoint);
+    LensWindow->Tick();
+    EXPECT_FALSE(LensWindow->Lens.Resizing);
+    EXPECT_FALSE(LensWindow->Lens.DragChanged);
+    EXPECT_EQ(LensWindow->Cursor(), crHandPoint);
     EXPECT_TRUE(Shows(IDC_HAND)) << "still captured, so shown at once";
     const int width = Rect().right - Rect().left;
     Send(WM_MOUSEMOVE, MK_RBUTTON, 600, 300);  // no longer resizes
@@ -137,37 +137,37 @@ TEST_F(Mouse, ATickWithThePointerElsewhereEndsTheResize) {
     EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 600, 300); }));
     // Leaving the lens also ends a drag.
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
-    SendMessageW(MainForm->Handle(), WM_MOUSELEAVE, 0, 0);
-    EXPECT_FALSE(MainForm->Lens.Moving);
+    SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(LensWindow->Lens.Moving);
 }
 
 TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
     auto wheel = [&](int delta) {
-        SendMessageW(MainForm->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(200, 200));
+        SendMessageW(LensWindow->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(200, 200));
     };
     wheel(-120);  // towards the user: more
-    EXPECT_EQ(MainForm->Lens.ZoomLevel, 3);
-    EXPECT_TRUE(MainForm->ZoomMenu->Items(2)->Checked());
-    EXPECT_FALSE(MainForm->ZoomMenu->Items(1)->Checked());
+    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 3);
+    EXPECT_TRUE(LensWindow->ZoomMenu->Items(2)->Checked());
+    EXPECT_FALSE(LensWindow->ZoomMenu->Items(1)->Checked());
     for (int i = 0; i < 20; ++i) wheel(-120);
-    EXPECT_EQ(MainForm->Lens.ZoomLevel, 12);
-    EXPECT_EQ(MainForm->Lens.MagFactor, 12);
+    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 12);
+    EXPECT_EQ(LensWindow->Lens.MagFactor, 12);
     for (int i = 0; i < 20; ++i) wheel(120);
-    EXPECT_EQ(MainForm->Lens.ZoomLevel, 1);
-    EXPECT_TRUE(MainForm->ZoomMenu->Items(0)->Checked());
-    EXPECT_EQ(MainForm->Lens.SrcWidth, 481);
+    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 1);
+    EXPECT_TRUE(LensWindow->ZoomMenu->Items(0)->Checked());
+    EXPECT_EQ(LensWindow->Lens.SrcWidth, 481);
 }
 
 TEST_F(Mouse, TheFixedSizeSnapsThePictureToTheZoom) {
-    MainForm->SetZoomLevel(7);
-    MainForm->FixedSizeItem->Click();
-    EXPECT_EQ(MainForm->Lens.ViewWidth, 476);
+    LensWindow->SetZoomLevel(7);
+    LensWindow->FixedSizeItem->Click();
+    EXPECT_EQ(LensWindow->Lens.ViewWidth, 476);
     EXPECT_EQ(Rect().right - Rect().left, 478);
     EXPECT_EQ(Rect().bottom - Rect().top, 266 + 2);
-    EXPECT_EQ(MainForm->Lens.SrcWidth, 68);
-    MainForm->SetViewMode(vmFullscreen);
-    MainForm->FixedSizeItem->Click();
-    EXPECT_EQ(MainForm->Lens.ViewWidth, 476);
+    EXPECT_EQ(LensWindow->Lens.SrcWidth, 68);
+    LensWindow->SetViewMode(vmFullscreen);
+    LensWindow->FixedSizeItem->Click();
+    EXPECT_EQ(LensWindow->Lens.ViewWidth, 476);
 }
 
 namespace {
@@ -187,16 +187,16 @@ COLORREF ExpectedRing(int x, int y, int n, int w, int h, bool solid, COLORREF co
 TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
     for (int n : {1, 2, 5, 16}) {
         for (bool solid : {false, true}) {
-            MainForm->SetBorderWide(n);
+            LensWindow->SetBorderWide(n);
             if (solid) {
-                MainForm->Lens.BorderColor = RGB(0, 200, 50);
-                MainForm->SolidBorderItem->Click();
+                LensWindow->Lens.BorderColor = RGB(0, 200, 50);
+                LensWindow->SolidBorderItem->Click();
             } else {
-                MainForm->DashedBorderItem->Click();
+                LensWindow->DashedBorderItem->Click();
             }
-            EXPECT_EQ(MainForm->BorderWidthMenu->Items(BorderWideItem(n))->Checked(), true);
-            const LensState& s = MainForm->Lens;
-            MainForm->DrawFrame();
+            EXPECT_EQ(LensWindow->BorderWidthMenu->Items(BorderWideItem(n))->Checked(), true);
+            const LensState& s = LensWindow->Lens;
+            LensWindow->DrawFrame();
             GdiFlush();
             int wrong = 0;
             for (int y = 0; y < s.FormHeight; ++y)
@@ -204,10 +204,10 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
                     if (x >= n && y >= n && x < s.FormWidth - n && y < s.FormHeight - n) continue;  // the picture
                     const COLORREF want = ExpectedRing(x, y, n, s.FormWidth, s.FormHeight, solid, s.BorderColor);
                     COLORREF got;
-                    if (MainForm->MagnifierRuns) {
-                        got = GetPixel(MainForm->Canvas().Handle(), x, y);
+                    if (LensWindow->MagnifierRuns) {
+                        got = GetPixel(LensWindow->Canvas().Handle(), x, y);
                     } else {
-                        const uint32_t p = MainForm->Gdi.Picture()->Pixel(x, y);
+                        const uint32_t p = LensWindow->Gdi.Picture()->Pixel(x, y);
                         got = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
                     }
                     if (got != want && wrong++ == 0)
@@ -220,11 +220,11 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
 }
 
 TEST_F(Mouse, ANewWidthKeepsThePictureInPlace) {
-    MainForm->BorderWidthMenu->Items(3)->Click();
+    LensWindow->BorderWidthMenu->Items(3)->Click();
     EXPECT_EQ(Rect().left, 97);
     EXPECT_EQ(Rect().right - Rect().left, 488);
-    EXPECT_EQ(MainForm->DashStyle[0], 8u);
-    EXPECT_EQ(MainForm->DashStyle[1], 8u);
-    EXPECT_TRUE(MainForm->BorderWidthMenu->Items(3)->Checked());
-    EXPECT_FALSE(MainForm->BorderWidthMenu->Items(0)->Checked());
+    EXPECT_EQ(LensWindow->DashStyle[0], 8u);
+    EXPECT_EQ(LensWindow->DashStyle[1], 8u);
+    EXPECT_TRUE(LensWindow->BorderWidthMenu->Items(3)->Checked());
+    EXPECT_FALSE(LensWindow->BorderWidthMenu->Items(0)->Checked());
 }

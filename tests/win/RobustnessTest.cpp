@@ -14,7 +14,7 @@
 #include "forms/Application.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {
@@ -38,8 +38,8 @@ DWORD GdiObjects() { return ProcessGdiObjects(); }
 // The lens lies on the screen and has a picture inside two borders.
 void ExpectUsable(const std::string& what) {
     RECT r{};
-    GetWindowRect(MainForm->Handle(), &r);
-    const LensState& s = MainForm->Lens;
+    GetWindowRect(LensWindow->Handle(), &r);
+    const LensState& s = LensWindow->Lens;
     if (s.ViewMode == vmFullscreen) return;
     EXPECT_GE(s.ViewWidth, 1) << what;
     EXPECT_GE(s.ViewHeight, 1) << what;
@@ -60,9 +60,9 @@ class Robustness : public testing::Test {
 protected:
     void SetUp() override { DeleteUserKey(Key); }
     void TearDown() override {
-        if (MainForm) {
+        if (LensWindow) {
             Application->DestroyForms();
-            MainForm = nullptr;
+            LensWindow = nullptr;
         }
         Screen->OverrideSize(0, 0);
         DeleteUserKey(Key);
@@ -90,12 +90,12 @@ TEST_F(Robustness, AnyRegistryContentsStartAndLeaveAValidKey) {
             }
         }
         const std::string what = "run " + std::to_string(run);
-        Application->CreateForm(MainForm);
-        MainForm->Show();
-        MainForm->Tick();
+        Application->CreateForm(LensWindow);
+        LensWindow->Show();
+        LensWindow->Tick();
         ExpectUsable(what);
         Application->DestroyForms();
-        MainForm = nullptr;
+        LensWindow = nullptr;
         // A valid key: version 4 and 18 values that a new start reads in full and in range.
         TRegistry reg;
         std::wstring version;
@@ -118,24 +118,24 @@ TEST_F(Robustness, AnyRegistryContentsStartAndLeaveAValidKey) {
 }
 
 TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
-    Application->CreateForm(MainForm);
-    MainForm->Show();
-    const bool api = MainForm->MagnifierRuns;
+    Application->CreateForm(LensWindow);
+    LensWindow->Show();
+    const bool api = LensWindow->MagnifierRuns;
     MagApi.DwmIsCompositionEnabled = FakeDwm;
     const TViewModes modes[] = {vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2};
     const int sizes[][2] = {{1280, 720}, {1920, 1080}, {1024, 768}};
     auto round = [&](int i) {
         TViewModes m = modes[i % 6];
-        if (m == vmFullscreen2 && !MainForm->SystemFullscreenModeItem->Enabled()) m = vmInside;
-        if (m == vmOutsidepre && MainForm->MagnifierRuns) m = vmOutside;
-        MainForm->SetViewMode(m);
-        if (i % 3 == 0) MainForm->HideOrShow(MainForm);  // hidden for some changes
+        if (m == vmFullscreen2 && !LensWindow->SystemFullscreenModeItem->Enabled()) m = vmInside;
+        if (m == vmOutsidepre && LensWindow->MagnifierRuns) m = vmOutside;
+        LensWindow->SetViewMode(m);
+        if (i % 3 == 0) LensWindow->HideOrShow(LensWindow);  // hidden for some changes
         Screen->OverrideSize(sizes[i % 3][0], sizes[i % 3][1]);
-        SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 32, 0);
+        SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, 0);
         FakeComposition = (i % 2 == 0) ? !api : api;
-        SendMessageW(MainForm->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-        if (!MainForm->Visible()) MainForm->HideOrShow(MainForm);
-        MainForm->Tick();
+        SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        if (!LensWindow->Visible()) LensWindow->HideOrShow(LensWindow);
+        LensWindow->Tick();
     };
     for (int i = 0; i < 12; ++i) round(i);  // everything that is made once is made by now
     const DWORD objects = GdiObjects();
@@ -146,16 +146,16 @@ TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     EXPECT_LE(PrivateBytes(), bytes + 2 * 1024 * 1024);
     // Usable afterwards: back at full size in the outside mode, a tick draws.
     Screen->OverrideSize(0, 0);
-    SendMessageW(MainForm->Handle(), WM_DISPLAYCHANGE, 32, 0);
-    MainForm->EnterViewMode(vmOutside);
-    EXPECT_TRUE(MainForm->Visible());
-    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, 0);
+    LensWindow->EnterViewMode(vmOutside);
+    EXPECT_TRUE(LensWindow->Visible());
+    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
     ExpectUsable("after the changes");
 }
 
 TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
-    Application->CreateForm(MainForm);
-    MainForm->Show();
+    Application->CreateForm(LensWindow);
+    LensWindow->Show();
     struct Setting { TViewModes mode; int effect, filter; bool negative; };
     const Setting settings[] = {{vmOutside, 0, 0, false}, {vmOutside, 0, 9, true},  {vmInside, 0, 3, false},
                                 {vmInside, 6, 12, true},  {vmCursor, 0, 0, false},  {vmOutsidepre, 2, 0, false},
@@ -163,23 +163,23 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
     const int ticksPerSetting = 12500 * Scale() / 10;  // 100,000 in all at scale 10
     auto apply = [&](const Setting& s) {
         TViewModes m = s.mode;
-        if (m == vmFullscreen2 && !MainForm->SystemFullscreenModeItem->Enabled()) m = vmOutside;
-        if (m == vmOutsidepre && MainForm->MagnifierRuns) m = vmInside;
-        MainForm->Lens.ColorEffect = s.effect;
-        MainForm->Lens.ColorFilter = s.filter;
-        MainForm->Lens.ColorNegative = s.negative;
-        MainForm->SetViewMode(m);
-        MainForm->ApplyColourChoice(0xFFFFFF);
+        if (m == vmFullscreen2 && !LensWindow->SystemFullscreenModeItem->Enabled()) m = vmOutside;
+        if (m == vmOutsidepre && LensWindow->MagnifierRuns) m = vmInside;
+        LensWindow->Lens.ColorEffect = s.effect;
+        LensWindow->Lens.ColorFilter = s.filter;
+        LensWindow->Lens.ColorNegative = s.negative;
+        LensWindow->SetViewMode(m);
+        LensWindow->ApplyColourChoice(0xFFFFFF);
     };
     for (const Setting& s : settings) {
         apply(s);
-        for (int i = 0; i < 20; ++i) MainForm->Tick();
+        for (int i = 0; i < 20; ++i) LensWindow->Tick();
     }
     const DWORD objects = GdiObjects();
     const SIZE_T bytes = PrivateBytes();
     for (const Setting& s : settings) {
         apply(s);
-        for (int i = 0; i < ticksPerSetting; ++i) MainForm->Tick();
+        for (int i = 0; i < ticksPerSetting; ++i) LensWindow->Tick();
     }
     EXPECT_LE(GdiObjects(), objects + 4);
     EXPECT_LE(PrivateBytes(), bytes + 1024 * 1024);

@@ -10,7 +10,7 @@
 
 #include "forms/Application.h"
 #include "forms/Screen.h"
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace viewmodes {
@@ -32,7 +32,7 @@ inline BYTE LensAlpha() {
     BYTE alpha = 0;
     DWORD flags = 0;
     COLORREF key = 0;
-    if (!MainForm || !GetLayeredWindowAttributes(MainForm->Handle(), &key, &alpha, &flags)) return 255;
+    if (!LensWindow || !GetLayeredWindowAttributes(LensWindow->Handle(), &key, &alpha, &flags)) return 255;
     return alpha;
 }
 inline Call& Record(const char* name) {
@@ -83,8 +83,8 @@ inline const Call* Last(const std::string& name) {
     return nullptr;
 }
 
-inline bool Api() { return MainForm->MagnifierRuns; }
-inline LONG_PTR ExStyle() { return GetWindowLongPtrW(MainForm->Handle(), GWL_EXSTYLE); }
+inline bool Api() { return LensWindow->MagnifierRuns; }
+inline LONG_PTR ExStyle() { return GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE); }
 inline RECT Rect(HWND h) {
     RECT r{};
     GetWindowRect(h, &r);
@@ -92,8 +92,8 @@ inline RECT Rect(HWND h) {
 }
 inline std::vector<int> DisabledTopItems() {
     std::vector<int> off;
-    for (int i = 0; i < MainForm->Menu.Items().Count(); ++i)
-        if (!MainForm->Menu.Items().Items(i)->Enabled()) off.push_back(i);
+    for (int i = 0; i < LensWindow->Menu.Items().Count(); ++i)
+        if (!LensWindow->Menu.Items().Items(i)->Enabled()) off.push_back(i);
     return off;
 }
 
@@ -102,8 +102,8 @@ protected:
     void SetUp() override {
         DeleteUserKey(Key);
         SetCursorPos(1000, 500);
-        Application->CreateForm(MainForm);
-        MainForm->Show();
+        Application->CreateForm(LensWindow);
+        LensWindow->Show();
         // From here on every call is recorded, then carried out by the stand-in.
         Real = MagApi;
         if (Api()) {
@@ -118,9 +118,9 @@ protected:
         Calls.clear();
     }
     void TearDown() override {
-        if (MainForm) {
+        if (LensWindow) {
             Application->DestroyForms();
-            MainForm = nullptr;
+            LensWindow = nullptr;
         }
         MagApi = Real;
         DeleteUserKey(Key);

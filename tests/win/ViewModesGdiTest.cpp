@@ -2,14 +2,14 @@
 #include "tests/win/ViewModesFixture.h"
 
 TEST_F(ViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
-    MainForm->Lens.ColorEffect = 3;
-    MainForm->ApplyColourChoice(0xFFFFFF);
-    MainForm->SetViewMode(vmCursor);
-    EXPECT_EQ(MainForm->Lens.ColorEffect, 0);
-    EXPECT_TRUE(MainForm->EffectMenu->Items(0)->Checked());
-    EXPECT_FALSE(MainForm->EffectMenu->Items(3)->Checked());
-    EXPECT_FALSE(MainForm->EffectMenu->Enabled());
-    MainForm->SetViewMode(vmOutside);
-    EXPECT_TRUE(MainForm->EffectMenu->Enabled());
+    LensWindow->Lens.ColorEffect = 3;
+    LensWindow->ApplyColourChoice(0xFFFFFF);
+    LensWindow->SetViewMode(vmCursor);
+    EXPECT_EQ(LensWindow->Lens.ColorEffect, 0);
+    EXPECT_TRUE(LensWindow->EffectMenu->Items(0)->Checked());
+    EXPECT_FALSE(LensWindow->EffectMenu->Items(3)->Checked());
+    EXPECT_FALSE(LensWindow->EffectMenu->Enabled());
+    LensWindow->SetViewMode(vmOutside);
+    EXPECT_TRUE(LensWindow->EffectMenu->Enabled());
 }
 

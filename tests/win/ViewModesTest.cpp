@@ -8,21 +8,21 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     const bool win8OrLater = v.dwMinorVersion >= 2 || v.dwMajorVersion == 10;
     EXPECT_EQ(Api(), win8OrLater);  // Wine: composition on for win10, off for win7
     // magnification.dll is bound with either renderer, from system32.
-    ASSERT_NE(MainForm->MagLibrary, nullptr);
+    ASSERT_NE(LensWindow->MagLibrary, nullptr);
     EXPECT_TRUE(Real.WindowedBound());
     wchar_t path[MAX_PATH];
-    GetModuleFileNameW(MainForm->MagLibrary, path, MAX_PATH);
+    GetModuleFileNameW(LensWindow->MagLibrary, path, MAX_PATH);
     EXPECT_NE(std::wstring(path).find(L"system32"), std::wstring::npos) << path;
     // The absolute outside mode is the GDI renderer's; the advanced full screen needs the
     // full-screen entry points, which a win7 system does not resolve.
-    EXPECT_EQ(MainForm->AbsoluteOutsideModeItem->Visible(), !Api());
-    EXPECT_EQ(MainForm->SystemFullscreenModeItem->Visible(), win8OrLater);
-    EXPECT_EQ(MainForm->Magnifier.Control() != nullptr, Api());
-    EXPECT_EQ(MainForm->Gdi.Picture() != nullptr, !Api());
+    EXPECT_EQ(LensWindow->AbsoluteOutsideModeItem->Visible(), !Api());
+    EXPECT_EQ(LensWindow->SystemFullscreenModeItem->Visible(), win8OrLater);
+    EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
+    EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
 }
 
 TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
-    using Handler = void (TMainForm::*)(TObject*);
+    using Handler = void (TLensWindow::*)(TObject*);
     struct Row {
         TViewModes mode;
         Handler apiTimer, gdiTimer;
@@ -30,46 +30,46 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
         std::vector<int> apiDisabled, gdiDisabled;
     };
     const Row rows[] = {
-        {vmCursor, &TMainForm::OnWindowedTick, &TMainForm::OnWindowedTickGdi, false, true, false, true, {1, 12}, {1, 3, 12}},
-        {vmInside, &TMainForm::OnWindowedTick, &TMainForm::OnWindowedTickGdi, true, false, false, false, {}, {}},
-        {vmOutside, &TMainForm::OnWindowedTick, &TMainForm::OnWindowedTickGdi, true, false, false, false, {}, {}},
-        {vmOutsidepre, &TMainForm::OnAbsoluteOutsideTickGdi, &TMainForm::OnAbsoluteOutsideTickGdi, true, false, false, false, {}, {}},
-        {vmFullscreen, &TMainForm::OnFullscreenTick, &TMainForm::OnFullscreenTickGdi, false, true, true, true,
+        {vmCursor, &TLensWindow::OnWindowedTick, &TLensWindow::OnWindowedTickGdi, false, true, false, true, {1, 12}, {1, 3, 12}},
+        {vmInside, &TLensWindow::OnWindowedTick, &TLensWindow::OnWindowedTickGdi, true, false, false, false, {}, {}},
+        {vmOutside, &TLensWindow::OnWindowedTick, &TLensWindow::OnWindowedTickGdi, true, false, false, false, {}, {}},
+        {vmOutsidepre, &TLensWindow::OnAbsoluteOutsideTickGdi, &TLensWindow::OnAbsoluteOutsideTickGdi, true, false, false, false, {}, {}},
+        {vmFullscreen, &TLensWindow::OnFullscreenTick, &TLensWindow::OnFullscreenTickGdi, false, true, true, true,
          {1, 5, 9, 10, 11, 12}, {1, 3, 5, 9, 10, 11, 12}},
-        {vmFullscreen2, &TMainForm::OnSystemFullscreenTick, nullptr, false, false, false, false, {1, 5, 6, 9, 10, 11, 12}, {}},
+        {vmFullscreen2, &TLensWindow::OnSystemFullscreenTick, nullptr, false, false, false, false, {1, 5, 6, 9, 10, 11, 12}, {}},
     };
     for (bool stayOnTop : {true, false}) {
-        MainForm->StayOnTopItem->SetChecked(stayOnTop);
+        LensWindow->StayOnTopItem->SetChecked(stayOnTop);
         for (const Row& r : rows) {
-            if (r.mode == vmFullscreen2 && (!Api() || !MainForm->SystemFullscreenModeItem->Enabled())) continue;
+            if (r.mode == vmFullscreen2 && (!Api() || !LensWindow->SystemFullscreenModeItem->Enabled())) continue;
             if (r.mode == vmOutsidepre && Api()) continue;  // not offered with the magnifier control
             const std::string what = "mode " + std::to_string(r.mode) + (stayOnTop ? " on top" : "");
-            MainForm->SetViewMode(vmOutside);  // from a plain windowed mode each time
-            if (r.mode == vmFullscreen2) MainForm->SetZoomLevel(2);
-            const LensRect before = MainForm->Lens.Rect();
-            MainForm->SetViewMode(r.mode);
-            MainForm->Show();
-            const LensState& s = MainForm->Lens;
+            LensWindow->SetViewMode(vmOutside);  // from a plain windowed mode each time
+            if (r.mode == vmFullscreen2) LensWindow->SetZoomLevel(2);
+            const LensRect before = LensWindow->Lens.Rect();
+            LensWindow->SetViewMode(r.mode);
+            LensWindow->Show();
+            const LensState& s = LensWindow->Lens;
             EXPECT_EQ(s.ViewMode, r.mode) << what;
-            EXPECT_EQ(MainForm->RefreshTimer.OnTimer(), Bind(MainForm, Api() ? r.apiTimer : r.gdiTimer)) << what;
-            EXPECT_EQ(static_cast<bool>(MainForm->OnMouseDown), r.mouse) << what;
+            EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(), Bind(LensWindow, Api() ? r.apiTimer : r.gdiTimer)) << what;
+            EXPECT_EQ(static_cast<bool>(LensWindow->OnMouseDown), r.mouse) << what;
             if (r.mouse) {
-                EXPECT_EQ(MainForm->OnMouseDown, Bind(MainForm, &TMainForm::OnDragStart)) << what;
+                EXPECT_EQ(LensWindow->OnMouseDown, Bind(LensWindow, &TLensWindow::OnDragStart)) << what;
                 const bool gdiMove = !Api() || r.mode == vmOutsidepre;
-                EXPECT_EQ(MainForm->OnMouseMove, Bind(MainForm, gdiMove ? &TMainForm::OnDragMoveGdi
-                                                                        : &TMainForm::OnDragMove)) << what;
+                EXPECT_EQ(LensWindow->OnMouseMove, Bind(LensWindow, gdiMove ? &TLensWindow::OnDragMoveGdi
+                                                                        : &TLensWindow::OnDragMove)) << what;
             } else {
-                EXPECT_FALSE(static_cast<bool>(MainForm->OnMouseMove)) << what;
+                EXPECT_FALSE(static_cast<bool>(LensWindow->OnMouseMove)) << what;
             }
             EXPECT_TRUE(ExStyle() & WS_EX_LAYERED) << what;
             EXPECT_EQ((ExStyle() & WS_EX_TRANSPARENT) != 0, r.clickThrough) << what;
             EXPECT_EQ(DisabledTopItems(), Api() ? r.apiDisabled : r.gdiDisabled) << what;
-            EXPECT_TRUE(MainForm->ViewModeMenu->Items(r.mode)->Checked()) << what;
+            EXPECT_TRUE(LensWindow->ViewModeMenu->Items(r.mode)->Checked()) << what;
             const bool topmost = (ExStyle() & WS_EX_TOPMOST) != 0;
             EXPECT_EQ(topmost, r.stayOnTopAlways || stayOnTop) << what;
-            EXPECT_EQ(MainForm->RefreshTimer.Enabled(), true) << what;
+            EXPECT_EQ(LensWindow->RefreshTimer.Enabled(), true) << what;
 
-            const RECT w = Rect(MainForm->Handle());
+            const RECT w = Rect(LensWindow->Handle());
             if (r.fullScreen) {
                 EXPECT_EQ(w.left, 0) << what;
                 EXPECT_EQ(w.right - w.left, 1920) << what;
@@ -82,13 +82,13 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             if (Api()) {
                 RECT box{};
                 const bool control = r.mode != vmFullscreen2;
-                ASSERT_EQ(MainForm->Magnifier.Control() != nullptr, control) << what;
+                ASSERT_EQ(LensWindow->Magnifier.Control() != nullptr, control) << what;
                 if (control) {
-                    ASSERT_NE(GetWindowRgnBox(MainForm->Magnifier.Control(), &box), ERROR) << what;
+                    ASSERT_NE(GetWindowRgnBox(LensWindow->Magnifier.Control(), &box), ERROR) << what;
                     EXPECT_EQ(box.right, r.fullScreen ? 1920 : s.ViewWidth) << what;
                     EXPECT_EQ(box.bottom, r.fullScreen ? 1080 : s.ViewHeight) << what;
                     // The control draws the magnified cursor except over the whole screen.
-                    const bool cursor = GetWindowLongPtrW(MainForm->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
+                    const bool cursor = GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
                     EXPECT_EQ(cursor, !r.fullScreen) << what;
                 }
             }
@@ -97,15 +97,15 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
 }
 
 TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
-    MainForm->SetViewMode(vmCursor);
+    LensWindow->SetViewMode(vmCursor);
     SetCursorPos(1000, 500);
-    MainForm->RefreshTimer.OnTimer()(MainForm);
-    const LensState& s = MainForm->Lens;
+    LensWindow->RefreshTimer.OnTimer()(LensWindow);
+    const LensState& s = LensWindow->Lens;
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
-    if (!Api()) MainForm->PresentGdiFrame();
-    EXPECT_EQ(Rect(MainForm->Handle()).left, 759);
-    EXPECT_EQ(Rect(MainForm->Handle()).top, 500 - 135);
+    if (!Api()) LensWindow->PresentGdiFrame();
+    EXPECT_EQ(Rect(LensWindow->Handle()).left, 759);
+    EXPECT_EQ(Rect(LensWindow->Handle()).top, 500 - 135);
     if (Api()) {
         ASSERT_NE(Last("MagSetWindowSource"), nullptr);
         const RECT r = Last("MagSetWindowSource")->Source;
@@ -117,15 +117,15 @@ TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
 }
 
 TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
-    MainForm->SetViewMode(vmInside);
-    const TNotifyEvent timer = MainForm->RefreshTimer.OnTimer();
-    const TMouseMoveEvent move = MainForm->OnMouseMove;
-    MainForm->SetViewMode(static_cast<TViewModes>(7));
-    EXPECT_EQ(MainForm->Lens.ViewMode, vmInside);
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(MainForm->ViewModeMenu->Items(i)->Checked()) << i;
-    EXPECT_EQ(MainForm->RefreshTimer.OnTimer(), timer);
-    EXPECT_EQ(MainForm->OnMouseMove, move);
-    EXPECT_TRUE(MainForm->RefreshTimer.Enabled());
+    LensWindow->SetViewMode(vmInside);
+    const TNotifyEvent timer = LensWindow->RefreshTimer.OnTimer();
+    const TMouseMoveEvent move = LensWindow->OnMouseMove;
+    LensWindow->SetViewMode(static_cast<TViewModes>(7));
+    EXPECT_EQ(LensWindow->Lens.ViewMode, vmInside);
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(LensWindow->ViewModeMenu->Items(i)->Checked()) << i;
+    EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(), timer);
+    EXPECT_EQ(LensWindow->OnMouseMove, move);
+    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
 }
 
 TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
@@ -135,13 +135,13 @@ TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
                            std::pair{L"Fh", 272}, std::pair{L"Fb", 1}, std::pair{L"BP", 0}, std::pair{L"BC", 255},
                            std::pair{L"VM", 5}, std::pair{L"ZL", 2}})
         SetUserDword(Key, name, static_cast<DWORD>(v));
-    Application->CreateForm(MainForm);
+    Application->CreateForm(LensWindow);
     // Without the system's full-screen magnifier (the GDI renderer here) the lens opens in the
     // outside mode, visible and usable.
-    const bool fullScreenAvailable = MainForm->MagnifierRuns && MainForm->SystemFullscreenModeItem->Enabled();
-    EXPECT_EQ(MainForm->Lens.ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
-    EXPECT_TRUE(MainForm->ViewModeMenu->Items(MainForm->Lens.ViewMode)->Checked());
+    const bool fullScreenAvailable = LensWindow->MagnifierRuns && LensWindow->SystemFullscreenModeItem->Enabled();
+    EXPECT_EQ(LensWindow->Lens.ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
+    EXPECT_TRUE(LensWindow->ViewModeMenu->Items(LensWindow->Lens.ViewMode)->Checked());
     Application->DestroyForms();
-    MainForm = nullptr;
+    LensWindow = nullptr;
     DeleteUserKey(Key);
 }

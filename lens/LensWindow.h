@@ -1,4 +1,4 @@
-// TMainForm: the lens window. It owns the lens state, the popup menu, the tray icon, the
+// TLensWindow: the lens window. It owns the lens state, the popup menu, the tray icon, the
 // timer and the border pen. Its members are spread over lens/*.cpp by concern.
 #pragma once
 #include <windows.h>
@@ -19,10 +19,10 @@
 // The radio groups of the menu: the rows of one group set one value.
 enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWidth, BorderStyle };
 
-class TMainForm : public TForm {
+class TLensWindow : public TForm {
 public:
-    TMainForm();
-    ~TMainForm() override;
+    TLensWindow();
+    ~TLensWindow() override;
 
     // What the lens window owns beside its state: the popup menu, the tray icon, the refresh
     // timer and the dialog that picks the frame's colour.
@@ -31,7 +31,7 @@ public:
     TTimer RefreshTimer;
     TColorDialog BorderColourDialog;
 
-    // The menu, built from one table (MainDesign.cpp). Radio groups are submenus whose rows
+    // The menu, built from one table (MenuTable.cpp). Radio groups are submenus whose rows
     // carry a value; switches and commands are single items.
     TMenuItem *ZoomMenu, *MirrorMenu, *VerticalMirrorItem, *HorizontalMirrorItem, *FilterMenu, *EffectMenu;
     TMenuItem *NegativeItem, *PointerItem, *CaptureSpeedMenu, *ViewModeMenu;
@@ -144,7 +144,7 @@ public:
     void SetEffect(int32_t effect);
     void SetCaptureSpeed(int32_t ratio);
 
-    // Display and composition changes (MainUnit.cpp).
+    // Display and composition changes (LensWindow.cpp).
     void DisplayChanged();
     void CompositionChanged();
 
@@ -176,4 +176,4 @@ private:
     bool Released = false;
 };
 
-extern TMainForm* MainForm;
+extern TLensWindow* LensWindow;

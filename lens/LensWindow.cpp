@@ -1,5 +1,5 @@
 // The lens window's life: creation with the stored settings, show, hide, close, destruction.
-#include "lens/MainUnit.h"
+#include "lens/LensWindow.h"
 
 #include <mmsystem.h>
 
@@ -10,17 +10,17 @@
 #include "gdi/GdiplusFrame.h"
 #include "settings/RegistryKey.h"
 
-TMainForm* MainForm = nullptr;
+TLensWindow* LensWindow = nullptr;
 
 // A free form, so that the stay-on-top switch can really take the lens out of the top band.
-TMainForm::TMainForm() : TForm(Free) { CreateDesign(); }
+TLensWindow::TLensWindow() : TForm(Free) { CreateDesign(); }
 
-TMainForm::~TMainForm() {
+TLensWindow::~TLensWindow() {
     // The pen normally goes in HandleDestroy; a window torn down without it still frees it.
     if (DashPen) DeleteObject(DashPen);
 }
 
-void TMainForm::SelectRenderer() {
+void TLensWindow::SelectRenderer() {
     // Where composition can't be asked about, the GDI renderer stays, without a word.
     DwmLibrary = LoadSystemLibrary(L"dwmapi.dll");
     if (!DwmLibrary) return;
@@ -59,7 +59,7 @@ void TMainForm::SelectRenderer() {
     }
 }
 
-void TMainForm::HandleCreate(TObject*) {
+void TLensWindow::HandleCreate(TObject*) {
     DwmLibrary = nullptr;
     MagLibrary = nullptr;
     VersionInfo = {};
@@ -145,7 +145,7 @@ void TMainForm::HandleCreate(TObject*) {
     SetViewMode(Lens.ViewMode);
 }
 
-void TMainForm::HandleShow(TObject*) {
+void TLensWindow::HandleShow(TObject*) {
     // The application's own window stays hidden: no taskbar button; the lens and the tray
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
@@ -157,32 +157,32 @@ void TMainForm::HandleShow(TObject*) {
     if (MagnifierRuns) DrawFrame();
 }
 
-void TMainForm::HandleHide(TObject*) {
+void TLensWindow::HandleHide(TObject*) {
     RefreshTimer.SetEnabled(false);
     HideShowItem->SetCaption(L"显示/隐藏");
     RestoreTimerPeriod();
 }
 
-void TMainForm::RestoreTimerPeriod() {
+void TLensWindow::RestoreTimerPeriod() {
     if (TimerPeriodRaised) timeEndPeriod(1);
     TimerPeriodRaised = false;
 }
 
-void TMainForm::HandleClose(TObject*, TCloseAction&) {
+void TLensWindow::HandleClose(TObject*, TCloseAction&) {
     // The lens vanishes at once, before the renderer is released and the settings written.
     (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
 }
 
-void TMainForm::Exit(TObject*) { Close(); }
+void TLensWindow::Exit(TObject*) { Close(); }
 
-void TMainForm::HandleDestroy(TObject*) {
+void TLensWindow::HandleDestroy(TObject*) {
     RestoreTimerPeriod();
     DeleteObject(DashPen);
     DashPen = nullptr;
     ReleaseAndSave();
 }
 
-void TMainForm::HandleEndSession(TObject*) {
+void TLensWindow::HandleEndSession(TObject*) {
     // Windows ends the process once every window has answered: no destruction handler will
     // run, so the exit path runs here, before the answer, once whichever window heard first.
     if (Released) return;
@@ -191,7 +191,7 @@ void TMainForm::HandleEndSession(TObject*) {
     ReleaseAndSave();
 }
 
-void TMainForm::ReleaseAndSave() {
+void TLensWindow::ReleaseAndSave() {
     if (Released) return;
     Released = true;
     RefreshTimer.SetEnabled(false);
@@ -204,7 +204,7 @@ void TMainForm::ReleaseAndSave() {
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
 }
 
-LRESULT TMainForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_PAINT: {
         // The magnifier control covers the picture only; the frame around it is the lens
@@ -229,7 +229,7 @@ LRESULT TMainForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     return TForm::WndProc(msg, wParam, lParam);
 }
 
-void TMainForm::DisplayChanged() {
+void TLensWindow::DisplayChanged() {
     const bool wasVisible = Visible();
     Hide();
     RefreshTimer.SetEnabled(false);
@@ -253,7 +253,7 @@ void TMainForm::DisplayChanged() {
     }
 }
 
-void TMainForm::CompositionChanged() {
+void TLensWindow::CompositionChanged() {
     const bool wasVisible = Visible();
     Hide();
     RefreshTimer.SetEnabled(false);
