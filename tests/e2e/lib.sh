@@ -55,7 +55,7 @@ start_pattern() {
 }
 stop_pattern() {
     kill "$PATTERN_PID" 2>/dev/null || true
-    for p in $(pgrep -f 'twctl.exe pattern'); do kill "$p" 2>/dev/null || true; done
+    for p in $(pgrep -f "$TW_WIN/tests/e2e/twctl\.exe pattern"); do kill "$p" 2>/dev/null || true; done
     wait "$PATTERN_PID" 2>/dev/null || true
 }
 
@@ -123,10 +123,11 @@ stop_lens() {
     LAST_EXIT=$?
     set -e
 }
-# Whatever a failed script left running is stopped by its process id.
+# Whatever a failed script left running is stopped by its process id: the ones it started, and
+# the exe and twctl of this build tree only (another run on the same machine is left alone).
 cleanup() {
     local p
     for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in $(pgrep -f 'tarnwick.exe|twctl.exe' 2>/dev/null); do kill -9 "$p" 2>/dev/null || true; done
+    for p in $(pgrep -f "$TW_WIN/(tarnwick|tests/e2e/twctl)\.exe" 2>/dev/null); do kill -9 "$p" 2>/dev/null || true; done
 }
 trap cleanup EXIT
