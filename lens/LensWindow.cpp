@@ -48,10 +48,6 @@ void TLensWindow::SelectRenderer() {
         Resolve(MagLibrary, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
         Resolve(MagLibrary, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
         FullscreenApiFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
-        // With composition off (Windows 8 says so to a program run as Windows 7) the GDI
-        // renderer draws, and it has no use for the system's full-screen magnifier.
-        SystemFullscreenModeItem->SetEnabled(FullscreenApiFound && MagnifierRuns);
-        SystemFullscreenModeItem->SetVisible(FullscreenApiFound && MagnifierRuns);
     }
     if (!MagApi.WindowedBound()) {
         (void)MessageBoxW(Handle(), L"无法访问 Magnification API 的功能！", L"Tarnwick", MB_ICONERROR);
@@ -112,13 +108,8 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, MagnifierRuns);
     // The advanced full-screen mode needs the system's full-screen magnifier: without it (or
     // with the GDI renderer) a stored one opens as the outside mode, visible and usable.
-    if (Lens.ViewMode == vmFullscreen2 && !(MagnifierRuns && SystemFullscreenModeItem->Enabled()))
-        Lens.ViewMode = vmOutside;
-    if (MagnifierRuns) {
-        // The absolute outside mode exists only for the GDI renderer.
-        AbsoluteOutsideModeItem->SetEnabled(false);
-        AbsoluteOutsideModeItem->SetVisible(false);
-    }
+    OfferRendererModes();
+    if (Lens.ViewMode == vmFullscreen2 && !SystemFullscreenModeItem->Enabled()) Lens.ViewMode = vmOutside;
 
     VerticalMirrorItem->SetChecked(Lens.MirrorVertical);
     HorizontalMirrorItem->SetChecked(Lens.MirrorHorizontal);
@@ -253,6 +244,16 @@ void TLensWindow::DisplayChanged() {
     }
 }
 
+void TLensWindow::OfferRendererModes() {
+    // The absolute outside mode exists only for the GDI renderer; the advanced full screen only
+    // for the magnifier renderer where the system's full-screen magnifier was found (with
+    // composition off, as Windows 8 says to a program run as Windows 7, the GDI renderer draws).
+    AbsoluteOutsideModeItem->SetEnabled(!MagnifierRuns);
+    AbsoluteOutsideModeItem->SetVisible(!MagnifierRuns);
+    SystemFullscreenModeItem->SetEnabled(MagnifierRuns && FullscreenApiFound);
+    SystemFullscreenModeItem->SetVisible(MagnifierRuns && FullscreenApiFound);
+}
+
 void TLensWindow::CompositionChanged() {
     const bool wasVisible = Visible();
     Hide();
@@ -266,21 +267,14 @@ void TLensWindow::CompositionChanged() {
         FinishGdiRenderer();
         MagApi.Initialize();
         if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;
-        AbsoluteOutsideModeItem->SetEnabled(false);
-        AbsoluteOutsideModeItem->SetVisible(false);
-        SystemFullscreenModeItem->SetEnabled(FullscreenApiFound);
-        SystemFullscreenModeItem->SetVisible(FullscreenApiFound);
     } else {
         ReleaseMagnifier();
         // The advanced full screen needs the magnifier renderer: it becomes the outside mode,
         // as a stored one does at the start.
         if (Lens.ViewMode == vmFullscreen2) Lens.ViewMode = vmOutside;
         if (!Gdi.Running()) StartGdiRenderer();
-        AbsoluteOutsideModeItem->SetEnabled(true);
-        AbsoluteOutsideModeItem->SetVisible(true);
-        SystemFullscreenModeItem->SetEnabled(false);
-        SystemFullscreenModeItem->SetVisible(false);
     }
+    OfferRendererModes();
     if (wasVisible) {
         SetViewMode(Lens.ViewMode);
         Show();

@@ -146,6 +146,8 @@ public:
 
     // Display and composition changes (LensWindow.cpp).
     void DisplayChanged();
+    // Offers in the menu the view modes of the renderer that runs.
+    void OfferRendererModes();
     void CompositionChanged();
 
     // Runs the command of the menu row an item was made from.

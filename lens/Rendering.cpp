@@ -27,10 +27,7 @@ void TLensWindow::StartMagnifierControl() {
     MagnifierRuns = false;
     StartGdiRenderer();
     Lens.ViewMode = vmOutsidepre;
-    AbsoluteOutsideModeItem->SetEnabled(true);
-    AbsoluteOutsideModeItem->SetVisible(true);
-    SystemFullscreenModeItem->SetEnabled(false);
-    SystemFullscreenModeItem->SetVisible(false);
+    OfferRendererModes();
 }
 
 void TLensWindow::FinishMagnifierControl() {
