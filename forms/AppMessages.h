@@ -4,6 +4,7 @@
 
 inline constexpr UINT WM_TRAYICON = WM_APP + 1;     // the tray icon's callback message
 inline constexpr UINT WM_RELEASEFORM = WM_APP + 2;  // frees a closed form (lParam) later
+inline constexpr UINT WM_CLOCKTICK = WM_APP + 3;    // a tick of the exact clock (wParam: its settings' number)
 
 inline constexpr UINT_PTR TimerId = 1;  // each timer has its own window, so one id serves all
 

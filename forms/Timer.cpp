@@ -1,17 +1,166 @@
-// Timers on message-only windows of their own.
+// Timers on message-only windows of their own, paced by a clock thread.
 #include "forms/Timer.h"
 
-#include "forms/AppMessages.h"
+#include <timeapi.h>
 
-TTimer::TTimer() { CreateHandle(TimerClassName, 0, 0, 0, HWND_MESSAGE); }
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "forms/AppMessages.h"
+#include "forms/TickGrid.h"
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+namespace {
+int64_t CounterNow() {
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return c.QuadPart;
+}
+
+// A high-resolution waitable timer where the system has one (Windows 10 1803 on); elsewhere a
+// plain one, which the clock pairs with a 1 ms system timer resolution while it runs.
+HANDLE CreateClockTimer(bool& highResolution) {
+    using CreateEx = HANDLE(WINAPI*)(LPSECURITY_ATTRIBUTES, LPCWSTR, DWORD, DWORD);
+    const auto createEx = reinterpret_cast<CreateEx>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW")));
+    if (createEx) {
+        HANDLE t = createEx(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+        if (t) {
+            highResolution = true;
+            return t;
+        }
+    }
+    highResolution = false;
+    return CreateWaitableTimerW(nullptr, FALSE, nullptr);
+}
+}  // namespace
+
+// The thread that waits for each deadline and posts the tick. It reads the settings under a
+// lock; the one tick in flight is a flag the window clears once the handler has run, so a
+// handler slower than the period gets the next deadline after it, not a queue of old ticks.
+class FrameClockThread {
+public:
+    explicit FrameClockThread(HWND target) : FTarget(target) {
+        FWake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        FTimer = CreateClockTimer(FHighResolution);
+        if (!FWake || !FTimer) return;
+        QueryPerformanceFrequency(&FFrequency);
+        try {
+            FThread = std::thread([this] { Run(); });
+        } catch (...) {
+        }
+    }
+    ~FrameClockThread() {
+        if (FThread.joinable()) {
+            {
+                std::lock_guard<std::mutex> hold(FLock);
+                FQuit = true;
+            }
+            SetEvent(FWake);
+            FThread.join();
+        }
+        if (FTimer) CloseHandle(FTimer);
+        if (FWake) CloseHandle(FWake);
+    }
+    FrameClockThread(const FrameClockThread&) = delete;
+    FrameClockThread& operator=(const FrameClockThread&) = delete;
+
+    bool Works() const { return FThread.joinable(); }
+
+    void Set(bool running, uint32_t milliseconds, uint32_t parts, uint32_t generation) {
+        {
+            std::lock_guard<std::mutex> hold(FLock);
+            FRunning = running;
+            FMilliseconds = milliseconds;
+            FParts = parts;
+            FGeneration = generation;
+        }
+        FInFlight = false;
+        SetEvent(FWake);
+    }
+    void TickHandled() { FInFlight = false; }
+
+private:
+    void Run() {
+        TickGrid grid;
+        uint32_t armedGeneration = 0;
+        bool armed = false, resolutionRaised = false;
+        for (;;) {
+            bool running, quit;
+            uint32_t ms, parts, generation;
+            {
+                std::lock_guard<std::mutex> hold(FLock);
+                running = FRunning;
+                quit = FQuit;
+                ms = FMilliseconds;
+                parts = FParts;
+                generation = FGeneration;
+            }
+            if (quit || !running) {
+                armed = false;
+                if (resolutionRaised) timeEndPeriod(1);
+                resolutionRaised = false;
+                if (quit) return;
+                WaitForSingleObject(FWake, INFINITE);
+                continue;
+            }
+            if (!FHighResolution && !resolutionRaised) resolutionRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
+            if (!armed || generation != armedGeneration) {
+                grid.Start(CounterNow(), FFrequency.QuadPart, ms, parts);
+                armedGeneration = generation;
+                armed = true;
+            }
+            const int64_t wait = grid.Next() - CounterNow();
+            // Relative due time in 100 ns units (negative); at least one unit.
+            LARGE_INTEGER due;
+            due.QuadPart = -(wait > 0 ? std::max<int64_t>(1, wait * 10000000 / FFrequency.QuadPart) : 1);
+            if (!SetWaitableTimer(FTimer, &due, 0, nullptr, nullptr, FALSE)) {
+                WaitForSingleObject(FWake, static_cast<DWORD>(std::max<int64_t>(1, wait * 1000 / FFrequency.QuadPart)));
+            } else {
+                HANDLE both[2] = {FWake, FTimer};
+                if (WaitForMultipleObjects(2, both, FALSE, INFINITE) == WAIT_OBJECT_0) continue;
+            }
+            const int64_t now = CounterNow();
+            if (now < grid.Next()) continue;  // woken a little early: wait out the rest
+            if (!FInFlight.exchange(true)) PostMessageW(FTarget, WM_CLOCKTICK, generation, 0);
+            grid.Advance(now);
+        }
+    }
+
+    HWND FTarget;
+    HANDLE FWake = nullptr, FTimer = nullptr;
+    bool FHighResolution = false;
+    LARGE_INTEGER FFrequency{};
+    std::thread FThread;
+    std::mutex FLock;
+    bool FRunning = false, FQuit = false;
+    uint32_t FMilliseconds = 1000, FParts = 1, FGeneration = 0;
+    std::atomic<bool> FInFlight{false};
+};
+
+TTimer::TTimer() {
+    CreateHandle(TimerClassName, 0, 0, 0, HWND_MESSAGE);
+    auto clock = std::make_unique<FrameClockThread>(FHandle);
+    // Where no clock thread can be made, the window timer stands in (whole milliseconds,
+    // 10 ms at the least).
+    if (clock->Works()) FClock = std::move(clock);
+}
 
 TTimer::~TTimer() {
+    FClock.reset();
     if (FHandle) KillTimer(FHandle, TimerId);
 }
 
-void TTimer::SetInterval(UINT ms) {
-    if (ms == FInterval) return;
-    FInterval = ms;
+void TTimer::SetPeriod(uint32_t milliseconds, uint32_t parts) {
+    if (parts == 0) parts = 1;
+    if (milliseconds == FMilliseconds && parts == FParts) return;
+    FMilliseconds = milliseconds;
+    FParts = parts;
     Update();
 }
 
@@ -27,15 +176,30 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 }
 
 void TTimer::Update() {
+    ++FGeneration;
+    const bool running = FEnabled && FMilliseconds > 0 && FOnTimer;
     KillTimer(FHandle, TimerId);
     // A tick already queued for the old settings must not arrive after the change.
     MSG stale;
     while (PeekMessageW(&stale, FHandle, WM_TIMER, WM_TIMER, PM_REMOVE)) {
     }
-    if (FEnabled && FInterval > 0 && FOnTimer) SetTimer(FHandle, TimerId, FInterval, nullptr);
+    while (PeekMessageW(&stale, FHandle, WM_CLOCKTICK, WM_CLOCKTICK, PM_REMOVE)) {
+    }
+    if (FClock) {
+        FClock->Set(running, FMilliseconds, FParts, FGeneration);
+    } else if (running) {
+        SetTimer(FHandle, TimerId, std::max<UINT>(1, Interval()), nullptr);
+    }
 }
 
 LRESULT TTimer::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_CLOCKTICK) {
+        // The handler may change the settings or free nothing of ours; the flag is cleared
+        // after it, so the clock posts the next tick for a deadline after this one.
+        if (FEnabled && static_cast<uint32_t>(wParam) == FGeneration && FOnTimer) FOnTimer(this);
+        if (FClock) FClock->TickHandled();
+        return 0;
+    }
     if (msg == WM_TIMER && wParam == TimerId) {
         if (FEnabled) FOnTimer(this);
         return 0;

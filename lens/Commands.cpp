@@ -48,7 +48,7 @@ void TLensWindow::SetCaptureSpeed(int32_t ratio) {
     Mark(MenuGroup::CaptureSpeed, ratio);
     Lens.RefreshRatio = ratio;
     Lens.TimerInterval = 1000 / DisplayRefreshRate() * ratio;
-    RefreshTimer.SetInterval(static_cast<UINT>(Lens.TimerInterval));
+    PaceRefreshClock(ratio);
 }
 
 void TLensWindow::ToggleStayOnTop(TObject*) {

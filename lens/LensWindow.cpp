@@ -1,8 +1,6 @@
 // The lens window's life: creation with the stored settings, show, hide, close, destruction.
 #include "lens/LensWindow.h"
 
-#include <mmsystem.h>
-
 #include "app/TextTables.h"
 #include "forms/Application.h"
 #include "forms/Handles.h"
@@ -118,7 +116,7 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.RefreshRatio = RepairedRefreshRatio(Lens.RefreshRatio);
     Lens.TimerInterval = TimerIntervalFor(ReportedRefreshRate(), Lens.RefreshRatio);
     Mark(MenuGroup::CaptureSpeed, Lens.RefreshRatio);
-    RefreshTimer.SetInterval(static_cast<UINT>(Lens.TimerInterval));
+    PaceRefreshClock(Lens.RefreshRatio);
 
     NegativeItem->SetChecked(Lens.ColorNegative);
     Lens.ColorEffect = RepairedColorEffect(Lens.ColorEffect);
@@ -141,9 +139,6 @@ void TLensWindow::HandleShow(TObject*) {
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
     HideShowItem->SetCaption(L"隐藏/显示");
-    // A 16 ms timer fires only every 31 ms at the default system resolution: while the lens
-    // is shown the resolution is 1 ms, so every display refresh really gets a picture.
-    if (!TimerPeriodRaised) TimerPeriodRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
     RefreshTimer.OnTimer()(this);
     if (MagnifierRuns) DrawFrame();
 }
@@ -151,12 +146,11 @@ void TLensWindow::HandleShow(TObject*) {
 void TLensWindow::HandleHide(TObject*) {
     RefreshTimer.SetEnabled(false);
     HideShowItem->SetCaption(L"显示/隐藏");
-    RestoreTimerPeriod();
 }
 
-void TLensWindow::RestoreTimerPeriod() {
-    if (TimerPeriodRaised) timeEndPeriod(1);
-    TimerPeriodRaised = false;
+void TLensWindow::PaceRefreshClock(int32_t ratio) {
+    // Every ratio-th refresh of the display, exactly: 1000 x ratio / rate ms.
+    RefreshTimer.SetPeriod(static_cast<uint32_t>(1000 * ratio), static_cast<uint32_t>(DisplayRefreshRate()));
 }
 
 void TLensWindow::HandleClose(TObject*, TCloseAction&) {
@@ -167,7 +161,6 @@ void TLensWindow::HandleClose(TObject*, TCloseAction&) {
 void TLensWindow::Exit(TObject*) { Close(); }
 
 void TLensWindow::HandleDestroy(TObject*) {
-    RestoreTimerPeriod();
     DeleteObject(DashPen);
     DashPen = nullptr;
     ReleaseAndSave();
@@ -178,7 +171,6 @@ void TLensWindow::HandleEndSession(TObject*) {
     // run, so the exit path runs here, before the answer, once whichever window heard first.
     if (Released) return;
     (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
-    RestoreTimerPeriod();
     ReleaseAndSave();
 }
 

@@ -159,6 +159,8 @@ public:
     static int32_t DisplayRefreshRate();
     // Where the reported rate comes from: the desktop's device context; tests stand in others.
     static int32_t (*ReportedRefreshRate)();
+    // Paces the refresh clock to every ratio-th refresh of the display.
+    void PaceRefreshClock(int32_t ratio);
     // Ends a resize drag when the pointer has left the lens (timer upkeep).
     void EndResizeOutside(POINT p);
 
@@ -169,12 +171,10 @@ private:
     void CreateDesign();
     void EnlargeAndFrame();
     void SelectRenderer();
-    void RestoreTimerPeriod();
     // Releases the renderer that runs and writes the settings: once, at exit or session end.
     void ReleaseAndSave();
     // Clears the lens window's own picture.
     void ClearWindow();
-    bool TimerPeriodRaised = false;
     bool Released = false;
 };
 

@@ -62,7 +62,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     SetExStyle(Handle(), WS_EX_LAYERED, true);
     if (MagnifierRuns) (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
-    RefreshTimer.SetInterval(static_cast<UINT>(Lens.TimerInterval));
+    PaceRefreshClock(Lens.RefreshRatio);
 
     const bool api = MagnifierRuns;
     auto clearMirrors = [this] {
@@ -175,7 +175,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         FollowInSystemFullscreen(true);
         ApplyColour(Lens.MagColor);
         CaptureSpeedMenu->SetEnabled(false);
-        RefreshTimer.SetInterval(static_cast<UINT>(1000 / DisplayRefreshRate()));
+        PaceRefreshClock(1);
         RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnSystemFullscreenTick));
         break;
     }

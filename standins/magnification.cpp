@@ -253,6 +253,10 @@ BOOL WINAPI MagSetWindowSource(HWND hwnd, RECT rect) {
     Control* c = ControlOf(hwnd);
     if (!c) return FALSE;
     c->source = rect;
+    // How many sources the control was given, for the tests that count the program's ticks
+    // from outside (a window property can be read from another process).
+    const auto given = reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"TwSourceCount"));
+    SetPropW(hwnd, L"TwSourceCount", reinterpret_cast<HANDLE>(given + 1));
     return TRUE;
 }
 

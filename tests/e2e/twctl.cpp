@@ -7,6 +7,9 @@
 //   twctl visible CLASS         prints 1 when the first window of that class is visible, else 0
 //   twctl click-button TEXT     clicks the first visible button with that text
 //   twctl child CLASS CHILD     prints 1 when the first window of CLASS has a child of class CHILD
+//   twctl ticks CLASS CHILD MS  counts the sources the magnifier control (child CHILD of the
+//                               first window of CLASS) is given for MS: prints ticks a second
+//                               and the largest gap between two, in ms ("ticks/s gap")
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
 //   twctl post CLASS MSG        posts message number MSG (wParam and lParam 0) to that window
 //   twctl endsession CLASS      as Windows does at log-off: asks every top-level window of the
@@ -25,7 +28,9 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <timeapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -221,6 +226,39 @@ int wmain(int argc, wchar_t** argv) {
         HWND h = FindWindowW(what.c_str(), nullptr);
         if (!h) return 1;
         std::printf("%d\n", FindWindowExW(h, nullptr, Arg(argc, argv, 3).c_str(), nullptr) ? 1 : 0);
+        return 0;
+    }
+    if (cmd == L"ticks") {
+        HWND h = FindWindowW(what.c_str(), nullptr);
+        HWND control = h ? FindWindowExW(h, nullptr, Arg(argc, argv, 3).c_str(), nullptr) : nullptr;
+        if (!control) return 1;
+        const DWORD span = static_cast<DWORD>(std::wcstoul(Arg(argc, argv, 4, L"3000").c_str(), nullptr, 10));
+        auto count = [control] { return reinterpret_cast<UINT_PTR>(GetPropW(control, L"TwSourceCount")); };
+        auto between = [](const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_INTEGER& f) {
+            return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
+        };
+        LARGE_INTEGER f, t0, t, last;
+        QueryPerformanceFrequency(&f);
+        // Polled about every millisecond: the gaps are as exact as that.
+        timeBeginPeriod(1);
+        UINT_PTR seen = count();
+        for (int i = 0; i < 2000 && count() == seen; ++i) Sleep(1);
+        const UINT_PTR first = seen = count();
+        QueryPerformanceCounter(&t0);
+        last = t0;
+        double gap = 0;
+        do {
+            Sleep(1);
+            QueryPerformanceCounter(&t);
+            const UINT_PTR now = count();
+            if (now != seen) {
+                gap = std::max(gap, between(last, t, f));
+                last = t;
+                seen = now;
+            }
+        } while (between(t0, t, f) < span);
+        timeEndPeriod(1);
+        std::printf("%.1f %.1f\n", static_cast<double>(seen - first) * 1000.0 / between(t0, t, f), gap);
         return 0;
     }
     if (cmd == L"click-button") {

@@ -138,14 +138,17 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
 TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
     TMenuItem* items[] = {LensWindow->CaptureSpeedMenu->Items(0), LensWindow->CaptureSpeedMenu->Items(1), LensWindow->CaptureSpeedMenu->Items(2), LensWindow->CaptureSpeedMenu->Items(3)};
     TLensWindow::ReportedRefreshRate = FakeRate;
-    struct Case { int32_t hz; UINT ms[4]; };
-    const Case cases[] = {{60, {16, 32, 48, 64}}, {144, {6, 12, 18, 24}}, {75, {13, 26, 39, 52}}, {1, {16, 32, 48, 64}},
-                          {0, {16, 32, 48, 64}}};
+    // The state keeps whole milliseconds; the clock the exact period, 1000 x ratio / rate ms.
+    struct Case { int32_t hz; int32_t ms[4]; uint32_t clockHz; };
+    const Case cases[] = {{60, {16, 32, 48, 64}, 60}, {144, {6, 12, 18, 24}, 144}, {75, {13, 26, 39, 52}, 75},
+                          {1, {16, 32, 48, 64}, 60}, {0, {16, 32, 48, 64}, 60}, {240, {4, 8, 12, 16}, 240}};
     for (const Case& c : cases) {
         Hz = c.hz;
         for (int i = 0; i < 4; ++i) {
             items[i]->Click();
-            EXPECT_EQ(LensWindow->RefreshTimer.Interval(), c.ms[i]) << c.hz << " Hz";
+            EXPECT_EQ(LensWindow->Lens.TimerInterval, c.ms[i]) << c.hz << " Hz";
+            EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1000u * static_cast<uint32_t>(i + 1)) << c.hz << " Hz";
+            EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), c.clockHz) << c.hz << " Hz";
             EXPECT_EQ(LensWindow->Lens.RefreshRatio, i + 1);
             EXPECT_EQ(Marks(LensWindow->CaptureSpeedMenu), std::vector<int>{i});
         }

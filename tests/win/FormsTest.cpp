@@ -332,6 +332,41 @@ TEST(Timer, TicksOnlyWhenEnabledWithAnIntervalAndAHandler) {
 }
 
 namespace {
+// A handler that takes longer than the period and looks into the queue meanwhile.
+class SlowHandler : public TObject {
+public:
+    TTimer* Clock = nullptr;
+    int Ticks = 0, QueuedMeanwhile = 0;
+    void Tick(TObject*) {
+        ++Ticks;
+        Sleep(40);  // four periods
+        MSG m;
+        while (PeekMessageW(&m, Clock->Handle(), WM_CLOCKTICK, WM_CLOCKTICK, PM_REMOVE)) ++QueuedMeanwhile;
+    }
+};
+}  // namespace
+
+// The clock runs on exact fractions of a millisecond, and a handler slower than the period
+// finds no ticks piled up behind it.
+TEST(Timer, ExactPeriodsAndNoTicksPiledUpBehindASlowHandler) {
+    TTimer clock;
+    EXPECT_TRUE(clock.Exact());
+    clock.SetPeriod(3000, 144);
+    EXPECT_EQ(clock.Interval(), 20u);  // 20.8 ms, rounded down for those who ask in whole ms
+    EXPECT_EQ(clock.PeriodMilliseconds(), 3000u);
+    EXPECT_EQ(clock.PeriodParts(), 144u);
+
+    SlowHandler slow;
+    slow.Clock = &clock;
+    clock.SetPeriod(10, 1);
+    clock.SetOnTimer(Bind(&slow, &SlowHandler::Tick));
+    PumpFor(400);
+    clock.SetEnabled(false);
+    EXPECT_GE(slow.Ticks, 3);
+    EXPECT_EQ(slow.QueuedMeanwhile, 0);
+}
+
+namespace {
 class TrayProbe : public TObject {
 public:
     std::vector<std::string> Log;

@@ -86,7 +86,10 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(s.CursorOffsetY, 135);
     EXPECT_EQ(s.SrcWidth, 241);
     EXPECT_EQ(s.SrcHeight, 136);
-    EXPECT_EQ(LensWindow->RefreshTimer.Interval(), 16u);  // Wine reports 1 Hz, taken as 60
+    EXPECT_EQ(s.TimerInterval, 16);  // Wine reports 1 Hz, taken as 60
+    // The clock keeps the exact period: 1000 / 60 ms.
+    EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1000u);
+    EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), 60u);
 
     for (TMenuItem* on : {LensWindow->StayOnTopItem, LensWindow->CaptureSpeedMenu->Items(0), LensWindow->FilterMenu->Items(0), LensWindow->EffectMenu->Items(0), LensWindow->ZoomMenu->Items(1),
                           LensWindow->BorderWidthMenu->Items(0), LensWindow->DashedBorderItem, LensWindow->PointerItem})
@@ -131,7 +134,9 @@ TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(s.ViewWidth, 600 - 8);
     EXPECT_TRUE(s.ColorNegative);
     EXPECT_FALSE(s.CaptureCursor);
-    EXPECT_EQ(LensWindow->RefreshTimer.Interval(), 48u);
+    EXPECT_EQ(s.TimerInterval, 48);
+    EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 3000u);
+    EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), 60u);
     EXPECT_EQ(MarksOf(LensWindow->ZoomMenu), std::vector<int>{4});
     EXPECT_EQ(MarksOf(LensWindow->BorderWidthMenu), std::vector<int>{3});
     EXPECT_EQ(MarksOf(LensWindow->BorderStyleMenu), std::vector<int>{1});

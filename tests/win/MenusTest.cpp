@@ -5,6 +5,7 @@
 
 #include "forms/Application.h"
 #include "forms/Menus.h"
+#include "forms/Timer.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {
@@ -109,4 +110,30 @@ TEST(Menus, PopupRunsTheChosenItemsHandler) {
     // A click from code runs the handler too.
     first->Click();
     EXPECT_EQ(log.Clicked, L"first");
+}
+
+namespace {
+class TickTally : public TObject {
+public:
+    int Ticks = 0;
+    void Tick(TObject*) { ++Ticks; }
+};
+}  // namespace
+
+// The lens's clock keeps ticking while a menu (or any other loop of the system's) runs.
+TEST(PopupMenu, TheClockKeepsTickingWhileTheMenuIsOpen) {
+    Application->Initialize();
+    TPopupMenu menu;
+    menu.Items().Add(L"one");
+    TickTally tally;
+    TTimer clock;
+    clock.SetPeriod(1000, 120);
+    clock.SetOnTimer(Bind(&tally, &TickTally::Tick));
+    PendingKeys = {VK_ESCAPE};
+    SetTimer(nullptr, 0, 400, PressKeys);
+    const DWORD opened = GetTickCount();
+    menu.Popup(200, 200);
+    clock.SetEnabled(false);
+    ASSERT_GE(GetTickCount() - opened, 300u);  // the menu was open all that time
+    EXPECT_GE(tally.Ticks, 10);
 }
