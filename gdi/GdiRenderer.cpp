@@ -1,12 +1,12 @@
 // The GDI renderer: screen-sized buffers, one frame per tick (capture, cursor, colour,
 // enlarge, frame) and its presentation as the picture of the layered lens window.
-#include <algorithm>
-
 #include "gdi/GdiRenderer.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include "forms/Handles.h"
 #include "gdi/GdiplusFrame.h"
-#include "gdi/LensFrame.h"
 #include "magapi/ColorMatrix.h"
 #include "magapi/MagGeometry.h"
 
@@ -24,9 +24,9 @@ void AlphaOver(TBitmap32& dst, TBitmap32& src, int32_t w, int32_t h, int32_t fil
     (void)AlphaBlend(dst.DC(), 0, 0, w, h, src.DC(), 0, 0, w, h, bf);
 }
 
-// Sets the alpha byte of the top-left w x h pixels. The picture is handed over as opaque,
-// but Wine still reads the alpha byte (which captures and GDI drawing leave 0) and would show
-// a fully transparent lens; Windows ignores it.
+// Sets the alpha byte of the top-left w x h pixels. The picture is handed over as opaque;
+// Windows ignores its alpha byte then, but Wine still reads it (captures and GDI drawing leave
+// it 0) and would show a fully transparent lens. Only there is the pass made.
 void MakeOpaque(TBitmap32& b, int32_t w, int32_t h) {
     GdiFlush();
     w = std::min(w, b.Width());
@@ -36,42 +36,40 @@ void MakeOpaque(TBitmap32& b, int32_t w, int32_t h) {
         for (int32_t x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
 }
-
-// The pointer as it is shown now: its handle, hot spot and own size. Large pointers (an
-// accessibility setting) keep their size in the picture.
-struct PointerShape {
-    HCURSOR Handle = nullptr;
-    int32_t HotX = 0, HotY = 0, Width = 0, Height = 0;
-};
-bool ShownPointer(PointerShape& shape) {
-    CURSORINFO ci{};
-    ci.cbSize = sizeof ci;
-    if (!GetCursorInfo(&ci) || ci.flags != CURSOR_SHOWING || !ci.hCursor) return false;
-    ICONINFO ii{};
-    if (!GetIconInfo(ci.hCursor, &ii)) return false;
-    // GetIconInfo hands us its bitmaps to delete.
-    GdiObject<HBITMAP> mask(ii.hbmMask), color(ii.hbmColor);
-    BITMAP bm{};
-    if (!GetObjectW(color ? color.Get() : mask.Get(), sizeof bm, &bm)) return false;
-    shape.Handle = ci.hCursor;
-    shape.HotX = static_cast<int32_t>(ii.xHotspot);
-    shape.HotY = static_cast<int32_t>(ii.yHotspot);
-    shape.Width = bm.bmWidth;
-    // A monochrome pointer's mask holds the AND and the XOR halves one above the other.
-    shape.Height = color ? bm.bmHeight : bm.bmHeight / 2;
-    return true;
+bool PresentationReadsAlpha() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 // Draws the pointer at its own size into a DC so that its hot spot lands at (x, y).
 void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y) {
     (void)DrawIconEx(dc, x - shape.HotX, y - shape.HotY, shape.Handle, 0, 0, 0, nullptr, DI_NORMAL);
 }
-
-void DrawCursorAt(HDC dc, int32_t x, int32_t y) {
-    PointerShape shape;
-    if (ShownPointer(shape)) DrawPointer(dc, shape, x, y);
-}
 }  // namespace
+
+bool PointerShapes::Shown(PointerShape& shape) {
+    CURSORINFO ci{};
+    ci.cbSize = sizeof ci;
+    if (!GetCursorInfo(&ci) || ci.flags != CURSOR_SHOWING || !ci.hCursor) return false;
+    if (!FKnown || ci.hCursor != FLast.Handle) {
+        // Large pointers (an accessibility setting) keep their size in the picture: the size
+        // and hot spot come from the pointer's bitmaps, once per shape.
+        ICONINFO ii{};
+        if (!GetIconInfo(ci.hCursor, &ii)) return false;
+        // GetIconInfo hands us its bitmaps to delete.
+        GdiObject<HBITMAP> mask(ii.hbmMask), color(ii.hbmColor);
+        BITMAP bm{};
+        if (!GetObjectW(color ? color.Get() : mask.Get(), sizeof bm, &bm)) return false;
+        FLast.Handle = ci.hCursor;
+        FLast.HotX = static_cast<int32_t>(ii.xHotspot);
+        FLast.HotY = static_cast<int32_t>(ii.yHotspot);
+        FLast.Width = bm.bmWidth;
+        // A monochrome pointer's mask holds the AND and the XOR halves one above the other.
+        FLast.Height = color ? bm.bmHeight : bm.bmHeight / 2;
+        FKnown = true;
+    }
+    shape = FLast;
+    return true;
+}
 
 GdiRenderer::GdiRenderer() = default;
 GdiRenderer::~GdiRenderer() { Finish(); }
@@ -81,6 +79,9 @@ void GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
     FEffect = std::make_unique<TBitmap32>(displayWidth, displayHeight);
     FPointerPatch = std::make_unique<TBitmap32>(256, 256);
     FGdiplus = std::make_unique<GdiplusFrame>(*FPicture, *FEffect);
+    FLastCapture.reserve(static_cast<size_t>(displayWidth) * static_cast<size_t>(displayHeight));
+    FOpaquePass = PresentationReadsAlpha();
+    Invalidate();
 }
 
 void GdiRenderer::Finish() {
@@ -89,6 +90,49 @@ void GdiRenderer::Finish() {
     FPicture.reset();
     FEffect.reset();
     FPointerPatch.reset();
+    FLastCapture = {};
+    Invalidate();
+}
+
+namespace {
+// Everything besides the capture that decides what a frame shows: the renderer's path, the
+// lens's place and size, frame, colour, mirrors, source, and the pointer where it is drawn.
+using FrameKey = std::array<int64_t, 32>;
+FrameKey KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer, int32_t w = 0, int32_t h = 0) {
+    return FrameKey{path,           s.FormLeft,      s.FormTop,        s.FormWidth,     s.FormHeight,
+                    s.BorderWide,   s.BorderPattern, s.BorderColor,    s.ColorEffect,   s.ColorFilter,
+                    s.ColorNegative, s.MirrorVertical, s.MirrorHorizontal, s.CaptureCursor, s.MagFactor,
+                    s.ViewWidth,    s.ViewHeight,    s.SrcLeft,        s.SrcTop,        s.SrcWidth,
+                    s.SrcHeight,    s.SrcSpanX,      s.SrcSpanY,       s.MagColor,      s.FilterAlpha,
+                    x,              y,               reinterpret_cast<intptr_t>(pointer), w, h, 0, 0};
+}
+}  // namespace
+
+bool GdiRenderer::CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, DWORD rop, const FrameKey& key) {
+    w = std::clamp(w, 0, FEffect->Width());
+    h = std::clamp(h, 0, FEffect->Height());
+    {
+        WindowDC screen(GetDesktopWindow());
+        BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
+    }
+    GdiFlush();
+    const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FEffect->Width());
+    const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
+    bool same = FLastValid && key == FLastKey && FLastCapture.size() == size;
+    FLastCapture.resize(size);  // within the capacity reserved at the start
+    int32_t y = 0;
+    if (same)
+        for (; y < h; ++y)
+            if (std::memcmp(FEffect->Bits() + y * stride, FLastCapture.data() + static_cast<size_t>(y) * w, rowBytes) != 0) {
+                same = false;
+                break;
+            }
+    // The rows from the first difference on are kept for the next frame.
+    for (; y < h; ++y)
+        std::memcpy(FLastCapture.data() + static_cast<size_t>(y) * w, FEffect->Bits() + y * stride, rowBytes);
+    FLastKey = key;
+    FLastValid = true;
+    return same;
 }
 
 namespace {
@@ -112,7 +156,7 @@ Stretch StretchFor(const LensState& s) {
 }  // namespace
 
 // Colour processing of the capture in CaptureBitmap (left top) into EffectBitmap, for the
-// colour-matrix and low-blue paths; the raster path captures and colours in one blit instead.
+// colour-matrix and low-blue paths; the raster path colours in one blit instead.
 // Returns false when the frame belongs to the raster path.
 static bool ColourFromCapture(const LensState& s, TBitmap32& capture, TBitmap32& effect, GdiplusFrame& gp) {
     const int32_t w = s.SrcWidth, h = s.SrcHeight;
@@ -132,35 +176,33 @@ static bool ColourFromCapture(const LensState& s, TBitmap32& capture, TBitmap32&
     return false;
 }
 
-void GdiRenderer::EnlargeAndFrame(const LensState& s, HPEN dashPen) {
+void GdiRenderer::EnlargeAndFrame(const LensState& s) {
     // The colour-processed capture, enlarged (and mirrored) into the picture, then the frame.
     const Stretch d = StretchFor(s);
     StretchBlt(FPicture->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, FEffect->DC(), 0, 0, s.SrcWidth,
                s.SrcHeight, SRCCOPY);
-    DrawLensFrame(FPicture->DC(), s, dashPen);
+    FFrame.Draw(FPicture->DC(), s);
 }
 
-void GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight,
-                                 HPEN dashPen) {
+void GdiRenderer::DrawFrame(const LensState& s) {
+    if (FPicture) FFrame.Draw(FPicture->DC(), s);
+}
+
+bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
     FollowCursor(Lens, x, y, screenWidth, screenHeight);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
-    const bool raster = Lens.ColorEffect == 0 && Lens.FilterAlpha == 0;
-    {
-        WindowDC screen(GetDesktopWindow());
-        if (raster) {
-            const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
-            FEffect->SetBrushColor(Lens.MagColor);
-            BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
-        } else {
-            BitBlt(FPicture->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
-        }
-    }
-    if (raster) {
-        PointerShape shape;
-        if (Lens.CaptureCursor && ShownPointer(shape)) {
+    PointerShape shape;
+    const bool pointer = Lens.CaptureCursor && FPointer.Shown(shape);
+    if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 0, pointer ? x : 0, pointer ? y : 0, shape.Handle)))
+        return false;
+    if (Lens.ColorEffect == 0 && Lens.FilterAlpha == 0) {
+        // The raster path colours the capture in place, in one blit.
+        const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
+        FEffect->SetBrushColor(Lens.MagColor);
+        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
+        if (pointer) {
             // The capture is coloured already, so the pointer's own rectangle goes through the
             // same operation on a patch; pixels it does not cover come back unchanged.
-            const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
             const int32_t cw = std::min(shape.Width, FPointerPatch->Width());
             const int32_t ch = std::min(shape.Height, FPointerPatch->Height());
             const int32_t px = x - l - shape.HotX, py = y - t - shape.HotY;
@@ -169,63 +211,65 @@ void GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, int32_t 
             BitBlt(FEffect->DC(), px, py, cw, ch, FPointerPatch->DC(), 0, 0, rop);
         }
     } else {
-        if (Lens.CaptureCursor) DrawCursorAt(FPicture->DC(), x - l, y - t);
+        BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
+        if (pointer) DrawPointer(FPicture->DC(), shape, x - l, y - t);
         ColourFromCapture(Lens, *FPicture, *FEffect, *FGdiplus);
     }
-    EnlargeAndFrame(Lens, dashPen);
+    EnlargeAndFrame(Lens);
+    return true;
 }
 
 void GdiRenderer::Present(const LensState& s, HWND lens) {
-    MakeOpaque(*FPicture, s.FormWidth, s.FormHeight);
+    if (FOpaquePass) MakeOpaque(*FPicture, s.FormWidth, s.FormHeight);
     POINT pos{s.FormLeft, s.FormTop}, src{0, 0};
     SIZE size{s.FormWidth, s.FormHeight};
     (void)UpdateLayeredWindow(lens, nullptr, &pos, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
+    ++FPresented;
 }
 
-void GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth,
-                                        int32_t screenHeight, HPEN dashPen) {
+bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth,
+                                        int32_t screenHeight) {
     SourceAroundCursor(Lens, x, y, screenWidth, screenHeight);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
-    {
-        WindowDC screen(GetDesktopWindow());
-        BitBlt(FPicture->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY | CAPTUREBLT);
-    }
+    PointerShape shape;
+    const bool pointer = Lens.CaptureCursor && FPointer.Shown(shape);
+    if (CaptureUnchanged(l, t, w, h, SRCCOPY | CAPTUREBLT,
+                         KeyFor(Lens, 1, pointer ? x : 0, pointer ? y : 0, shape.Handle)))
+        return false;
+    BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
     // The capture takes in layered windows, the lens too: its own picture area is blacked
     // out; the border stays.
     const int32_t bw = Lens.BorderWide;
     BitBlt(FPicture->DC(), Lens.FormLeft - l + bw, Lens.FormTop - t + bw, Lens.FormWidth - 2 * bw,
            Lens.FormHeight - 2 * bw, nullptr, 0, 0, BLACKNESS);
-    if (Lens.CaptureCursor) DrawCursorAt(FPicture->DC(), x - l, y - t);
+    if (pointer) DrawPointer(FPicture->DC(), shape, x - l, y - t);
     if (!ColourFromCapture(Lens, *FPicture, *FEffect, *FGdiplus)) {
         FEffect->SetBrushColor(Lens.MagColor);
-        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0,
-               CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
+        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
     }
-    EnlargeAndFrame(Lens, dashPen);
+    EnlargeAndFrame(Lens);
+    return true;
 }
 
 void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, int32_t W, int32_t H, HWND lens) {
     const int32_t f = Lens.MagFactor;
     const int32_t l = p.x - p.x / f, t = p.y - p.y / f, w = W / f, h = H / f;
+    if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 2, p.x, p.y, nullptr, W, H))) return;
     if (Lens.FilterAlpha == 0) {
         FEffect->SetBrushColor(Lens.MagColor);
-        {
-            WindowDC screen(GetDesktopWindow());
-            BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
-        }
+        const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
+        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
     } else {
-        {
-            WindowDC screen(GetDesktopWindow());
-            BitBlt(FPicture->DC(), 0, 0, w, h, screen.Get(), l, t, SRCCOPY);
-        }
+        BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
         if (Lens.ColorNegative) BitBlt(FPicture->DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
         FEffect->SetBrushColor(0x00FFFF);
         BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, MERGECOPY);
         AlphaOver(*FEffect, *FPicture, w, h, Lens.FilterAlpha);
     }
     StretchBlt(FPicture->DC(), 0, 0, W, H, FEffect->DC(), 0, 0, w, h, SRCCOPY);
-    MakeOpaque(*FPicture, W, H);
+    if (FOpaquePass) MakeOpaque(*FPicture, W, H);
     SIZE size{W, H};
     POINT src{0, 0};
     (void)UpdateLayeredWindow(lens, nullptr, nullptr, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
+    ++FPresented;
 }

@@ -1,30 +1,50 @@
 // The frame's lines, drawn with GDI.
 #include "gdi/LensFrame.h"
 
-#include "forms/Handles.h"
 #include "gdi/BorderLines.h"
 
 namespace {
-void Line(HDC dc, const BorderLine& l) {
-    MoveToEx(dc, l.X0, l.Y0, nullptr);
-    LineTo(dc, l.X1, l.Y1);
+void Add(std::vector<POINT>& points, std::vector<DWORD>& counts, const BorderLine& l) {
+    points.push_back(POINT{l.X0, l.Y0});
+    points.push_back(POINT{l.X1, l.Y1});
+    counts.push_back(2);
 }
 }  // namespace
 
-void DrawLensFrame(HDC dc, const LensState& s, HPEN dashPen) {
-    const int32_t n = s.BorderWide, r = s.FormWidth - 1, b = s.FormHeight - 1;
-    {
-        // A pen in the frame's colour, selected once for the whole ring.
-        GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, s.BorderPattern != 0 ? s.BorderColor : 0));
-        SelectGuard keep(dc, pen.Get());
-        ForEachRingLine(n, r, b, [dc](const BorderLine& l) { Line(dc, l); });
+void LensFramePainter::Prepare(const LensState& s) {
+    const Shape shape{s.BorderWide, s.FormWidth - 1, s.FormHeight - 1, s.BorderPattern};
+    if (!(shape == FShape)) {
+        FShape = shape;
+        FRing.clear();
+        FRingCounts.clear();
+        FDashes.clear();
+        FDashCounts.clear();
+        const int32_t n = shape.Width, r = shape.Right, b = shape.Bottom;
+        ForEachRingLine(n, r, b, [this](const BorderLine& l) { Add(FRing, FRingCounts, l); });
+        // Each dash is a short line of its own, so the pattern is exactly 2 x the width on
+        // every system, whatever a styled pen would make of it.
+        if (shape.Pattern == 0)
+            ForEachDashedLine(n, r, b, [this, n](const BorderLine& l) {
+                ForEachDash(l, 2 * n, [this](const BorderLine& d) { Add(FDashes, FDashCounts, d); });
+            });
     }
-    if (s.BorderPattern != 0) return;
-    // Each dash is drawn as its own short line with the dash pen, so the pattern is exactly
-    // 2 x the width on every system, whatever unit it gives a user-styled pen. The pen that
-    // was in the DC goes back afterwards.
-    SelectGuard keep(dc, dashPen);
-    ForEachDashedLine(n, r, b, [dc, n](const BorderLine& l) {
-        ForEachDash(l, 2 * n, [dc](const BorderLine& d) { Line(dc, d); });
-    });
+    const COLORREF ring = s.BorderPattern != 0 ? s.BorderColor : 0;
+    if (ring != FRingColour || !FRingPen.Get()) {
+        FRingPen.Reset(CreatePen(PS_SOLID, 1, ring));
+        FRingColour = ring;
+    }
+    if (!FDashPen.Get()) FDashPen.Reset(CreatePen(PS_SOLID, 1, 0xFFFFFF));
+}
+
+void LensFramePainter::Draw(HDC dc, const LensState& s) {
+    Prepare(s);
+    // The lines are drawn in their order, so where they cross the later one decides, as
+    // with one line at a time. The pen that was in the DC goes back afterwards.
+    SelectGuard keep(dc, FRingPen.Get());
+    if (!FRingCounts.empty())
+        (void)PolyPolyline(dc, FRing.data(), FRingCounts.data(), static_cast<DWORD>(FRingCounts.size()));
+    if (!FDashCounts.empty()) {
+        SelectObject(dc, FDashPen.Get());
+        (void)PolyPolyline(dc, FDashes.data(), FDashCounts.data(), static_cast<DWORD>(FDashCounts.size()));
+    }
 }

@@ -4,7 +4,27 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
+#include "forms/Handles.h"
 #include "lens/LensState.h"
 
-// dashPen: the lens's white dash pen (the ring's own pen is made here, once per ring).
-void DrawLensFrame(HDC dc, const LensState& s, HPEN dashPen);
+class LensFramePainter {
+public:
+    // Two calls for a frame, whatever its width: the ring's lines in one, the dashes in the
+    // other. The lines and pens are made again only when the frame's size, width, style or
+    // colour changed.
+    void Draw(HDC dc, const LensState& s);
+
+private:
+    void Prepare(const LensState& s);
+
+    struct Shape {
+        int32_t Width = -1, Right = -1, Bottom = -1, Pattern = -1;
+        bool operator==(const Shape&) const = default;
+    } FShape;
+    std::vector<POINT> FRing, FDashes;  // two points a line
+    std::vector<DWORD> FRingCounts, FDashCounts;
+    GdiObject<HPEN> FRingPen, FDashPen;
+    COLORREF FRingColour = CLR_INVALID;
+};

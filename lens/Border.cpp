@@ -7,9 +7,9 @@
 
 void TLensWindow::DrawFrame() {
     if (MagnifierRuns)
-        DrawLensFrame(Canvas().Handle(), Lens, DashPen);
-    else if (Gdi.Picture())
-        DrawLensFrame(Gdi.Picture()->DC(), Lens, DashPen);
+        FramePainter.Draw(Canvas().Handle(), Lens);
+    else
+        Gdi.DrawFrame(Lens);
 }
 
 void TLensWindow::SetBorderWide(int32_t bw) {
@@ -18,11 +18,6 @@ void TLensWindow::SetBorderWide(int32_t bw) {
     // The picture starts inside the new ring.
     SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     Magnifier.PlaceControl(bw, bw);
-    // The dash pattern depends on the width.
-    DeleteObject(DashPen);
-    DashBrush = {BS_SOLID, 0xFFFFFF, 0};
-    DashStyle[0] = DashStyle[1] = static_cast<DWORD>(2 * bw);
-    DashPen = ExtCreatePen(PS_USERSTYLE, 1, &DashBrush, 2, DashStyle);
     DrawFrame();
     Mark(MenuGroup::BorderWidth, bw);
 }

@@ -13,10 +13,7 @@ TLensWindow* LensWindow = nullptr;
 // A free form, so that the stay-on-top switch can really take the lens out of the top band.
 TLensWindow::TLensWindow() : TForm(Free) { CreateDesign(); }
 
-TLensWindow::~TLensWindow() {
-    // The pen normally goes in HandleDestroy; a window torn down without it still frees it.
-    if (DashPen) DeleteObject(DashPen);
-}
+TLensWindow::~TLensWindow() = default;
 
 void TLensWindow::SelectRenderer() {
     // Where composition can't be asked about, the GDI renderer stays, without a word.
@@ -92,10 +89,6 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.BorderPattern = RepairedBorderPattern(Lens.BorderPattern);
     Mark(MenuGroup::BorderStyle, Lens.BorderPattern);
 
-    DashBrush = {BS_SOLID, 0xFFFFFF, 0};
-    DashStyle[0] = DashStyle[1] = static_cast<DWORD>(2 * Lens.BorderWide);
-    DashPen = ExtCreatePen(PS_USERSTYLE, 1, &DashBrush, 2, DashStyle);
-
     Lens.ViewWidth = Width() - 2 * Lens.BorderWide;
     Lens.ViewHeight = Height() - 2 * Lens.BorderWide;
 
@@ -139,6 +132,7 @@ void TLensWindow::HandleShow(TObject*) {
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
     HideShowItem->SetCaption(L"隐藏/显示");
+    Gdi.Invalidate();
     RefreshTimer.OnTimer()(this);
     if (MagnifierRuns) DrawFrame();
 }
@@ -161,8 +155,6 @@ void TLensWindow::HandleClose(TObject*, TCloseAction&) {
 void TLensWindow::Exit(TObject*) { Close(); }
 
 void TLensWindow::HandleDestroy(TObject*) {
-    DeleteObject(DashPen);
-    DashPen = nullptr;
     ReleaseAndSave();
 }
 

@@ -13,6 +13,7 @@
 #include "forms/TrayIcon.h"
 #include "lens/LensState.h"
 #include "gdi/GdiRenderer.h"
+#include "gdi/LensFrame.h"
 #include "magapi/MagApi.h"
 #include "magapi/MagnifierRenderer.h"
 
@@ -53,9 +54,8 @@ public:
     // full-screen mode is offered where it was and the magnifier renderer runs.
     bool FullscreenApiFound = false;
     HMODULE DwmLibrary = nullptr, MagLibrary = nullptr;
-    HPEN DashPen = nullptr;
-    LOGBRUSH DashBrush{};
-    DWORD DashStyle[2] = {};
+    // Draws the frame on the window itself while the magnifier control shows the picture.
+    LensFramePainter FramePainter;
 
     // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
     // control, its region and transform; the buffers and GDI+ objects of the GDI picture.
@@ -94,8 +94,9 @@ public:
     void MagnifyAt(int32_t x, int32_t y);
     void MagnifyFullscreen();
     void FollowInSystemFullscreen(bool always);
-    void RenderGdiFrame(int32_t x, int32_t y);
-    void RenderAbsoluteOutsideFrame(int32_t x, int32_t y);
+    // One GDI frame; false when it came out as the last one (nothing to present).
+    bool RenderGdiFrame(int32_t x, int32_t y);
+    bool RenderAbsoluteOutsideFrame(int32_t x, int32_t y);
     void RenderGdiFullscreen();
     void PresentGdiFrame();
     // The tick handlers the view modes install.

@@ -162,10 +162,11 @@ void TLensWindow::OnSystemFullscreenTick(TObject*) {
 
 // The GDI renderer.
 
-void TLensWindow::RenderGdiFrame(int32_t x, int32_t y) {
+bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
-    Gdi.RenderWindowed(Lens, x, y, Screen->Width(), Screen->Height(), DashPen);
+    const bool changed = Gdi.RenderWindowed(Lens, x, y, Screen->Width(), Screen->Height());
     Lens.MagnifyBusy = false;
+    return changed;
 }
 
 void TLensWindow::PresentGdiFrame() { Gdi.Present(Lens, Handle()); }
@@ -173,27 +174,23 @@ void TLensWindow::PresentGdiFrame() { Gdi.Present(Lens, Handle()); }
 void TLensWindow::OnWindowedTickGdi(TObject*) {
     POINT p{};
     GetCursorPos(&p);
-    if (!Lens.MagnifyBusy && Gdi.Running()) {
-        RenderGdiFrame(p.x, p.y);
-        PresentGdiFrame();
-    }
+    // A picture that came out as the last one is not handed over again.
+    if (!Lens.MagnifyBusy && Gdi.Running() && RenderGdiFrame(p.x, p.y)) PresentGdiFrame();
     if (Lens.ViewMode == vmCursor) (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
     EndResizeOutside(p);
 }
 
-void TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
+bool TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
-    Gdi.RenderAbsoluteOutside(Lens, x, y, Screen->Width(), Screen->Height(), DashPen);
+    const bool changed = Gdi.RenderAbsoluteOutside(Lens, x, y, Screen->Width(), Screen->Height());
     Lens.MagnifyBusy = false;
+    return changed;
 }
 
 void TLensWindow::OnAbsoluteOutsideTickGdi(TObject*) {
     POINT p{};
     GetCursorPos(&p);
-    if (!Lens.MagnifyBusy && Gdi.Running()) {
-        RenderAbsoluteOutsideFrame(p.x, p.y);
-        PresentGdiFrame();
-    }
+    if (!Lens.MagnifyBusy && Gdi.Running() && RenderAbsoluteOutsideFrame(p.x, p.y)) PresentGdiFrame();
     EndResizeOutside(p);
 }
 

@@ -28,6 +28,8 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     auto item = [&top](int i) { return top.Items(i); };
 
     RefreshTimer.SetEnabled(false);
+    // The layered style is set afresh below, which drops the picture shown.
+    Gdi.Invalidate();
     for (int i : {1, 2, 3, 5, 6, 9, 10, 11, 12}) item(i)->SetEnabled(true);
     Mark(MenuGroup::ViewMode, -1);
 

@@ -259,6 +259,52 @@ TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
     }
 }
 
+// At rest the lens makes and presents nothing after its first frame; a change on the screen
+// under the still pointer (a window opening or closing) is in the picture at the next tick.
+TEST_F(GdiFrames, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTheNextTick) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = L"TwTestCover";
+    wc.hbrBackground = CreateSolidBrush(RGB(0, 200, 0));
+    RegisterClassW(&wc);
+    for (const Colour colour : {Colour{0, 0, false}, Colour{0, 3, true}, Colour{6, 0, false}}) {
+        Configure(2, false, false, colour);
+        LensWindow->RefreshTimer.SetEnabled(false);  // the test ticks by hand
+        const LensState& s = LensWindow->Lens;
+        SetCursorPos(800, 250);
+        PumpFor(20);
+        const uint64_t first = LensWindow->Gdi.Presented();
+        for (int i = 0; i < 5; ++i) LensWindow->Tick();
+        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 1) << "a still scene is presented once";
+        EXPECT_EQ(CompareView(colour, "still"), 0);
+
+        // A window opens under the still pointer.
+        HWND cover = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"TwTestCover", L"", WS_POPUP | WS_VISIBLE, 760,
+                                     230, 30, 30, nullptr, nullptr, nullptr, nullptr);
+        UpdateWindow(cover);
+        PumpFor(50);
+        LensWindow->Tick();
+        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 2) << "the change is presented at the next tick";
+        int tol;
+        const uint32_t covered = Expected(0x0000C800, colour, tol);
+        const int vx = s.BorderWide + (770 - s.SrcLeft) * s.MagFactor, vy = s.BorderWide + (240 - s.SrcTop) * s.MagFactor;
+        GdiFlush();
+        EXPECT_TRUE(Near(LensWindow->Gdi.Picture()->Pixel(vx, vy) & 0xFFFFFF, covered, tol))
+            << "the new window is in the picture: " << std::hex << LensWindow->Gdi.Picture()->Pixel(vx, vy);
+        LensWindow->Tick();
+        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 2);
+
+        // It closes again: the pattern is back in the picture, pixel for pixel.
+        DestroyWindow(cover);
+        PumpFor(50);
+        LensWindow->Tick();
+        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 3);
+        EXPECT_EQ(CompareView(colour, "after the window closed"), 0);
+    }
+    UnregisterClassW(L"TwTestCover", nullptr);
+    DeleteObject(wc.hbrBackground);
+}
+
 TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     for (const Colour colour : {Colour{0, 0, false}, Colour{0, 0, true}, Colour{0, 3, false}, Colour{6, 0, false}}) {
         int changed = 0;

@@ -223,8 +223,6 @@ TEST_F(Mouse, ANewWidthKeepsThePictureInPlace) {
     LensWindow->BorderWidthMenu->Items(3)->Click();
     EXPECT_EQ(Rect().left, 97);
     EXPECT_EQ(Rect().right - Rect().left, 488);
-    EXPECT_EQ(LensWindow->DashStyle[0], 8u);
-    EXPECT_EQ(LensWindow->DashStyle[1], 8u);
     EXPECT_TRUE(LensWindow->BorderWidthMenu->Items(3)->Checked());
     EXPECT_FALSE(LensWindow->BorderWidthMenu->Items(0)->Checked());
 }
