@@ -414,7 +414,10 @@ TEST_F(GdiFrames, NoPathLeaksOrGrows) {
         LensWindow->SetViewMode(p.mode);
         LensWindow->Hide();
         if (p.mode == vmFullscreen) LensWindow->SetBounds(0, 0, 482, 272);  // the same work, a smaller window
+        // Every other frame is made in full whatever it shows; the others find a still scene.
+        int made = 0;
         auto frame = [&] {
+            if (made++ % 2 == 0) LensWindow->Gdi.Invalidate();
             if (p.mode == vmOutsidepre) LensWindow->OnAbsoluteOutsideTickGdi(LensWindow);
             else if (p.mode == vmFullscreen) LensWindow->OnFullscreenTickGdi(LensWindow);
             else LensWindow->OnWindowedTickGdi(LensWindow);

@@ -179,7 +179,11 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
     const SIZE_T bytes = PrivateBytes();
     for (const Setting& s : settings) {
         apply(s);
-        for (int i = 0; i < ticksPerSetting; ++i) LensWindow->Tick();
+        for (int i = 0; i < ticksPerSetting; ++i) {
+            // Every other frame is made in full whatever it shows; the others find a still scene.
+            if (i % 2 == 0) LensWindow->Gdi.Invalidate();
+            LensWindow->Tick();
+        }
     }
     EXPECT_LE(GdiObjects(), objects + 4);
     EXPECT_LE(PrivateBytes(), bytes + 1024 * 1024);
