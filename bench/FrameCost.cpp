@@ -1,13 +1,17 @@
-// frame_cost.exe: what one frame of each GDI renderer path costs, against the floor of a bare
-// capture, stretch and present of the same sizes measured in the same run; and the tick rate
-// the timer really reaches. Prints figures; asserts nothing. Run by bench/frame_cost.
+// frame_cost.exe: what one frame of each GDI renderer path costs against the floor of a bare
+// capture, stretch and present of the same sizes; what the process spends at rest and in
+// motion; and the tick rates the refresh clock reaches. Prints figures; asserts nothing.
+// Run by bench/frame_cost:  frame_cost.exe [frames per row, at least 200] | --clock
 #include <windows.h>
 
-#include <mmsystem.h>
+#include <timeapi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "forms/Application.h"
@@ -24,67 +28,340 @@ double Now() {
     return static_cast<double>(t.QuadPart) * 1e6 / static_cast<double>(f.QuadPart);
 }
 
-double MedianMicros(int frames, const std::function<void()>& frame) {
-    for (int i = 0; i < 5; ++i) frame();  // warm up
-    std::vector<double> t;
-    t.reserve(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        const double a = Now();
-        frame();
-        GdiFlush();
-        t.push_back(Now() - a);
-    }
-    std::nth_element(t.begin(), t.begin() + frames / 2, t.end());
-    return t[static_cast<size_t>(frames / 2)];
+double Timed(const std::function<void()>& frame) {
+    const double a = Now();
+    frame();
+    GdiFlush();
+    return Now() - a;
 }
 
-// A bare capture, stretch and present: no cursor, no colour, no frame.
-double Floor(int frames, int srcW, int srcH, int dstW, int dstH, int winW, int winH) {
-    TBitmap32 capture(srcW, srcH), picture(std::max(dstW, winW), std::max(dstH, winH));
-    LensWindow->Hide();
-    return MedianMicros(frames, [&] {
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const double at = q * static_cast<double>(v.size() - 1);
+    const size_t i = static_cast<size_t>(at);
+    const double frac = at - static_cast<double>(i);
+    return i + 1 < v.size() ? v[i] * (1 - frac) + v[i + 1] * frac : v[i];
+}
+
+// A bare capture, stretch and present of the sizes of a frame: no pointer, no colour, no frame.
+struct Floor {
+    int SrcW, SrcH, DstW, DstH, WinW, WinH;
+    DWORD CaptureRop = SRCCOPY;
+    TBitmap32 Capture, Picture;
+    Floor(int srcW, int srcH, int dstW, int dstH, int winW, int winH, DWORD rop)
+        : SrcW(srcW), SrcH(srcH), DstW(dstW), DstH(dstH), WinW(winW), WinH(winH), CaptureRop(rop),
+          Capture(srcW, srcH), Picture(std::max(dstW, winW), std::max(dstH, winH)) {}
+    void Frame() {
         {
             WindowDC screen(GetDesktopWindow());
-            BitBlt(capture.DC(), 0, 0, srcW, srcH, screen.Get(), 100, 100, SRCCOPY);
+            BitBlt(Capture.DC(), 0, 0, SrcW, SrcH, screen.Get(), 100, 100, CaptureRop);
         }
-        StretchBlt(picture.DC(), 0, 0, dstW, dstH, capture.DC(), 0, 0, srcW, srcH, SRCCOPY);
+        StretchBlt(Picture.DC(), 0, 0, DstW, DstH, Capture.DC(), 0, 0, SrcW, SrcH, SRCCOPY);
         POINT pos{0, 0}, src{0, 0};
-        SIZE size{winW, winH};
-        UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, picture.DC(), &src, 0, nullptr, ULW_OPAQUE);
-    });
-}
+        SIZE size{WinW, WinH};
+        UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, Picture.DC(), &src, 0, nullptr, ULW_OPAQUE);
+    }
+};
 
 struct Path {
     const char* name;
     int effect, filter;
     bool negative;
 };
+const Path Paths[] = {{"raster", 0, 0, false}, {"raster tint+negative", 0, 12, true}, {"low blue", 0, 4, false},
+                      {"colour matrix", 6, 0, false}};
 
-void Row(const char* mode, const char* path, const char* size, double us, double floor) {
-    std::printf("%-13s %-22s %-16s %9.0f %9.0f %6.2fx %7.1f%% %7.1f%%\n", mode, path, size, us, floor, us / floor,
+// One row of the table: how to set the lens up, how to make one frame, its floor.
+struct Row {
+    std::string mode, path, size;
+    std::function<void()> setUp;
+    std::function<void()> frame;
+    int srcW = 0, srcH = 0, dstW = 0, dstH = 0, winW = 0, winH = 0;
+    DWORD floorRop = SRCCOPY;
+    bool floorOnly = false;  // the reference row: the floor measured against itself
+    std::vector<double> us, floor, ratio;
+};
+
+void Print(const Row& r) {
+    const double us = Quantile(r.us, 0.5), floor = Quantile(r.floor, 0.5);
+    std::printf("%-11s %-22s %-12s %8.0f %8.0f   %5.2fx  %5.2f-%5.2fx %6.1f%% %6.1f%%\n", r.mode.c_str(), r.path.c_str(),
+                r.size.c_str(), us, floor, Quantile(r.ratio, 0.5), Quantile(r.ratio, 0.1), Quantile(r.ratio, 0.9),
                 100.0 * us / (1e6 / 60), 100.0 * us / (1e6 / 144));
 }
 
-class TickCounter : public TObject {
+// Lets messages through for `seconds`.
+void Pump(double seconds) {
+    const double end = Now() + seconds * 1e6;
+    for (double now = Now(); now < end; now = Now()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::max(1.0, (end - now) / 1000)), QS_ALLINPUT);
+        MSG m;
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+        }
+    }
+}
+
+double ProcessSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto s = [](const FILETIME& f) { return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 1e7; };
+    return s(kernel) + s(user);
+}
+
+class Ticks : public TObject {
 public:
-    int Ticks = 0;
-    void Tick(TObject*) { ++Ticks; }
+    std::vector<double> At;
+    void Tick(TObject*) { At.push_back(Now()); }
 };
 
-double TickRate(UINT interval) {
-    TickCounter c;
-    TTimer t;
-    t.SetInterval(interval);
-    t.SetOnTimer(Bind(&c, &TickCounter::Tick));
-    const DWORD start = GetTickCount();
-    MSG m;
-    while (GetTickCount() - start < 2000)
-        if (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
-    return c.Ticks / 2.0;
+// Moves the pointer on a small circle at every tick: a scene in motion.
+class Circler : public TObject {
+public:
+    int Step = 0;
+    void Tick(TObject*) {
+        ++Step;
+        SetCursorPos(400 + static_cast<int>(40 * std::cos(Step * 0.2)), 600 + static_cast<int>(40 * std::sin(Step * 0.2)));
+    }
+};
+
+struct Reached {
+    double perSecond, largestGapMs;
+};
+Reached Measure(const std::vector<double>& at) {
+    if (at.size() < 2) return {0, 0};
+    double gap = 0;
+    for (size_t i = 1; i < at.size(); ++i) gap = std::max(gap, at[i] - at[i - 1]);
+    return {static_cast<double>(at.size() - 1) * 1e6 / (at.back() - at.front()), gap / 1000};
+}
+
+void ClockSection() {
+    std::printf("\nrefresh clock: ticks a second asked / reached, largest gap between two ticks (ms and periods)\n");
+    std::printf("%-6s %-6s %8s   %-26s   %-26s\n", "rate", "speed", "asked", "exact clock", "window timer (before)");
+    for (uint32_t hz : {60u, 120u, 144u, 240u}) {
+        for (uint32_t ratio : {1u, 2u, 3u, 4u}) {
+            const double asked = static_cast<double>(hz) / ratio, period = 1000.0 * ratio / hz;
+            Ticks exact;
+            {
+                TTimer clock;
+                clock.SetPeriod(1000 * ratio, hz);
+                clock.SetOnTimer(Bind(&exact, &Ticks::Tick));
+                Pump(1.5);
+            }
+            // The window timer of before: whole milliseconds, 10 at the least, 1 ms resolution.
+            Ticks window;
+            {
+                timeBeginPeriod(1);
+                HWND w = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+                SetTimer(w, 1, 1000 / hz * ratio, nullptr);
+                const double end = Now() + 1e6;
+                MSG m;
+                while (Now() < end && GetMessageW(&m, nullptr, 0, 0) > 0) {
+                    if (m.message == WM_TIMER && m.hwnd == w) window.At.push_back(Now());
+                    else DispatchMessageW(&m);
+                }
+                KillTimer(w, 1);
+                DestroyWindow(w);
+                timeEndPeriod(1);
+            }
+            const Reached e = Measure(exact.At), t = Measure(window.At);
+            std::printf("%3u Hz  x%-4u %8.1f   %7.1f %6.1f ms %4.2f       %7.1f %6.1f ms %4.2f\n", hz, ratio, asked,
+                        e.perSecond, e.largestGapMs, e.largestGapMs / period, t.perSecond, t.largestGapMs,
+                        t.largestGapMs / period);
+        }
+    }
+}
+
+void PlaceLens(LensState& s, int left, int top, int w, int h) {
+    s.FormLeft = left;
+    s.FormTop = top;
+    s.FormWidth = w;
+    s.FormHeight = h;
+}
+
+void SetUpWindowed(TViewModes mode, const Path& p, int w, int h) {
+    LensState& s = LensWindow->Lens;
+    PlaceLens(s, 0, 0, w, h);
+    s.ColorEffect = p.effect;
+    s.ColorFilter = p.filter;
+    s.ColorNegative = p.negative;
+    LensWindow->SetZoomLevel(2);
+    ApplyFullGeometry(s);
+    LensWindow->SetViewMode(mode);
+    LensWindow->ApplyColourChoice(0xFFFFFF);
+    LensWindow->Hide();
+}
+
+std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    static const char* names[] = {"cursor", "inside", "outside", "outsidepre"};
+    struct Size { const char* name; int w, h; };
+    for (const Size& size : {Size{"482x272 x2", 482, 272}, Size{"1280x720 x2", 1282, 722}}) {
+        Row ref;
+        ref.mode = "reference";
+        ref.path = "floor against itself";
+        ref.size = size.name;
+        ref.setUp = [size] { SetUpWindowed(vmOutside, Paths[0], size.w, size.h); };
+        ref.srcW = (size.w - 2) / 2;
+        ref.srcH = (size.h - 2) / 2;
+        ref.dstW = ref.srcW * 2;
+        ref.dstH = ref.srcH * 2;
+        ref.winW = size.w;
+        ref.winH = size.h;
+        ref.floorOnly = true;
+        rows.push_back(ref);
+        for (TViewModes mode : {vmCursor, vmInside, vmOutside, vmOutsidepre}) {
+            for (const Path& p : Paths) {
+                if (mode == vmCursor && p.effect != 0) continue;  // no effects in the cursor mode
+                Row r;
+                r.mode = names[mode];
+                r.path = p.name;
+                r.size = size.name;
+                r.setUp = [mode, p, size] { SetUpWindowed(mode, p, size.w, size.h); };
+                // Every frame is made in full, as in motion.
+                r.frame = [] {
+                    LensWindow->Gdi.Invalidate();
+                    LensWindow->RefreshTimer.OnTimer()(LensWindow);
+                };
+                r.floorRop = mode == vmOutsidepre ? SRCCOPY | CAPTUREBLT : SRCCOPY;
+                rows.push_back(r);
+            }
+        }
+        // At rest: the outside raster frame when nothing changed.
+        Row still;
+        still.mode = "outside";
+        still.path = "raster, still scene";
+        still.size = size.name;
+        still.setUp = [size] { SetUpWindowed(vmOutside, Paths[0], size.w, size.h); };
+        still.frame = [] { LensWindow->RefreshTimer.OnTimer()(LensWindow); };
+        rows.push_back(still);
+    }
+    for (int zoom : {2, 4}) {
+        for (const Path& p : Paths) {
+            if (p.effect != 0) continue;  // no effects in full screen
+            Row r;
+            r.mode = "fullscreen";
+            r.path = p.name;
+            const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
+            r.size = std::to_string(W) + "x" + std::to_string(H) + " x" + std::to_string(zoom);
+            r.setUp = [zoom, p] {
+                LensState& s = LensWindow->Lens;
+                PlaceLens(s, 1438, 0, 482, 272);
+                s.ColorEffect = 0;
+                s.ColorFilter = p.filter;
+                s.ColorNegative = p.negative;
+                LensWindow->SetZoomLevel(zoom);
+                LensWindow->SetViewMode(vmFullscreen);
+                LensWindow->ApplyColourChoice(0xFFFFFF);
+                LensWindow->Hide();
+            };
+            r.frame = [] {
+                LensWindow->Gdi.Invalidate();
+                LensWindow->OnFullscreenTickGdi(LensWindow);
+            };
+            r.srcW = W / zoom;
+            r.srcH = H / zoom;
+            r.dstW = r.winW = W;
+            r.dstH = r.winH = H;
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+void FrameSection(int frames) {
+    const int rounds = 4;
+    std::vector<Row> rows = Rows();
+    std::printf("microseconds per frame, %d frames a row in %d rounds, each frame paired with a floor frame\n"
+                "(bare capture, stretch and present of the same sizes, CAPTUREBLT for outsidepre) measured\n"
+                "next to it in alternating order; ratio = median of the pairs' ratios, spread = p10-p90\n",
+                frames, rounds);
+    std::printf("%-11s %-22s %-12s %8s %8s   %6s  %-12s %7s %7s\n", "mode", "path", "size", "frame", "floor", "ratio",
+                "spread", "60 Hz", "144 Hz");
+    for (int round = 0; round < rounds; ++round) {
+        for (Row& r : rows) {
+            r.setUp();
+            const LensState& s = LensWindow->Lens;
+            if (r.winW == 0) {
+                r.srcW = s.SrcWidth;
+                r.srcH = s.SrcHeight;
+                r.dstW = s.SrcSpanX;
+                r.dstH = s.SrcSpanY;
+                r.winW = s.FormWidth;
+                r.winH = s.FormHeight;
+            }
+            Floor floor(r.srcW, r.srcH, r.dstW, r.dstH, r.winW, r.winH, r.floorRop);
+            std::function<void()> frame = r.floorOnly ? std::function<void()>([&floor] { floor.Frame(); }) : r.frame;
+            for (int i = 0; i < 3; ++i) {  // warm up
+                frame();
+                floor.Frame();
+            }
+            for (int i = 0; i < frames / rounds; ++i) {
+                double a, b;
+                if (i % 2 == 0) {
+                    a = Timed(frame);
+                    b = Timed([&floor] { floor.Frame(); });
+                } else {
+                    b = Timed([&floor] { floor.Frame(); });
+                    a = Timed(frame);
+                }
+                r.us.push_back(a);
+                r.floor.push_back(b);
+                r.ratio.push_back(a / b);
+            }
+        }
+    }
+    for (const Row& r : rows) Print(r);
+}
+
+void RestSection() {
+    // The lens as a user leaves it: shown, outside mode, 482 x 272 at the top right, the
+    // clock at the display's rate, the pointer resting (or circling) away from it.
+    LensState& s = LensWindow->Lens;
+    s.ColorEffect = s.ColorFilter = 0;
+    s.ColorNegative = false;
+    s.CaptureCursor = true;
+    PlaceLens(s, 1438, 0, 482, 272);
+    LensWindow->SetZoomLevel(2);
+    ApplyFullGeometry(s);
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->ApplyColourChoice(0xFFFFFF);
+    LensWindow->Show();
+    LensWindow->SetViewMode(vmOutside);
+    std::printf("\nthe process's CPU time (user + system) over 10 s, GDI renderer, outside mode, 482x272, %d Hz clock\n",
+                TLensWindow::DisplayRefreshRate());
+    std::printf("%-34s %11s %9s %9s\n", "", "% of a core", "ticks/s", "frames/s");
+    for (bool moving : {false, true}) {
+        SetCursorPos(400, 600);
+        Pump(1.0);
+        Circler circler;
+        TTimer mover;
+        mover.SetEnabled(false);
+        mover.SetPeriod(1000, 60);
+        mover.SetOnTimer(Bind(&circler, &Circler::Tick));
+        mover.SetEnabled(moving);
+        const double cpu = ProcessSeconds();
+        const uint64_t presented = LensWindow->Gdi.Presented(), captured = LensWindow->Gdi.Captured();
+        const double start = Now();
+        Pump(10.0);
+        const double seconds = (Now() - start) / 1e6;
+        mover.SetEnabled(false);
+        std::printf("%-34s %10.1f%% %9.1f %9.1f\n", moving ? "in motion (the pointer circling)" : "at rest (still screen and pointer)",
+                    100.0 * (ProcessSeconds() - cpu) / seconds,
+                    static_cast<double>(LensWindow->Gdi.Captured() - captured) / seconds,
+                    static_cast<double>(LensWindow->Gdi.Presented() - presented) / seconds);
+    }
+    LensWindow->Hide();
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool clockOnly = argc > 1 && std::strcmp(argv[1], "--clock") == 0;
+    if (clockOnly) {
+        ClockSection();
+        return 0;
+    }
     const int frames = argc > 1 ? std::max(200, std::atoi(argv[1])) : 200;
     GdiplusSession gdiplus;
     Application->CreateForm(LensWindow);
@@ -92,67 +369,10 @@ int main(int argc, char** argv) {
         std::printf("composition is on: run as win7 for the GDI renderer\n");
         return 1;
     }
-    LensState& s = LensWindow->Lens;
-    s.CaptureCursor = true;
-    const Path paths[] = {{"raster", 0, 0, false},           {"raster tint+negative", 0, 12, true},
-                          {"low blue", 0, 4, false},         {"colour matrix", 6, 0, false}};
-    std::printf("median microseconds per frame over %d frames; floor = bare capture, stretch and present\n", frames);
-    std::printf("%-13s %-22s %-16s %9s %9s %7s %8s %8s\n", "mode", "path", "size", "frame", "floor", "ratio", "60 Hz",
-                "144 Hz");
-    struct Size { const char* name; int w, h; };
-    for (const Size& size : {Size{"482x272 x2", 482, 272}, Size{"1280x720 x2", 1282, 722}}) {
-        for (TViewModes mode : {vmCursor, vmInside, vmOutside, vmOutsidepre}) {
-            static const char* names[] = {"cursor", "inside", "outside", "outsidepre"};
-            for (const Path& p : paths) {
-                if (mode == vmCursor && p.effect != 0) continue;  // no effects in the cursor mode
-                s.FormLeft = 0;
-                s.FormTop = 0;
-                s.FormWidth = size.w;
-                s.FormHeight = size.h;
-                s.ColorEffect = p.effect;
-                s.ColorFilter = p.filter;
-                s.ColorNegative = p.negative;
-                LensWindow->SetZoomLevel(2);
-                ApplyFullGeometry(s);
-                LensWindow->SetViewMode(mode);
-                LensWindow->ApplyColourChoice(0xFFFFFF);
-                LensWindow->Hide();
-                const TNotifyEvent tick = LensWindow->RefreshTimer.OnTimer();
-                const double us = MedianMicros(frames, [&] { tick(LensWindow); });
-                const double floor = Floor(frames, s.SrcWidth, s.SrcHeight, s.SrcSpanX, s.SrcSpanY, size.w, size.h);
-                Row(names[mode], p.name, size.name, us, floor);
-            }
-        }
-    }
-    for (int zoom : {2, 4}) {
-        for (const Path& p : paths) {
-            if (p.effect != 0) continue;  // no effects in full screen
-            s.FormLeft = 1438; s.FormTop = 0; s.FormWidth = 482; s.FormHeight = 272;
-            s.ColorEffect = 0;
-            s.ColorFilter = p.filter;
-            s.ColorNegative = p.negative;
-            LensWindow->SetZoomLevel(zoom);
-            LensWindow->SetViewMode(vmFullscreen);
-            LensWindow->ApplyColourChoice(0xFFFFFF);
-            LensWindow->Hide();
-            const double us = MedianMicros(frames, [&] { LensWindow->OnFullscreenTickGdi(LensWindow); });
-            const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
-            const double floor = Floor(frames, W / zoom, H / zoom, W, H, W, H);
-            char size[32];
-            std::snprintf(size, sizeof size, "%dx%d x%d", W, H, zoom);
-            Row("fullscreen", p.name, size, us, floor);
-        }
-    }
-    LensWindow->SetViewMode(vmOutside);
-    LensWindow->Hide();
-    std::printf("\ntimer ticks per second (asked / reached at the default resolution / reached at 1 ms)\n");
-    for (UINT interval : {16u, 6u}) {
-        const double plain = TickRate(interval);
-        timeBeginPeriod(1);
-        const double raised = TickRate(interval);
-        timeEndPeriod(1);
-        std::printf("%2u ms: %6.1f / %6.1f / %6.1f\n", interval, 1000.0 / interval, plain, raised);
-    }
+    LensWindow->Lens.CaptureCursor = true;
+    FrameSection(frames);
+    RestSection();
+    ClockSection();
     Application->DestroyForms();
     return 0;
 }

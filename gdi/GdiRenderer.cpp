@@ -116,6 +116,7 @@ bool GdiRenderer::CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, D
         BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
     }
     GdiFlush();
+    ++FCaptured;
     const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FEffect->Width());
     const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
     bool same = FLastValid && key == FLastKey && FLastCapture.size() == size;

@@ -51,7 +51,9 @@ public:
     // The next frame is made and presented whatever it shows (a window shown again, a
     // layered style set afresh).
     void Invalidate() { FLastValid = false; }
-    // Frames presented since the start: a still scene adds none.
+    // Frames looked at (one capture each) and frames presented since the start: a still
+    // scene adds to the first only.
+    uint64_t Captured() const { return FCaptured; }
     uint64_t Presented() const { return FPresented; }
 
     // One windowed frame with the pointer at (x, y): the source follows it as the view mode
@@ -81,7 +83,7 @@ private:
     std::vector<uint32_t> FLastCapture;  // the last frame's capture, row after row
     FrameKey FLastKey{};
     bool FLastValid = false;
-    uint64_t FPresented = 0;
+    uint64_t FCaptured = 0, FPresented = 0;
     bool FOpaquePass = false;  // the presented picture's alpha must be set (Wine reads it)
     std::unique_ptr<GdiplusFrame> FGdiplus;
     LensFramePainter FFrame;
