@@ -113,3 +113,14 @@ void TLabel::SetHint(const std::wstring& hint) {
     ti.lpszText = FHint.data();
     SendMessageW(FTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
+
+void TControl::ScaleDensity(int32_t from, int32_t to) {
+    if (from <= 0 || to <= 0 || from == to) return;
+    SetFont(MulDiv(FFontHeight, to, from));
+    SetBounds(MulDiv(Left(), to, from), MulDiv(Top(), to, from), MulDiv(Width(), to, from), MulDiv(Height(), to, from));
+}
+
+void TLabel::ScaleDensity(int32_t from, int32_t to) {
+    TControl::ScaleDensity(from, to);
+    AutoSize();
+}

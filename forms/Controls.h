@@ -29,6 +29,9 @@ public:
     // Tahoma at a pixel height (negative: the character height), as the designs give it.
     void SetFont(int32_t height);
     int32_t FontHeight() const { return FFontHeight; }
+    // Another density (the form moved to a monitor of another DPI): font, place and size
+    // scaled by to / from.
+    virtual void ScaleDensity(int32_t from, int32_t to);
 
     COLORREF FontColor = GetSysColor(COLOR_WINDOWTEXT);
     TCursor Cursor = crDefault;
@@ -52,6 +55,7 @@ public:
     void SetCaption(const std::wstring& text) override;
     void SetHint(const std::wstring& hint);  // shown on hover
     void AutoSize();
+    void ScaleDensity(int32_t from, int32_t to) override;  // and sized to its text again
     // On glass, text drawn by GDI is left with alpha 0 and shows through or vanishes: the
     // label then draws itself, text and background, fully opaque.
     void SetOpaqueOnGlass(bool on);

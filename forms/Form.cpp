@@ -6,6 +6,7 @@
 #include "forms/AppMessages.h"
 #include "forms/Application.h"
 #include "forms/Controls.h"
+#include "forms/Screen.h"
 
 TForm::TForm(TOwnership ownership, TBorderStyle border) : FApplication(Application) {
     Application->Initialize();
@@ -225,6 +226,20 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another density: the controls scale with it and the window
+        // takes the rectangle the system suggests.
+        const int32_t to = LOWORD(wParam);
+        if (FDensity <= 0) FDensity = Screen->PixelsPerInch();
+        for (TControl* c : FChildren) c->ScaleDensity(FDensity, to);
+        FDensity = to;
+        const auto* r = reinterpret_cast<const RECT*>(lParam);
+        if (r)
+            (void)SetWindowPos(FHandle, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                               SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(FHandle, nullptr, TRUE);
+        return 0;
+    }
     case WM_COMMAND:
         for (TControl* c : FChildren)
             if (c->Handle() == reinterpret_cast<HWND>(lParam)) c->Command(HIWORD(wParam));

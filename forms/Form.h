@@ -88,6 +88,7 @@ private:
 
     friend class TApplication;
     std::vector<class TControl*> FChildren;
+    int32_t FDensity = 0;  // the dots per inch the form is laid out for
     GdiObject<HBRUSH> FBackground;
     TApplication* FApplication;  // the application that created the form
     TFormStyle FFormStyle = fsNormal;

@@ -98,13 +98,15 @@ namespace {
 // Everything besides the capture that decides what a frame shows: the renderer's path, the
 // lens's place and size, frame, colour, mirrors, source, and the pointer where it is drawn.
 using FrameKey = std::array<int64_t, 32>;
-FrameKey KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer, int32_t w = 0, int32_t h = 0) {
+// The extras: the rectangle a full-screen lens covers.
+FrameKey KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer, const MonitorRect& extra = {}) {
     return FrameKey{path,           s.FormLeft,      s.FormTop,        s.FormWidth,     s.FormHeight,
                     s.BorderWide,   s.BorderPattern, s.BorderColor,    s.ColorEffect,   s.ColorFilter,
                     s.ColorNegative, s.MirrorVertical, s.MirrorHorizontal, s.CaptureCursor, s.MagFactor,
                     s.ViewWidth,    s.ViewHeight,    s.SrcLeft,        s.SrcTop,        s.SrcWidth,
                     s.SrcHeight,    s.SrcSpanX,      s.SrcSpanY,       s.MagColor,      s.FilterAlpha,
-                    x,              y,               reinterpret_cast<intptr_t>(pointer), w, h, 0, 0};
+                    x,              y,               reinterpret_cast<intptr_t>(pointer), extra.Left, extra.Top,
+                    extra.Right,    extra.Bottom};
 }
 }  // namespace
 
@@ -189,8 +191,8 @@ void GdiRenderer::DrawFrame(const LensState& s) {
     if (FPicture) FFrame.Draw(FPicture->DC(), s);
 }
 
-bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
-    FollowCursor(Lens, x, y, screenWidth, screenHeight);
+bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, const MonitorRect& monitor) {
+    FollowCursor(Lens, x, y, monitor);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     PointerShape shape;
     const bool pointer = Lens.CaptureCursor && FPointer.Shown(shape);
@@ -228,9 +230,8 @@ void GdiRenderer::Present(const LensState& s, HWND lens) {
     ++FPresented;
 }
 
-bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, int32_t screenWidth,
-                                        int32_t screenHeight) {
-    SourceAroundCursor(Lens, x, y, screenWidth, screenHeight);
+bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, const MonitorRect& monitor) {
+    SourceAroundCursor(Lens, x, y, monitor);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     PointerShape shape;
     const bool pointer = Lens.CaptureCursor && FPointer.Shown(shape);
@@ -252,10 +253,11 @@ bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, i
     return true;
 }
 
-void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, int32_t W, int32_t H, HWND lens) {
-    const int32_t f = Lens.MagFactor;
-    const int32_t l = p.x - p.x / f, t = p.y - p.y / f, w = W / f, h = H / f;
-    if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 2, p.x, p.y, nullptr, W, H))) return;
+void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, const MonitorRect& covered, HWND lens) {
+    const int32_t f = Lens.MagFactor, W = covered.Width(), H = covered.Height();
+    const int32_t dx = p.x - covered.Left, dy = p.y - covered.Top;
+    const int32_t l = covered.Left + dx - dx / f, t = covered.Top + dy - dy / f, w = W / f, h = H / f;
+    if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 2, p.x, p.y, nullptr, covered))) return;
     if (Lens.FilterAlpha == 0) {
         FEffect->SetBrushColor(Lens.MagColor);
         const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
@@ -270,7 +272,7 @@ void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, int32_t W, in
     StretchBlt(FPicture->DC(), 0, 0, W, H, FEffect->DC(), 0, 0, w, h, SRCCOPY);
     if (FOpaquePass) MakeOpaque(*FPicture, W, H);
     SIZE size{W, H};
-    POINT src{0, 0};
-    (void)UpdateLayeredWindow(lens, nullptr, nullptr, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
+    POINT pos{covered.Left, covered.Top}, src{0, 0};
+    (void)UpdateLayeredWindow(lens, nullptr, &pos, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
     ++FPresented;
 }

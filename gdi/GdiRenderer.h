@@ -42,7 +42,7 @@ public:
     GdiRenderer(const GdiRenderer&) = delete;
     GdiRenderer& operator=(const GdiRenderer&) = delete;
 
-    // Buffers of the display's size; Finish frees them. Running: the buffers exist.
+    // Buffers of the largest monitor's size; Finish frees them. Running: the buffers exist.
     void Start(int32_t displayWidth, int32_t displayHeight);
     void Finish();
     bool Running() const { return FPicture != nullptr; }
@@ -59,17 +59,17 @@ public:
     // One windowed frame with the pointer at (x, y): the source follows it as the view mode
     // wants (cursor and outside modes), then capture, pointer, colour, enlargement and frame.
     // False when the frame would be the last one again.
-    bool RenderWindowed(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+    bool RenderWindowed(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor);
     // The absolute outside mode: the capture takes in layered windows; the lens's own picture
     // area in it is blacked out.
-    bool RenderAbsoluteOutside(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+    bool RenderAbsoluteOutside(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor);
     // Redraws the frame into the picture (a border style or colour chosen).
     void DrawFrame(const LensState& s);
     // Hands the picture, with the lens's place and size, to the layered lens window.
     void Present(const LensState& s, HWND lens);
-    // The whole screen: the area around the pointer enlarged so that the point under it stays
-    // in place, presented over the lens window's whole size (width x height).
-    void RenderFullscreen(const LensState& s, POINT pointer, int32_t width, int32_t height, HWND lens);
+    // A whole monitor: the area around the pointer enlarged so that the point under it stays
+    // in place, presented over the lens window's whole rectangle (covered).
+    void RenderFullscreen(const LensState& s, POINT pointer, const MonitorRect& covered, HWND lens);
 
 private:
     void EnlargeAndFrame(const LensState& s);

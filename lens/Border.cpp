@@ -13,7 +13,7 @@ void TLensWindow::DrawFrame() {
 }
 
 void TLensWindow::SetBorderWide(int32_t bw) {
-    ChangeBorderWide(Lens, bw, Screen->Width(), Screen->Height());
+    ChangeBorderWide(Lens, bw, LensMonitor());
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     // The picture starts inside the new ring.
     SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);

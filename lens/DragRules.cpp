@@ -17,29 +17,29 @@ void BeginDrag(LensState& s, DragButton b, int32_t x, int32_t y) {
 
 namespace {
 // Keeps a window position on the screen; each clamp that takes effect re-anchors its axis.
-void ClampPosition(LensState& s, int32_t& l, int32_t& t, int32_t x, int32_t y, int32_t sw, int32_t sh) {
-    if (l < 0) { l = 0; s.DragAnchorX = x; }
-    if (t < 0) { t = 0; s.DragAnchorY = y; }
-    if (l + s.FormWidth > sw) { l = sw - s.FormWidth; s.DragAnchorX = x; }
-    if (t + s.FormHeight > sh) { t = sh - s.FormHeight; s.DragAnchorY = y; }
+void ClampPosition(LensState& s, int32_t& l, int32_t& t, int32_t x, int32_t y, const MonitorRect& m) {
+    if (l < m.Left) { l = m.Left; s.DragAnchorX = x; }
+    if (t < m.Top) { t = m.Top; s.DragAnchorY = y; }
+    if (l + s.FormWidth > m.Right) { l = m.Right - s.FormWidth; s.DragAnchorX = x; }
+    if (t + s.FormHeight > m.Bottom) { t = m.Bottom - s.FormHeight; s.DragAnchorY = y; }
 }
 }  // namespace
 
-void MoveStep(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
+void MoveStep(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
     int32_t l = s.FormLeft + x - s.DragAnchorX, t = s.FormTop + y - s.DragAnchorY;
     if (s.ViewMode != vmInside) {
-        ClampPosition(s, l, t, x, y, screenWidth, screenHeight);
+        ClampPosition(s, l, t, x, y, m);
     } else {
         // The drag moves what the lens shows; the window is centred over it. The source may
         // end one pixel past the edge: its width carries a spare pixel.
         int32_t sl = s.SrcLeft + x - s.DragAnchorX, st = s.SrcTop + y - s.DragAnchorY;
-        if (sl < 0) sl = 0;
-        if (st < 0) st = 0;
-        if (sl + s.SrcWidth > screenWidth) sl = screenWidth - s.SrcWidth + 1;
-        if (st + s.SrcHeight > screenHeight) st = screenHeight - s.SrcHeight + 1;
+        if (sl < m.Left) sl = m.Left;
+        if (st < m.Top) st = m.Top;
+        if (sl + s.SrcWidth > m.Right) sl = m.Right - s.SrcWidth + 1;
+        if (st + s.SrcHeight > m.Bottom) st = m.Bottom - s.SrcHeight + 1;
         l = (2 * sl + s.SrcWidth - s.FormWidth) / 2;
         t = (2 * st + s.SrcHeight - s.FormHeight) / 2;
-        ClampPosition(s, l, t, x, y, screenWidth, screenHeight);
+        ClampPosition(s, l, t, x, y, m);
         s.SrcLeft = sl;
         s.SrcTop = st;
     }
@@ -47,14 +47,14 @@ void MoveStep(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t s
     s.FormTop = t;
 }
 
-void ResizeStep(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
+void ResizeStep(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
     int32_t w = s.DragAnchorWidth + x - s.DragAnchorX, h = s.DragAnchorHeight + y - s.DragAnchorY;
     if (w < MinDragSize) { w = MinDragSize; s.DragAnchorX = x; s.DragAnchorWidth = w; }
     if (h < MinDragSize) { h = MinDragSize; s.DragAnchorY = y; s.DragAnchorHeight = h; }
     // Reaching the edge exactly re-anchors too; these come last, so a lens near the right or
     // bottom edge may end smaller than the minimum.
-    if (s.FormLeft + w >= screenWidth) { w = screenWidth - s.FormLeft; s.DragAnchorX = x; s.DragAnchorWidth = w; }
-    if (s.FormTop + h >= screenHeight) { h = screenHeight - s.FormTop; s.DragAnchorY = y; s.DragAnchorHeight = h; }
+    if (s.FormLeft + w >= m.Right) { w = m.Right - s.FormLeft; s.DragAnchorX = x; s.DragAnchorWidth = w; }
+    if (s.FormTop + h >= m.Bottom) { h = m.Bottom - s.FormTop; s.DragAnchorY = y; s.DragAnchorHeight = h; }
     s.FormWidth = w;
     s.FormHeight = h;
     ApplyResizeGeometry(s, s.ViewMode == vmInside);
@@ -75,7 +75,7 @@ void EndMouseMove(LensState& s, int32_t x, int32_t y) {
     s.DragPrevY = y;
 }
 
-bool FixWindowSize(LensState& s, int32_t screenWidth, int32_t screenHeight) {
+bool FixWindowSize(LensState& s, const MonitorRect& m) {
     if (s.ViewMode == vmFullscreen || s.ViewMode == vmFullscreen2) return false;
     const int32_t qW = s.ViewWidth / s.MagFactor, qH = s.ViewHeight / s.MagFactor;
     int32_t w = qW * s.MagFactor, h = qH * s.MagFactor;
@@ -85,8 +85,8 @@ bool FixWindowSize(LensState& s, int32_t screenWidth, int32_t screenHeight) {
     s.FormWidth = w + 2 * s.BorderWide;
     s.ViewWidth = w;
     s.ViewHeight = h;
-    if (s.FormLeft + s.FormWidth > screenWidth) s.FormLeft = screenWidth - s.FormWidth;
-    if (s.FormTop + s.FormHeight > screenHeight) s.FormTop = screenHeight - s.FormHeight;
+    if (s.FormLeft + s.FormWidth > m.Right) s.FormLeft = m.Right - s.FormWidth;
+    if (s.FormTop + s.FormHeight > m.Bottom) s.FormTop = m.Bottom - s.FormHeight;
     // The source is exact here: no spare pixel, since the picture is a multiple of the factor.
     s.SrcLeft = (2 * s.FormLeft + s.FormWidth - qW) / 2;
     s.SrcTop = (2 * s.FormTop + s.FormHeight - qH) / 2;

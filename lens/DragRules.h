@@ -17,12 +17,13 @@ inline constexpr int32_t MinFixedView = 240;
 void BeginDrag(LensState& s, DragButton b, int32_t x, int32_t y);
 
 // One move step: the lens (and in the inside mode its source) follows the mouse, kept on the
-// screen; a clamp that takes effect re-anchors its axis.
-void MoveStep(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+// monitor m (the one under the pointer); a clamp that takes effect re-anchors its axis.
+void MoveStep(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // One resize step: the right and bottom edges follow the mouse, at least 242 pixels and never
-// past the screen; the geometry follows. The caller applies the size, then sets DragChanged.
-void ResizeStep(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+// past the monitor m; the geometry follows. The caller applies the size, then sets
+// DragChanged.
+void ResizeStep(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // How a resize step with the magnifier control applies its new size: where the picture only
 // shrinks the region shrinks before the window, where it only grows the window grows first,
@@ -42,4 +43,4 @@ void EndMouseMove(LensState& s, int32_t x, int32_t y);
 // Snaps the picture to a whole multiple of the factor (at least 240), moves the lens back
 // from the right and bottom edges and sets the exact source. False in the full-screen modes,
 // where it does nothing.
-bool FixWindowSize(LensState& s, int32_t screenWidth, int32_t screenHeight);
+bool FixWindowSize(LensState& s, const MonitorRect& m);

@@ -75,11 +75,11 @@ void ApplyViewModeGeometry(LensState& s, SourceSteps last) {
     if (last == SourceSteps::ToCursorOffset) ApplyCursorOffsets(s);
 }
 
-void KeepOnScreen(LensState& s, int32_t screenWidth, int32_t screenHeight) {
-    if (s.FormLeft < 0) s.FormLeft = 0;
-    if (s.FormTop < 0) s.FormTop = 0;
-    if (s.FormLeft + s.FormWidth > screenWidth) s.FormLeft = screenWidth - s.FormWidth;
-    if (s.FormTop + s.FormHeight > screenHeight) s.FormTop = screenHeight - s.FormHeight;
+void KeepOnScreen(LensState& s, const MonitorRect& m) {
+    if (s.FormLeft < m.Left) s.FormLeft = m.Left;
+    if (s.FormTop < m.Top) s.FormTop = m.Top;
+    if (s.FormLeft + s.FormWidth > m.Right) s.FormLeft = m.Right - s.FormWidth;
+    if (s.FormTop + s.FormHeight > m.Bottom) s.FormTop = m.Bottom - s.FormHeight;
 }
 
 void ApplyZoomGeometry(LensState& s) {
@@ -102,35 +102,35 @@ void ApplyResizeGeometry(LensState& s, bool recentre) {
     ApplyCursorOffsets(s);
 }
 
-void ChangeBorderWide(LensState& s, int32_t bw, int32_t screenWidth, int32_t screenHeight) {
+void ChangeBorderWide(LensState& s, int32_t bw, const MonitorRect& m) {
     s.FormWidth = s.ViewWidth + 2 * bw;
     s.FormHeight = s.ViewHeight + 2 * bw;
     s.FormLeft = s.FormLeft + s.BorderWide - bw;
     s.FormTop = s.FormTop + s.BorderWide - bw;
     if (s.ViewMode == vmCursor) {
-        if (s.FormWidth > screenWidth) s.FormWidth = screenWidth;
-        if (s.FormHeight > screenHeight) s.FormHeight = screenHeight;
+        if (s.FormWidth > m.Width()) s.FormWidth = m.Width();
+        if (s.FormHeight > m.Height()) s.FormHeight = m.Height();
     } else {
-        KeepOnScreen(s, screenWidth, screenHeight);
+        KeepOnScreen(s, m);
     }
     s.BorderWide = bw;
     ApplyFullGeometry(s);
 }
 
-void ScreenFit(LensState& s, int32_t screenWidth, int32_t screenHeight) {
-    if (s.FormLeft + s.FormWidth > screenWidth) s.FormLeft = screenWidth - s.FormWidth;
-    if (s.FormTop + s.FormHeight > screenHeight) s.FormTop = screenHeight - s.FormHeight;
-    if (s.FormLeft < 0) {
-        s.FormWidth = s.FormWidth + s.FormLeft;
-        s.FormLeft = 0;
+void ScreenFit(LensState& s, const MonitorRect& m) {
+    if (s.FormLeft + s.FormWidth > m.Right) s.FormLeft = m.Right - s.FormWidth;
+    if (s.FormTop + s.FormHeight > m.Bottom) s.FormTop = m.Bottom - s.FormHeight;
+    if (s.FormLeft < m.Left) {
+        s.FormWidth = s.FormWidth + s.FormLeft - m.Left;
+        s.FormLeft = m.Left;
     }
-    if (s.FormTop < 0) {
-        s.FormHeight = s.FormHeight + s.FormTop;
-        s.FormTop = 0;
+    if (s.FormTop < m.Top) {
+        s.FormHeight = s.FormHeight + s.FormTop - m.Top;
+        s.FormTop = m.Top;
     }
 }
 
-bool StoredRectIsSound(const LensState& s, int32_t screenWidth, int32_t screenHeight) {
+bool StoredRectIsSound(const LensState& s, const MonitorRect& m) {
     // Run the fit in 64 bits and see whether every value it and the geometry compute
     // stays within 32 bits.
     auto fits = [](int64_t v) {
@@ -138,20 +138,20 @@ bool StoredRectIsSound(const LensState& s, int32_t screenWidth, int32_t screenHe
     };
     int64_t l = s.FormLeft, t = s.FormTop, w = s.FormWidth, h = s.FormHeight;
     if (!fits(l + w) || !fits(t + h)) return false;
-    if (l + w > screenWidth) l = int64_t{screenWidth} - w;
-    if (t + h > screenHeight) t = int64_t{screenHeight} - h;
+    if (l + w > m.Right) l = int64_t{m.Right} - w;
+    if (t + h > m.Bottom) t = int64_t{m.Bottom} - h;
     if (!fits(l) || !fits(t)) return false;
-    if (l < 0) { w += l; l = 0; }
-    if (t < 0) { h += t; t = 0; }
+    if (l < m.Left) { w += l - m.Left; l = m.Left; }
+    if (t < m.Top) { h += t - m.Top; t = m.Top; }
     if (!fits(w) || !fits(h)) return false;
     const int64_t bw = RepairedBorderWide(s.BorderWide);
     if (w - 2 * bw < 1 || h - 2 * bw < 1) return false;  // no picture inside two borders
     return fits(2 * l + w) && fits(2 * t + h);
 }
 
-void FitStoredRect(LensState& s, const LensRect& atCreation, int32_t screenWidth, int32_t screenHeight) {
-    if (!StoredRectIsSound(s, screenWidth, screenHeight)) s.SetRect(atCreation);
-    ScreenFit(s, screenWidth, screenHeight);
+void FitStoredRect(LensState& s, const LensRect& atCreation, const MonitorRect& m) {
+    if (!StoredRectIsSound(s, m)) s.SetRect(atCreation);
+    ScreenFit(s, m);
 }
 
 int32_t RepairedBorderWide(int32_t bw) { return bw < 1 ? 1 : bw > 16 ? 16 : bw; }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "forms/MonitorRect.h"
+
 enum TViewModes : uint8_t { vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2 };
 
 struct LensRect {
@@ -69,23 +71,23 @@ void ApplyZoomGeometry(LensState& s);        // the span keeps its value until t
 void ApplyFullGeometry(LensState& s);        // border and display changes: everything
 void ApplyResizeGeometry(LensState& s, bool recentre);  // the source moves only when recentred
 
-// Keeps the lens on the screen for a windowed mode: left and top first, then right and
-// bottom, so a lens larger than the screen ends with a negative left or top.
-void KeepOnScreen(LensState& s, int32_t screenWidth, int32_t screenHeight);
+// Keeps the lens on the monitor m for a windowed mode: left and top first, then right and
+// bottom, so a lens larger than the monitor ends left of or above it.
+void KeepOnScreen(LensState& s, const MonitorRect& m);
 
 // A new border width: the picture keeps its size and place, the window grows or shrinks
-// around it and is fitted to the screen (in the cursor mode only cut to the screen's size,
-// since the lens follows the cursor there); then all the geometry follows.
-void ChangeBorderWide(LensState& s, int32_t bw, int32_t screenWidth, int32_t screenHeight);
+// around it and is fitted to the monitor m (in the cursor mode only cut to its size, since
+// the lens follows the cursor there); then all the geometry follows.
+void ChangeBorderWide(LensState& s, int32_t bw, const MonitorRect& m);
 
-// A lens partly off the right or bottom edge moves back; one larger than the screen ends at
-// the left or top edge with exactly the screen's size.
-void ScreenFit(LensState& s, int32_t screenWidth, int32_t screenHeight);
+// A lens partly off the monitor's right or bottom edge moves back; one larger than the
+// monitor ends at its left or top edge with exactly its size.
+void ScreenFit(LensState& s, const MonitorRect& m);
 
 // A stored rectangle that would overflow the fit or the geometry, or that leaves no picture
 // inside two borders, is corrupt: the rectangle at creation replaces it. Then ScreenFit.
-bool StoredRectIsSound(const LensState& s, int32_t screenWidth, int32_t screenHeight);
-void FitStoredRect(LensState& s, const LensRect& atCreation, int32_t screenWidth, int32_t screenHeight);
+bool StoredRectIsSound(const LensState& s, const MonitorRect& m);
+void FitStoredRect(LensState& s, const LensRect& atCreation, const MonitorRect& m);
 
 // Repairs of stored values.
 int32_t RepairedBorderWide(int32_t bw);

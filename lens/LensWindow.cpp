@@ -78,7 +78,11 @@ void TLensWindow::HandleCreate(TObject*) {
     LoadSettings(key, Lens, stored);
     StayOnTopItem->SetChecked(stored.StayOnTop);
 
-    FitStoredRect(Lens, atCreation, Screen->Width(), Screen->Height());
+    // A stored lens on a monitor that is there keeps to it; elsewhere it comes to the primary.
+    MonitorRect home = Screen->Primary();
+    if (!Screen->MonitorHolding(int64_t{Lens.FormLeft} + Lens.FormWidth / 2, int64_t{Lens.FormTop} + Lens.FormHeight / 2, home))
+        home = Screen->Primary();
+    FitStoredRect(Lens, atCreation, home);
     SetTop(Lens.FormTop);
     SetLeft(Lens.FormLeft);
     SetWidth(Lens.FormWidth);
@@ -213,12 +217,17 @@ void TLensWindow::DisplayChanged() {
         FinishMagnifierControl();
     else
         FinishGdiRenderer();
+    // The monitor that holds the lens's centre now, or the nearest one: a lens on a monitor
+    // that went away comes onto one that is there.
+    const MonitorRect m = LensMonitor();
     if (Lens.ViewMode == vmCursor) {
         // The lens follows the cursor: only its size is fitted.
-        if (Lens.FormWidth > Screen->Width()) Lens.FormWidth = Screen->Width();
-        if (Lens.FormHeight > Screen->Height()) Lens.FormHeight = Screen->Height();
+        if (Lens.FormWidth > m.Width()) Lens.FormWidth = m.Width();
+        if (Lens.FormHeight > m.Height()) Lens.FormHeight = m.Height();
     } else {
-        ScreenFit(Lens, Screen->Width(), Screen->Height());
+        // Moved onto it first (it may lie wholly beside it), then cut where it is larger.
+        KeepOnScreen(Lens, m);
+        ScreenFit(Lens, m);
     }
     ApplyFullGeometry(Lens);
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);

@@ -160,6 +160,13 @@ public:
     static int32_t DisplayRefreshRate();
     // Where the reported rate comes from: the desktop's device context; tests stand in others.
     static int32_t (*ReportedRefreshRate)();
+    // The monitor under a point of the lens window (client coordinates); the one that holds
+    // the lens's centre (the nearest one where none does); the rectangle the window covers.
+    MonitorRect MonitorUnder(int32_t clientX, int32_t clientY) const;
+    MonitorRect LensMonitor() const;
+    MonitorRect CoveredArea() const;
+    // The full-screen lens moves onto the monitor under the pointer when that is another one.
+    void CoverMonitorUnder(POINT p);
     // Paces the refresh clock to every ratio-th refresh of the display.
     void PaceRefreshClock(int32_t ratio);
     // Ends a resize drag when the pointer has left the lens (timer upkeep).
@@ -177,6 +184,7 @@ private:
     // Clears the lens window's own picture.
     void ClearWindow();
     bool Released = false;
+    MonitorRect FullscreenMonitor;  // the monitor the full-screen lens covers
 };
 
 extern TLensWindow* LensWindow;

@@ -24,14 +24,15 @@ void TLensWindow::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_
 }
 
 void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
-    const int32_t sw = Screen->Width(), sh = Screen->Height();
+    // The lens keeps to the monitor under the pointer, and so follows it across monitors.
+    const MonitorRect m = MonitorUnder(X, Y);
     if (Lens.Moving) {
-        MoveStep(Lens, X, Y, sw, sh);
+        MoveStep(Lens, X, Y, m);
         Tick();
         (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, 0, 0, MoveFlags);
     }
     if (Lens.Resizing) {
-        ResizeStep(Lens, X, Y, sw, sh);
+        ResizeStep(Lens, X, Y, m);
         auto size = [this] {
             (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, DragSizeFlags);
         };
@@ -71,13 +72,14 @@ void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
 
 void TLensWindow::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
     // The timer handler places and sizes the window when it presents the picture.
-    const int32_t sw = Screen->Width(), sh = Screen->Height();
+    // The lens keeps to the monitor under the pointer, and so follows it across monitors.
+    const MonitorRect m = MonitorUnder(X, Y);
     if (Lens.Moving) {
-        MoveStep(Lens, X, Y, sw, sh);
+        MoveStep(Lens, X, Y, m);
         Tick();
     }
     if (Lens.Resizing) {
-        ResizeStep(Lens, X, Y, sw, sh);
+        ResizeStep(Lens, X, Y, m);
         Tick();
         Lens.DragChanged = true;
     }
@@ -108,7 +110,7 @@ void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
 }
 
 void TLensWindow::FixSizeToZoom(TObject*) {
-    if (!FixWindowSize(Lens, Screen->Width(), Screen->Height())) return;
+    if (!FixWindowSize(Lens, LensMonitor())) return;
     if (MagnifierRuns) SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);
     DrawFrame();

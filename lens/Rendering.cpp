@@ -20,7 +20,7 @@ void TLensWindow::StartMagnifierControl() {
     if (Magnifier.Control()) return;
     ClearWindow();  // the old picture goes
     if (Lens.ViewMode == vmFullscreen2) return;  // the system's full-screen magnifier needs no control
-    if (Magnifier.CreateControl(Handle(), Lens, Lens.CaptureCursor, Screen->Width(), Screen->Height())) return;
+    if (Magnifier.CreateControl(Handle(), Lens, Lens.CaptureCursor, Screen->LargestWidth(), Screen->LargestHeight())) return;
     // No control: the GDI renderer takes over for real, as when composition goes off (the API
     // stays loaded for a later composition change), in the absolute outside mode.
     MagApi.Uninitialize();
@@ -43,7 +43,7 @@ void TLensWindow::ReleaseMagnifier() {
 }
 
 void TLensWindow::StartGdiRenderer() {
-    Gdi.Start(Screen->Width(), Screen->Height());
+    Gdi.Start(Screen->LargestWidth(), Screen->LargestHeight());
     ApplyZoomAndMirrors(Lens.ZoomLevel);
     ApplyColour(Lens.MagColor);
 }
@@ -119,7 +119,7 @@ void TLensWindow::EndResizeOutside(POINT p) {
 
 void TLensWindow::MagnifyAt(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
-    Magnifier.ShowWindowed(Lens, x, y, Screen->Width(), Screen->Height());
+    Magnifier.ShowWindowed(Lens, x, y, Screen->MonitorAt(x, y));
     if (Lens.ViewMode == vmCursor)
         (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0,
                            SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
@@ -138,7 +138,8 @@ void TLensWindow::MagnifyFullscreen() {
     Lens.MagnifyBusy = true;
     POINT p{};
     GetCursorPos(&p);
-    Magnifier.ShowFullscreen(Lens, p, Width(), Height());
+    CoverMonitorUnder(p);
+    Magnifier.ShowFullscreen(Lens, p, CoveredArea());
     // Back on top of the topmost windows on every tick.
     (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
     Lens.MagnifyBusy = false;
@@ -152,7 +153,7 @@ void TLensWindow::FollowInSystemFullscreen(bool always) {
     Lens.MagnifyBusy = true;
     POINT p{};
     GetCursorPos(&p);
-    Magnifier.FollowInSystemFullscreen(Lens, p, Screen->Width(), Screen->Height(), always);
+    Magnifier.FollowInSystemFullscreen(Lens, p, Screen->Desktop(), always);
     Lens.MagnifyBusy = false;
 }
 
@@ -164,7 +165,7 @@ void TLensWindow::OnSystemFullscreenTick(TObject*) {
 
 bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
-    const bool changed = Gdi.RenderWindowed(Lens, x, y, Screen->Width(), Screen->Height());
+    const bool changed = Gdi.RenderWindowed(Lens, x, y, Screen->MonitorAt(x, y));
     Lens.MagnifyBusy = false;
     return changed;
 }
@@ -182,7 +183,7 @@ void TLensWindow::OnWindowedTickGdi(TObject*) {
 
 bool TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
-    const bool changed = Gdi.RenderAbsoluteOutside(Lens, x, y, Screen->Width(), Screen->Height());
+    const bool changed = Gdi.RenderAbsoluteOutside(Lens, x, y, Screen->MonitorAt(x, y));
     Lens.MagnifyBusy = false;
     return changed;
 }
@@ -198,11 +199,38 @@ void TLensWindow::RenderGdiFullscreen() {
     Lens.MagnifyBusy = true;
     POINT p{};
     GetCursorPos(&p);
-    Gdi.RenderFullscreen(Lens, p, Width(), Height(), Handle());
+    CoverMonitorUnder(p);
+    Gdi.RenderFullscreen(Lens, p, CoveredArea(), Handle());
     (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
     Lens.MagnifyBusy = false;
 }
 
 void TLensWindow::OnFullscreenTickGdi(TObject*) {
     if (!Lens.MagnifyBusy && Gdi.Running()) RenderGdiFullscreen();
+}
+
+// Monitors.
+
+MonitorRect TLensWindow::MonitorUnder(int32_t clientX, int32_t clientY) const {
+    return Screen->MonitorAt(int64_t{Lens.FormLeft} + clientX, int64_t{Lens.FormTop} + clientY);
+}
+
+MonitorRect TLensWindow::LensMonitor() const {
+    return Screen->MonitorAt(int64_t{Lens.FormLeft} + Lens.FormWidth / 2, int64_t{Lens.FormTop} + Lens.FormHeight / 2);
+}
+
+MonitorRect TLensWindow::CoveredArea() const {
+    RECT r{};
+    GetWindowRect(Handle(), &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void TLensWindow::CoverMonitorUnder(POINT p) {
+    const MonitorRect m = Screen->MonitorAt(p.x, p.y);
+    if (m == FullscreenMonitor) return;
+    FullscreenMonitor = m;
+    (void)SetWindowPos(Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(),
+                       SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    if (MagnifierRuns) SetPictureRegion(m.Width(), m.Height(), false);
+    Gdi.Invalidate();
 }

@@ -74,7 +74,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         Lens.MirrorVertical = false;
     };
     auto keepOnScreen = [this] {
-        KeepOnScreen(Lens, Screen->Width(), Screen->Height());
+        KeepOnScreen(Lens, LensMonitor());
         (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     };
     auto startWindowedApi = [this] {
@@ -137,8 +137,15 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         OnMouseDown = {};
         OnMouseMove = {};
         SetExStyle(Handle(), WS_EX_TRANSPARENT, true);
-        // The stored lens rectangle is kept for the way back.
-        (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, Screen->Width(), Screen->Height(),
+        // The stored lens rectangle is kept for the way back; the lens covers the monitor under
+        // the pointer.
+        {
+            POINT p{};
+            GetCursorPos(&p);
+            FullscreenMonitor = Screen->MonitorAt(p.x, p.y);
+        }
+        (void)SetWindowPos(Handle(), HWND_TOPMOST, FullscreenMonitor.Left, FullscreenMonitor.Top,
+                           FullscreenMonitor.Width(), FullscreenMonitor.Height(),
                            SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         if (api) {
             if (Lens.CaptureCursor) {
@@ -151,7 +158,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
                 StartMagnifierControl();
             }
             if (!MagnifierRuns) break;
-            SetPictureRegion(Screen->Width(), Screen->Height(), false);
+            SetPictureRegion(FullscreenMonitor.Width(), FullscreenMonitor.Height(), false);
             Magnifier.PlaceControl(0, 0);
             ApplyColour(Lens.MagColor);
             ApplyZoomAndMirrors(Lens.ZoomLevel);

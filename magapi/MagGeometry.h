@@ -12,28 +12,31 @@ struct SourceRect {
     bool operator==(const SourceRect&) const = default;
 };
 
-// The outside modes' source: centred on the cursor at (x, y), kept on the screen (the zero
-// clamp first, then the far edge wins); stored in the state. Both renderers use it.
-void SourceAroundCursor(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+// The outside modes' source: centred on the cursor at (x, y), kept on the monitor m under it
+// (the left and top clamp first, then the far edge wins); stored in the state. Both renderers
+// use it.
+void SourceAroundCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // The stored source after the cursor moved to (x, y), as the view mode wants it: in the cursor
 // mode the source and the lens follow the cursor, in the outside mode SourceAroundCursor, in
 // the other modes the stored source stays. Both renderers use it.
-void FollowCursor(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+void FollowCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // One windowed tick with the cursor at (x, y). In the cursor mode the source and the lens
 // follow the cursor; in the outside mode the source follows it, kept on the screen (the far
 // edge wins); in the other modes the stored source stays. The stored source is never
 // mirrored; the returned one is.
-SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
+SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
-// The lens covering the screen: the area whose magnified picture keeps the point under the
-// cursor in place. width and height are the lens's.
-SourceRect FullscreenSource(int32_t x, int32_t y, int32_t factor, int32_t width, int32_t height);
+// The lens covering the monitor m: the area whose magnified picture keeps the point under the
+// cursor in place.
+SourceRect FullscreenSource(int32_t x, int32_t y, int32_t factor, const MonitorRect& m);
 
 // The system's full-screen magnifier: the screen point drawn at the top-left corner.
 struct FullscreenOffset {
     int32_t X = 0, Y = 0;
     bool operator==(const FullscreenOffset&) const = default;
 };
-FullscreenOffset Fullscreen2Offset(int32_t x, int32_t y, int32_t factor, int32_t screenWidth, int32_t screenHeight);
+// The pointer at (x, y) on the desktop d (the whole virtual desktop): the point under it stays
+// in place, and the offset goes from d's top-left to its far edge less the magnified view.
+FullscreenOffset Fullscreen2Offset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d);

@@ -37,15 +37,15 @@ MagColorEffect EffectOf(const ColorMatrix& m) {
 
 MagnifierRenderer::~MagnifierRenderer() { DestroyControl(); }
 
-bool MagnifierRenderer::CreateControl(HWND lens, const LensState& s, bool drawPointer, int32_t screenWidth,
-                                      int32_t screenHeight) {
+bool MagnifierRenderer::CreateControl(HWND lens, const LensState& s, bool drawPointer, int32_t largestWidth,
+                                      int32_t largestHeight) {
     const DWORD style = WS_CHILD | WS_VISIBLE | (drawPointer ? MS_SHOWMAGNIFIEDCURSOR : 0);
     FControl = CreateWindowExW(0, MagnifierClassName, L"MagnifierControl", style, s.BorderWide, s.BorderWide,
-                               screenWidth, screenHeight, lens, nullptr, GetModuleHandleW(nullptr), nullptr);
+                               largestWidth, largestHeight, lens, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!FControl) return false;
     PassInputToLens(FControl);
-    // The control is screen-sized; its region cuts it to the picture, so a resize needs only
-    // a new region.
+    // The control has the largest monitor's size; its region cuts it to the picture, so a
+    // resize needs only a new region.
     SetRegion(s.ViewWidth, s.ViewHeight);
     return true;
 }
@@ -95,26 +95,26 @@ void MagnifierRenderer::ApplyColour(const LensState& s) {
     }
 }
 
-void MagnifierRenderer::ShowWindowed(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight) {
-    const SourceRect src = WindowedSource(s, x, y, screenWidth, screenHeight);
+void MagnifierRenderer::ShowWindowed(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor) {
+    const SourceRect src = WindowedSource(s, x, y, monitor);
     // The last two fields carry the signed extents, not edge coordinates.
     MagApi.SetWindowSource(FControl, RECT{src.Left, src.Top, src.Width, src.Height});
     // The control paints on WM_PAINT only: without this the picture could stay as it was.
     if (FControl) (void)InvalidateRect(FControl, nullptr, TRUE);
 }
 
-void MagnifierRenderer::ShowFullscreen(const LensState& s, POINT p, int32_t width, int32_t height) {
-    const SourceRect src = FullscreenSource(p.x, p.y, s.MagFactor, width, height);
+void MagnifierRenderer::ShowFullscreen(const LensState& s, POINT p, const MonitorRect& covered) {
+    const SourceRect src = FullscreenSource(p.x, p.y, s.MagFactor, covered);
     MagApi.SetWindowSource(FControl, RECT{src.Left, src.Top, src.Width, src.Height});
     if (FControl) (void)InvalidateRect(FControl, nullptr, TRUE);
 }
 
-void MagnifierRenderer::FollowInSystemFullscreen(const LensState& s, POINT p, int32_t screenWidth,
-                                                 int32_t screenHeight, bool always) {
+void MagnifierRenderer::FollowInSystemFullscreen(const LensState& s, POINT p, const MonitorRect& desktop,
+                                                 bool always) {
     const bool moved = p.x != FLastPointer.x || p.y != FLastPointer.y;
     FLastPointer = p;
     if (!always && !(s.MagFactor > 1 && moved)) return;
-    const FullscreenOffset o = Fullscreen2Offset(p.x, p.y, s.MagFactor, screenWidth, screenHeight);
+    const FullscreenOffset o = Fullscreen2Offset(p.x, p.y, s.MagFactor, desktop);
     MagApi.SetFullscreenTransform(static_cast<float>(s.MagFactor), o.X, o.Y);
     FFullscreenSet = true;
 }

@@ -24,7 +24,7 @@ public:
     // Makes the control in the lens window: screen-sized at (border, border), cut to the
     // picture by its region, drawing the magnified pointer if asked; the lens gets the mouse
     // over it. False where the system makes none.
-    bool CreateControl(HWND lens, const LensState& s, bool drawPointer, int32_t screenWidth, int32_t screenHeight);
+    bool CreateControl(HWND lens, const LensState& s, bool drawPointer, int32_t largestWidth, int32_t largestHeight);
     void DestroyControl();
     // A new region (0, 0, w, h) for the control; `beforeHandOver` runs between making it and
     // handing it over. Without a control nothing is made (nobody would own it).
@@ -39,16 +39,15 @@ public:
     // full-screen mode.
     void ApplyColour(const LensState& s);
 
-    // One windowed tick with the pointer at (x, y): the source as the view mode wants it,
-    // mirrored, handed to the control, and the control asked to repaint.
-    void ShowWindowed(LensState& s, int32_t x, int32_t y, int32_t screenWidth, int32_t screenHeight);
-    // The lens over the whole screen: the area whose enlargement keeps the point under the
-    // pointer in place; width and height are the lens's.
-    void ShowFullscreen(const LensState& s, POINT pointer, int32_t width, int32_t height);
-    // The system's full-screen magnifier following the pointer; unless `always`, a resting
-    // pointer costs no call.
-    void FollowInSystemFullscreen(const LensState& s, POINT pointer, int32_t screenWidth, int32_t screenHeight,
-                                  bool always);
+    // One windowed tick with the pointer at (x, y) over the monitor: the source as the view
+    // mode wants it, mirrored, handed to the control, and the control asked to repaint.
+    void ShowWindowed(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor);
+    // The lens over a whole monitor (covered: the lens window's rectangle): the area whose
+    // enlargement keeps the point under the pointer in place.
+    void ShowFullscreen(const LensState& s, POINT pointer, const MonitorRect& covered);
+    // The system's full-screen magnifier following the pointer over the whole desktop; unless
+    // `always`, a resting pointer costs no call.
+    void FollowInSystemFullscreen(const LensState& s, POINT pointer, const MonitorRect& desktop, bool always);
     // The normal screen again (identity colour effect, factor 1 at (0, 0)), before the API is
     // released: MagUninitialize does not promise to undo them.
     void ResetSystemFullscreen();

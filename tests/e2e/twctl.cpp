@@ -19,6 +19,7 @@
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
 //   twctl place CLASS X Y W H   moves and sizes the first window of that class
+//   twctl monitors              prints each monitor's rectangle: left top right bottom
 //   twctl foreground            prints the active window's rectangle: left top width height
 //   twctl picture FILE X Y [MS] shows a BMP file at (X, Y) in a window of its own, for MS
 //   twctl pattern X Y W H [MS]  shows a window at (X, Y), W x H, painted with PatternColor
@@ -280,6 +281,16 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (cmd == L"endsession") return EndSession(what);
+    if (cmd == L"monitors") {
+        EnumDisplayMonitors(nullptr, nullptr, [](HMONITOR m, HDC, LPRECT, LPARAM) -> BOOL {
+            MONITORINFO mi{};
+            mi.cbSize = sizeof mi;
+            GetMonitorInfoW(m, &mi);
+            std::printf("%ld %ld %ld %ld\n", mi.rcMonitor.left, mi.rcMonitor.top, mi.rcMonitor.right, mi.rcMonitor.bottom);
+            return TRUE;
+        }, 0);
+        return 0;
+    }
     if (cmd == L"foreground") {
         HWND h = GetForegroundWindow();
         RECT r;

@@ -3,6 +3,8 @@
 #include "lens/DragRules.h"
 
 namespace {
+// The single 1920 x 1080 monitor of the worked examples.
+const MonitorRect Primary{0, 0, 1920, 1080};
 // The worked lens: 482 x 272 at (1438, 0), zoom 2, border 1.
 LensState Lens(TViewModes mode, int32_t left = 1438, int32_t top = 0) {
     LensState s;
@@ -34,35 +36,35 @@ TEST(DragRules, ButtonsStartDragsThatExcludeEachOther) {
 TEST(DragRules, AMovePastTheLeftEdgeStopsAndMovingBackActsAtOnce) {
     LensState s = Lens(vmOutside, 100, 100);
     BeginDrag(s, DragButton::Left, 50, 50);
-    MoveStep(s, 20, 50, 1920, 1080);  // 30 to the left
+    MoveStep(s, 20, 50, Primary);  // 30 to the left
     EXPECT_EQ(s.FormLeft, 70);
-    MoveStep(s, -200, 50, 1920, 1080);  // far past the edge
+    MoveStep(s, -200, 50, Primary);  // far past the edge
     EXPECT_EQ(s.FormLeft, 0);
     EXPECT_EQ(s.DragAnchorX, -200);  // re-anchored where the clamp took effect
-    MoveStep(s, -190, 50, 1920, 1080);
+    MoveStep(s, -190, 50, Primary);
     EXPECT_EQ(s.FormLeft, 10);  // back to the right at once
     // The other edges, and a lens wider than the screen ends on the right edge.
-    MoveStep(s, 5000, 5000, 1920, 1080);
+    MoveStep(s, 5000, 5000, Primary);
     EXPECT_EQ(s.FormLeft, 1920 - 482);
     EXPECT_EQ(s.FormTop, 1080 - 272);
     LensState wide = Lens(vmOutside, 0, 0);
     wide.FormWidth = 2000;
     BeginDrag(wide, DragButton::Left, 0, 0);
-    MoveStep(wide, -10, 0, 1920, 1080);
+    MoveStep(wide, -10, 0, Primary);
     EXPECT_EQ(wide.FormLeft, -80);
 }
 
 TEST(DragRules, InTheInsideModeTheSourceTravelsOnToTheEdge) {
     LensState s = Lens(vmInside, 10, 300);
     BeginDrag(s, DragButton::Left, 100, 100);
-    MoveStep(s, 90, 100, 1920, 1080);
+    MoveStep(s, 90, 100, Primary);
     EXPECT_EQ(s.FormLeft, 0);  // the window stops at the edge
     EXPECT_EQ(s.SrcLeft, (2 * 10 + 482 - 240) / 2 - 10);
-    for (int x = 80; x > -300; x -= 10) MoveStep(s, x, 100, 1920, 1080);
+    for (int x = 80; x > -300; x -= 10) MoveStep(s, x, 100, Primary);
     EXPECT_EQ(s.SrcLeft, 0);  // and the source goes on until it reaches it
     EXPECT_EQ(s.FormLeft, 0);
     // On the right the source may end one pixel past the edge.
-    MoveStep(s, 5000, 100, 1920, 1080);
+    MoveStep(s, 5000, 100, Primary);
     EXPECT_EQ(s.SrcLeft, 1920 - 241 + 1);
     EXPECT_EQ(s.FormLeft, 1920 - 482);
 }
@@ -80,7 +82,7 @@ TEST(DragRules, ResizeClampsAt242AndAtTheScreenEdges) {
     for (const auto& c : cases) {
         LensState s = Lens(vmOutside, c.left, c.top);
         BeginDrag(s, DragButton::Right, 481, 271);
-        ResizeStep(s, c.x, c.y, 1920, 1080);
+        ResizeStep(s, c.x, c.y, Primary);
         EXPECT_EQ(s.FormWidth, c.w) << c.x << "," << c.y;
         EXPECT_EQ(s.FormHeight, c.h) << c.x << "," << c.y;
         EXPECT_EQ(s.ViewWidth, c.w - 2);
@@ -91,15 +93,15 @@ TEST(DragRules, ResizeClampsAt242AndAtTheScreenEdges) {
     // After the clamp at 242, moving back out grows the lens at once.
     LensState s = Lens(vmOutside, 100, 100);
     BeginDrag(s, DragButton::Right, 481, 271);
-    ResizeStep(s, 100, 271, 1920, 1080);
+    ResizeStep(s, 100, 271, Primary);
     EXPECT_EQ(s.FormWidth, 242);
-    ResizeStep(s, 110, 271, 1920, 1080);
+    ResizeStep(s, 110, 271, Primary);
     EXPECT_EQ(s.FormWidth, 252);
     // The source stays put outside the inside mode and follows the centre inside it.
     EXPECT_EQ(s.SrcLeft, Lens(vmOutside, 100, 100).SrcLeft);
     LensState in = Lens(vmInside, 100, 100);
     BeginDrag(in, DragButton::Right, 481, 271);
-    ResizeStep(in, 581, 271, 1920, 1080);
+    ResizeStep(in, 581, 271, Primary);
     EXPECT_EQ(in.SrcLeft, (200 + 582 - 290) / 2);
 }
 
@@ -132,7 +134,7 @@ TEST(DragRules, FixedSizeSnapsThePictureToTheFactor) {
         s.FormWidth = c.view + 2;
         s.FormHeight = 300;
         ApplyFullGeometry(s);
-        ASSERT_TRUE(FixWindowSize(s, 1920, 1080));
+        ASSERT_TRUE(FixWindowSize(s, Primary));
         EXPECT_EQ(s.ViewWidth, c.fixedView) << c.view;
         EXPECT_EQ(s.FormWidth, c.fixedView + 2) << c.view;
         EXPECT_EQ(s.SrcWidth, c.srcWidth) << c.view;
@@ -140,12 +142,12 @@ TEST(DragRules, FixedSizeSnapsThePictureToTheFactor) {
     }
     // Near the right edge the lens moves back; at the left it is not clamped.
     LensState s = Lens(vmOutside, 1900, 0);
-    FixWindowSize(s, 1920, 1080);
+    FixWindowSize(s, Primary);
     EXPECT_EQ(s.FormLeft, 1920 - s.FormWidth);
     for (TViewModes full : {vmFullscreen, vmFullscreen2}) {
         LensState f = Lens(full);
         const LensState before = f;
-        EXPECT_FALSE(FixWindowSize(f, 1920, 1080));
+        EXPECT_FALSE(FixWindowSize(f, Primary));
         EXPECT_EQ(f.Rect(), before.Rect());
         EXPECT_EQ(f.SrcWidth, before.SrcWidth);
     }
@@ -155,22 +157,55 @@ TEST(DragRules, ANewBorderWidthKeepsThePictureInPlace) {
     LensState s = Lens(vmOutside, 100, 50);
     s.FormWidth = 302;  // a picture 300 wide at x = 101
     ApplyFullGeometry(s);
-    ChangeBorderWide(s, 4, 1920, 1080);
+    ChangeBorderWide(s, 4, Primary);
     EXPECT_EQ(s.FormLeft, 97);
     EXPECT_EQ(s.FormWidth, 308);
     EXPECT_EQ(s.FormLeft + s.BorderWide, 101);
     EXPECT_EQ(s.CursorOffsetX, s.SrcHalfWidth * 2 + 4);
     // In the top-left corner the window can't move out: the picture shifts instead.
     LensState corner = Lens(vmOutside, 0, 0);
-    ChangeBorderWide(corner, 16, 1920, 1080);
+    ChangeBorderWide(corner, 16, Primary);
     EXPECT_EQ(corner.FormLeft, 0);
     EXPECT_EQ(corner.ViewWidth, 480);
     // In the cursor mode a lens as wide as the screen is cut to it, and the picture shrinks.
     LensState cursor = Lens(vmCursor, -5, 0);
     cursor.FormWidth = 1920;
     ApplyFullGeometry(cursor);
-    ChangeBorderWide(cursor, 4, 1920, 1080);
+    ChangeBorderWide(cursor, 4, Primary);
     EXPECT_EQ(cursor.FormWidth, 1920);
     EXPECT_EQ(cursor.ViewWidth, 1918 - 6);
     EXPECT_EQ(cursor.FormLeft, -8);  // the position is left alone
+}
+
+namespace {
+const MonitorRect LeftOfPrimary{-1280, 0, 0, 1024};
+}  // namespace
+
+// Moves and resizes keep the lens on the monitor under the pointer: onto the left monitor it
+// goes whole, then stops at that monitor's own edges.
+TEST(DragRules, MovesAndResizesKeepToTheMonitorUnderThePointer) {
+    LensState s = Lens(vmOutside, 100, 200);
+    BeginDrag(s, DragButton::Left, 50, 50);
+    MoveStep(s, -350, 50, LeftOfPrimary);  // the pointer is over the left monitor now
+    EXPECT_EQ(s.FormLeft, -482);
+    EXPECT_EQ(s.FormTop, 200);
+    MoveStep(s, -1350, 950, LeftOfPrimary);  // far past its top-left... and its bottom
+    EXPECT_EQ(s.FormLeft, -1280);
+    EXPECT_EQ(s.FormTop, 1024 - 272);
+    // The inside mode's source stays on that monitor too.
+    LensState in = Lens(vmInside, -700, 300);
+    BeginDrag(in, DragButton::Left, 10, 10);
+    MoveStep(in, -2000, 10, LeftOfPrimary);
+    EXPECT_EQ(in.SrcLeft, -1280);
+    EXPECT_EQ(in.FormLeft, -1280);
+    // A resize stops at the seam.
+    LensState r = Lens(vmOutside, -600, 100);
+    BeginDrag(r, DragButton::Right, 400, 200);
+    ResizeStep(r, 1400, 200, LeftOfPrimary);
+    EXPECT_EQ(r.FormWidth, 600);
+    // The fixed size moves the lens back from that monitor's far edges.
+    LensState f = Lens(vmOutside, -300, 900);
+    ASSERT_TRUE(FixWindowSize(f, LeftOfPrimary));
+    EXPECT_EQ(f.FormLeft + f.FormWidth, 0);
+    EXPECT_EQ(f.FormTop + f.FormHeight, 1024);
 }

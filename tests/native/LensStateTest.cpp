@@ -5,6 +5,8 @@
 #include "lens/LensState.h"
 
 namespace {
+// The single 1920 x 1080 monitor of the worked examples.
+const MonitorRect Primary{0, 0, 1920, 1080};
 // The first start on a 1920 x 1080 display, before settings are read.
 LensState Fresh() {
     LensState s;
@@ -106,7 +108,7 @@ TEST(LensState, ScreenFit) {
     for (const auto& c : cases) {
         LensState s = Fresh();
         s.SetRect(c.in);
-        ScreenFit(s, 1920, 1080);
+        ScreenFit(s, Primary);
         EXPECT_EQ(s.Rect(), c.out) << c.in.Left << "," << c.in.Top << " " << c.in.Width << "x" << c.in.Height;
     }
 }
@@ -122,7 +124,7 @@ TEST(LensState, KeepOnScreenClampsLeftAndTopFirst) {
     for (const auto& c : cases) {
         LensState s = Fresh();
         s.SetRect(c.in);
-        KeepOnScreen(s, 1920, 1080);
+        KeepOnScreen(s, Primary);
         EXPECT_EQ(s.Rect(), c.out) << c.in.Left << "," << c.in.Top;
     }
 }
@@ -153,8 +155,8 @@ TEST(LensState, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
         LensState s = Fresh();
         s.SetRect(c.in);
         s.BorderWide = c.border;
-        EXPECT_EQ(StoredRectIsSound(s, 1920, 1080), c.sound) << c.in.Left << "," << c.in.Top << " " << c.in.Width << "x" << c.in.Height;
-        FitStoredRect(s, created, 1920, 1080);
+        EXPECT_EQ(StoredRectIsSound(s, Primary), c.sound) << c.in.Left << "," << c.in.Top << " " << c.in.Width << "x" << c.in.Height;
+        FitStoredRect(s, created, Primary);
         if (!c.sound) {
             EXPECT_EQ(s.Rect(), created);
         }
@@ -221,4 +223,29 @@ TEST(LensState, TimerIntervalFromTheRefreshRate) {
     const Case cases[] = {{60, 1, 16}, {60, 4, 64}, {144, 1, 6}, {144, 4, 24},
                           {1, 1, 16}, {0, 2, 32}, {-5, 1, 16}, {75, 3, 39}};
     for (const auto& c : cases) EXPECT_EQ(TimerIntervalFor(c.hz, c.ratio), c.ms) << c.hz << " Hz x" << c.ratio;
+}
+
+// The keep-on-screen steps on a monitor left of the primary one (origin -1280, 0; 1280 x 1024):
+// the same rules against its own edges.
+TEST(LensState, KeepingOnAMonitorWithANegativeOrigin) {
+    const MonitorRect left{-1280, 0, 0, 1024};
+    struct Case { LensRect in, kept, fitted; };
+    const Case cases[] = {
+        {{-1500, 900, 482, 272}, {-1280, 752, 482, 272}, {-1280, 752, 262, 272}},  // cut on the left
+        {{-300, 100, 482, 272}, {-482, 100, 482, 272}, {-482, 100, 482, 272}},
+        {{-1300, -20, 600, 400}, {-1280, 0, 600, 400}, {-1280, 0, 580, 380}},
+        {{-1400, 0, 1500, 300}, {-1500, 0, 1500, 300}, {-1280, 0, 1280, 300}},  // wider than the monitor
+    };
+    for (const auto& c : cases) {
+        LensState s = Fresh();
+        s.SetRect(c.in);
+        KeepOnScreen(s, left);
+        EXPECT_EQ(s.Rect(), c.kept) << c.in.Left << "," << c.in.Top;
+        s.SetRect(c.in);
+        ScreenFit(s, left);
+        EXPECT_EQ(s.Rect(), c.fitted) << c.in.Left << "," << c.in.Top;
+        s.SetRect(c.in);
+        FitStoredRect(s, CreationRect(1920, 1080, 1920), left);
+        EXPECT_EQ(s.Rect(), c.fitted) << "stored " << c.in.Left << "," << c.in.Top;
+    }
 }

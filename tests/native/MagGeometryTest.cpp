@@ -3,6 +3,8 @@
 #include "magapi/MagGeometry.h"
 
 namespace {
+// The single 1920 x 1080 monitor of the worked examples.
+const MonitorRect Primary{0, 0, 1920, 1080};
 // The worked example: 482 x 272 at (1438, 0), zoom 2.
 LensState Lens(TViewModes mode) {
     LensState s;
@@ -15,14 +17,14 @@ LensState Lens(TViewModes mode) {
 
 TEST(MagGeometry, CursorModePutsTheMagnifiedHotSpotOnTheRealOne) {
     LensState s = Lens(vmCursor);
-    EXPECT_EQ(WindowedSource(s, 1000, 500, 1920, 1080), (SourceRect{880, 433, 241, 136}));
+    EXPECT_EQ(WindowedSource(s, 1000, 500, Primary), (SourceRect{880, 433, 241, 136}));
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
     // Source column 1000 is drawn at client column 1 + 120 x 2 = 241, screen column 1000.
     EXPECT_EQ(s.FormLeft + s.BorderWide + (1000 - s.SrcLeft) * s.MagFactor, 1000);
     EXPECT_EQ(s.FormTop + s.BorderWide + (500 - s.SrcTop) * s.MagFactor, 500);
     // Near the corner the lens leaves the screen.
-    WindowedSource(s, 3, 2, 1920, 1080);
+    WindowedSource(s, 3, 2, Primary);
     EXPECT_EQ(s.FormLeft, 3 - 241);
     EXPECT_EQ(s.SrcLeft, 3 - 120);
 }
@@ -30,9 +32,9 @@ TEST(MagGeometry, CursorModePutsTheMagnifiedHotSpotOnTheRealOne) {
 TEST(MagGeometry, MirrorsPutTheOriginOnTheFarEdgeWithNegativeExtents) {
     LensState s = Lens(vmCursor);
     s.MirrorVertical = true;
-    EXPECT_EQ(WindowedSource(s, 1000, 500, 1920, 1080), (SourceRect{1121, 433, -241, 136}));
+    EXPECT_EQ(WindowedSource(s, 1000, 500, Primary), (SourceRect{1121, 433, -241, 136}));
     s.MirrorHorizontal = true;
-    EXPECT_EQ(WindowedSource(s, 1000, 500, 1920, 1080), (SourceRect{1121, 569, -241, -136}));
+    EXPECT_EQ(WindowedSource(s, 1000, 500, Primary), (SourceRect{1121, 569, -241, -136}));
     EXPECT_EQ(s.SrcLeft, 880);  // the stored source stays unmirrored
     EXPECT_EQ(s.SrcTop, 433);
 }
@@ -42,18 +44,18 @@ TEST(MagGeometry, OutsideModeKeepsTheSourceOnTheScreen) {
     const Case cases[] = {{10, 10, 0, 0}, {1910, 1070, 1679, 944}, {1000, 500, 880, 433}, {-50, -50, 0, 0}};
     for (const auto& c : cases) {
         LensState s = Lens(vmOutside);
-        EXPECT_EQ(WindowedSource(s, c.x, c.y, 1920, 1080), (SourceRect{c.l, c.t, 241, 136})) << c.x;
+        EXPECT_EQ(WindowedSource(s, c.x, c.y, Primary), (SourceRect{c.l, c.t, 241, 136})) << c.x;
         EXPECT_EQ(s.FormLeft, 1438);  // the lens stays put
     }
     // A source wider than the screen: the far edge wins and the left edge goes negative.
     LensState wide = Lens(vmOutside);
     wide.SrcWidth = 2000;
-    EXPECT_EQ(WindowedSource(wide, 10, 10, 1920, 1080).Left, -80);
+    EXPECT_EQ(WindowedSource(wide, 10, 10, Primary).Left, -80);
 }
 
 TEST(MagGeometry, InsideModeShowsTheStoredSource) {
     LensState s = Lens(vmInside);
-    EXPECT_EQ(WindowedSource(s, 10, 10, 1920, 1080), (SourceRect{1559, 68, 241, 136}));
+    EXPECT_EQ(WindowedSource(s, 10, 10, Primary), (SourceRect{1559, 68, 241, 136}));
 }
 
 TEST(MagGeometry, FullScreenKeepsThePointUnderTheCursor) {
@@ -66,7 +68,47 @@ TEST(MagGeometry, FullScreenKeepsThePointUnderTheCursor) {
         {1919, 1079, 12, {1919 - 159, 1079 - 89, 161, 91}, {1919 - 159, 1079 - 89}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FullscreenSource(c.x, c.y, c.factor, 1920, 1080), c.source) << c.x << " x" << c.factor;
-        EXPECT_EQ(Fullscreen2Offset(c.x, c.y, c.factor, 1920, 1080), c.offset) << c.x << " x" << c.factor;
+        EXPECT_EQ(FullscreenSource(c.x, c.y, c.factor, Primary), c.source) << c.x << " x" << c.factor;
+        EXPECT_EQ(Fullscreen2Offset(c.x, c.y, c.factor, Primary), c.offset) << c.x << " x" << c.factor;
     }
+}
+
+namespace {
+// A second monitor, 1280 x 1024, left of the primary; a third above it.
+const MonitorRect LeftOfPrimary{-1280, 0, 0, 1024};
+const MonitorRect AbovePrimary{0, -1200, 1600, 0};
+}  // namespace
+
+// The outside mode's source stays on the monitor under the pointer, whatever its origin and
+// size, also with the pointer on the seam between two monitors.
+TEST(MagGeometry, TheOutsideSourceStaysOnTheMonitorUnderThePointer) {
+    struct Case { int32_t x, y; MonitorRect monitor; int32_t l, t; const char* what; };
+    const Case cases[] = {
+        {-1000, 500, LeftOfPrimary, -1120, 433, "in the middle of the left monitor"},
+        {-1275, 10, LeftOfPrimary, -1280, 0, "its top-left corner"},
+        {-5, 1020, LeftOfPrimary, -241, 888, "its bottom-right corner, on the seam"},
+        {-1, 500, LeftOfPrimary, -241, 433, "the last column before the seam"},
+        {0, 500, Primary, 0, 433, "the first column after it"},
+        {800, -5, AbovePrimary, 680, -136, "the bottom row of a monitor above"},
+        {1000, 500, Primary, 880, 433, "the primary, as ever"},
+    };
+    for (const Case& c : cases) {
+        LensState s = Lens(vmOutside);
+        EXPECT_EQ(WindowedSource(s, c.x, c.y, c.monitor), (SourceRect{c.l, c.t, 241, 136})) << c.what;
+    }
+}
+
+TEST(MagGeometry, FullScreenOnAnyMonitorAndTheSystemsOverTheWholeDesktop) {
+    // The lens covers the monitor under the pointer; the point under the pointer stays.
+    EXPECT_EQ(FullscreenSource(-1000, 500, 2, LeftOfPrimary), (SourceRect{-1140, 250, 641, 513}));
+    EXPECT_EQ(FullscreenSource(-1280, 0, 4, LeftOfPrimary), (SourceRect{-1280, 0, 321, 257}));
+    EXPECT_EQ(FullscreenSource(-1, 1023, 2, LeftOfPrimary), (SourceRect{-640, 512, 641, 513}));
+    EXPECT_EQ(FullscreenSource(5, 5, 1, LeftOfPrimary), (SourceRect{-1280, 0, 1280, 1024}));
+    // The system's full screen follows the pointer over the whole virtual desktop, edge to edge.
+    const MonitorRect desktop{-1280, 0, 1920, 1080};
+    EXPECT_EQ(Fullscreen2Offset(-1280, 0, 2, desktop), (FullscreenOffset{-1280, 0}));
+    EXPECT_EQ(Fullscreen2Offset(1919, 1079, 2, desktop), (FullscreenOffset{-1280 + 3199 - 1599, 1079 - 539}));
+    EXPECT_EQ(Fullscreen2Offset(0, 540, 2, desktop), (FullscreenOffset{-640, 270}));
+    // Offsets beyond what the system takes are held at its limit.
+    EXPECT_EQ(Fullscreen2Offset(-300000, 0, 2, MonitorRect{-400000, 0, 0, 1080}).X, -262144);
 }

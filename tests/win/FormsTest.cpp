@@ -10,6 +10,7 @@
 #include "forms/AppMessages.h"
 #include "forms/Application.h"
 #include "forms/Bitmap.h"
+#include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Screen.h"
 #include "forms/Timer.h"
@@ -472,4 +473,34 @@ TEST(Fonts, ChineseTextInTheMenuAndLabelFontsHasRealGlyphs) {
             glyphs.push_back(std::move(pixels));
         }
     }
+}
+
+// Moved to a monitor of another density, a dialog takes the rectangle the system suggests and
+// its text and places scale with it; back again, they are as designed.
+TEST(Forms, AnotherMonitorsDensityScalesTheControlsAndTakesTheSuggestedRectangle) {
+    Application->Initialize();
+    TForm form(TForm::Owned, TForm::bsDialog);
+    TLabel label(form);
+    label.SetFont(-16);
+    label.SetCaption(L"Tarnwick 放大镜");
+    label.SetBounds(32, 24, 10, 10);
+    label.AutoSize();
+    const int32_t ppi = Screen->PixelsPerInch(), width = label.Width();
+    RECT suggested{100, 120, 700, 520};
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(ppi * 3 / 2, ppi * 3 / 2), reinterpret_cast<LPARAM>(&suggested));
+    RECT r{};
+    GetWindowRect(form.Handle(), &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 120);
+    EXPECT_EQ(r.right - r.left, 600);
+    EXPECT_EQ(r.bottom - r.top, 400);
+    EXPECT_EQ(label.FontHeight(), -24);
+    EXPECT_EQ(label.Left(), 48);
+    EXPECT_EQ(label.Top(), 36);
+    EXPECT_GT(label.Width(), width * 5 / 4);  // the text is larger
+    suggested = RECT{100, 120, 500, 387};
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(ppi, ppi), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(label.FontHeight(), -16);
+    EXPECT_EQ(label.Left(), 32);
+    EXPECT_EQ(label.Width(), width);
 }

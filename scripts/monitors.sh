@@ -1,0 +1,77 @@
+# Two monitors for the end-to-end tests: an X server with the dummy driver on a free display
+# number, a 1280 x 1024 monitor left of a 1920 x 1080 primary one, and a Wine prefix of its own
+# (a copy of the test prefix) with its own server. Everything started here is stopped by
+# process id when the calling script exits. Sourced after env.sh.
+tw_stop_two_monitors() {
+    if [ -n "${TW_MONITORS_WINESERVER_PID:-}" ]; then
+        wineserver -k 2>/dev/null || true
+        kill "$TW_MONITORS_WINESERVER_PID" 2>/dev/null || true
+        wait "$TW_MONITORS_WINESERVER_PID" 2>/dev/null || true
+    fi
+    if [ -n "${TW_XORG_PID:-}" ]; then
+        kill "$TW_XORG_PID" 2>/dev/null || true
+        wait "$TW_XORG_PID" 2>/dev/null || true
+    fi
+}
+
+tw_start_two_monitors() {
+    local n conf="$TW_BUILD/xorg-two-monitors.conf"
+    for n in $(seq 60 90); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+    done
+    cat >"$conf" <<'CONF'
+Section "ServerFlags"
+    Option "DontVTSwitch" "true"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 3200 1080
+    EndSubSection
+EndSection
+CONF
+    Xorg ":$n" -config "$conf" -noreset -nolisten tcp -novtswitch -logfile "$TW_BUILD/xorg-$n.log" \
+        >/dev/null 2>&1 &
+    TW_XORG_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xrandr --addmode DUMMY1 1280x1024
+    xrandr --output DUMMY1 --mode 1280x1024 --pos 0x0
+    xrandr --output DUMMY0 --mode 1920x1080 --pos 1280x0 --primary
+    # Wine reads the monitors from a full query; without it, it sees the old configuration.
+    xrandr -q >/dev/null
+    # A prefix of its own: the test prefix's server knows only the other display.
+    export WINEPREFIX="$TW_BUILD/wineprefix-monitors"
+    rm -rf "$WINEPREFIX"
+    cp -a "$TW_BUILD/wineprefix" "$WINEPREFIX"
+    wineserver -k 2>/dev/null || true
+    wineserver -f -p >/dev/null 2>&1 &
+    TW_MONITORS_WINESERVER_PID=$!
+    sleep 0.5
+}
+
+# Takes the left monitor away, as a user unplugging it.
+tw_unplug_left_monitor() {
+    xrandr --output DUMMY1 --off
+    xrandr -q >/dev/null
+}
