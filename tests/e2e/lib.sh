@@ -36,8 +36,16 @@ twctl() {
 reg_delete() { wine reg delete "$KEY" /f >/dev/null 2>&1 || true; }
 reg_set() { wine reg add "$KEY" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
 # Prints a value's data as reg shows it (DWORDs in hex), or nothing when it is missing.
+# Asked again when no answer came: a `wine reg` that did not start under load is not an answer
+# (a value that is really missing stays missing).
 reg_get() {
-    wine reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n { print $3 }'
+    local out try
+    for try in 1 2 3; do
+        out=$(wine reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n { print $3 }')
+        [ -z "$out" ] || break
+        sleep 0.3
+    done
+    [ -z "$out" ] || printf '%s\n' "$out"
 }
 reg_count() { wine reg query "$KEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_' || true; }
 
