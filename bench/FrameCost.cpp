@@ -1,7 +1,8 @@
 // frame_cost.exe: what one frame of each GDI renderer path costs against the floor of a bare
 // capture, stretch and present of the same sizes; what the process spends at rest and in
 // motion; and the tick rates the refresh clock reaches. Prints figures; asserts nothing.
-// Run by bench/frame_cost:  frame_cost.exe [frames per row, at least 200] | --clock
+// Run by bench/frame_cost:  frame_cost.exe [frames per row, at least 200] [rows] | --clock | --rest
+// rows: only the rows whose "mode path size" contains that text.
 #include <windows.h>
 
 #include <timeapi.h>
@@ -228,6 +229,20 @@ std::vector<Row> Rows() {
                 rows.push_back(r);
             }
         }
+        // The same frame without the pointer drawn into it.
+        Row bare;
+        bare.mode = "outside";
+        bare.path = "raster, no pointer";
+        bare.size = size.name;
+        bare.setUp = [size] {
+            SetUpWindowed(vmOutside, Paths[0], size.w, size.h);
+            LensWindow->Lens.CaptureCursor = false;
+        };
+        bare.frame = [] {
+            LensWindow->Gdi.Invalidate();
+            LensWindow->RefreshTimer.OnTimer()(LensWindow);
+        };
+        rows.push_back(bare);
         // At rest: the outside raster frame when nothing changed.
         Row still;
         still.mode = "outside";
@@ -270,9 +285,11 @@ std::vector<Row> Rows() {
     return rows;
 }
 
-void FrameSection(int frames) {
+void FrameSection(int frames, const std::string& only) {
     const int rounds = 4;
-    std::vector<Row> rows = Rows();
+    std::vector<Row> rows;
+    for (Row& r : Rows())
+        if ((r.mode + " " + r.path + " " + r.size).find(only) != std::string::npos) rows.push_back(std::move(r));
     std::printf("microseconds per frame, %d frames a row in %d rounds, each frame paired with a floor frame\n"
                 "(bare capture, stretch and present of the same sizes, CAPTUREBLT for outsidepre) measured\n"
                 "next to it in alternating order; ratio = median of the pairs' ratios, spread = p10-p90\n",
@@ -281,6 +298,7 @@ void FrameSection(int frames) {
                 "spread", "60 Hz", "144 Hz");
     for (int round = 0; round < rounds; ++round) {
         for (Row& r : rows) {
+            LensWindow->Lens.CaptureCursor = true;
             r.setUp();
             const LensState& s = LensWindow->Lens;
             if (r.winW == 0) {
@@ -358,11 +376,13 @@ void RestSection() {
 
 int main(int argc, char** argv) {
     const bool clockOnly = argc > 1 && std::strcmp(argv[1], "--clock") == 0;
+    const bool restOnly = argc > 1 && std::strcmp(argv[1], "--rest") == 0;
     if (clockOnly) {
         ClockSection();
         return 0;
     }
-    const int frames = argc > 1 ? std::max(200, std::atoi(argv[1])) : 200;
+    const int frames = argc > 1 && !restOnly ? std::max(200, std::atoi(argv[1])) : 200;
+    const std::string only = argc > 2 ? argv[2] : "";
     GdiplusSession gdiplus;
     Application->CreateForm(LensWindow);
     if (LensWindow->MagnifierRuns) {
@@ -370,9 +390,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     LensWindow->Lens.CaptureCursor = true;
-    FrameSection(frames);
-    RestSection();
-    ClockSection();
+    if (restOnly) {
+        RestSection();
+    } else {
+        FrameSection(frames, only);
+        RestSection();
+        if (only.empty()) ClockSection();
+    }
     Application->DestroyForms();
     return 0;
 }

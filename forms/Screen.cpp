@@ -17,10 +17,6 @@ MonitorRect RectOf(HMONITOR monitor) {
     if (!monitor || !GetMonitorInfoW(monitor, &mi)) return {};
     return {mi.rcMonitor.left, mi.rcMonitor.top, mi.rcMonitor.right, mi.rcMonitor.bottom};
 }
-POINT Clamped(int64_t x, int64_t y) {
-    auto c = [](int64_t v) { return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    return POINT{c(x), c(y)};
-}
 }  // namespace
 
 int32_t TScreen::Width() const { return FWidth > 0 ? FWidth : GetSystemMetrics(SM_CXSCREEN); }
@@ -32,10 +28,26 @@ int32_t TScreen::PixelsPerInch() const {
     return GetDeviceCaps(dc.Get(), LOGPIXELSY);
 }
 
+namespace {
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    const MonitorRect m = RectOf(monitor);
+    if (m.Width() > 0 && m.Height() > 0) reinterpret_cast<std::vector<MonitorRect>*>(data)->push_back(m);
+    return TRUE;
+}
+}  // namespace
+
+const std::vector<MonitorRect>& TScreen::Monitors() const {
+    if (FMonitors.empty()) {
+        EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&FMonitors));
+        if (FMonitors.empty()) FMonitors.push_back(MonitorRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    }
+    return FMonitors;
+}
+
 MonitorRect TScreen::MonitorAt(int64_t x, int64_t y) const {
     if (Overridden()) return Primary();
-    const MonitorRect m = RectOf(MonitorFromPoint(Clamped(x, y), MONITOR_DEFAULTTONEAREST));
-    return m.Width() > 0 && m.Height() > 0 ? m : Primary();
+    const std::vector<MonitorRect>& all = Monitors();
+    return NearestMonitor(all.data(), all.size(), x, y);
 }
 
 bool TScreen::MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const {
@@ -43,35 +55,36 @@ bool TScreen::MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const {
         m = Primary();
         return m.Contains(x, y);
     }
-    if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) return false;
-    HMONITOR monitor = MonitorFromPoint(Clamped(x, y), MONITOR_DEFAULTTONULL);
-    if (!monitor) return false;
-    m = RectOf(monitor);
-    return m.Width() > 0 && m.Height() > 0;
+    for (const MonitorRect& each : Monitors())
+        if (each.Contains(x, y)) {
+            m = each;
+            return true;
+        }
+    return false;
 }
 
 MonitorRect TScreen::Desktop() const {
     if (Overridden()) return Primary();
-    const int32_t l = GetSystemMetrics(SM_XVIRTUALSCREEN), t = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int32_t w = GetSystemMetrics(SM_CXVIRTUALSCREEN), h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    if (w <= 0 || h <= 0) return Primary();
-    return {l, t, l + w, t + h};
+    MonitorRect all = Monitors().front();
+    for (const MonitorRect& m : Monitors()) {
+        all.Left = std::min(all.Left, m.Left);
+        all.Top = std::min(all.Top, m.Top);
+        all.Right = std::max(all.Right, m.Right);
+        all.Bottom = std::max(all.Bottom, m.Bottom);
+    }
+    return all;
 }
 
-namespace {
-BOOL CALLBACK Widest(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
-    auto* largest = reinterpret_cast<SIZE*>(data);
-    const MonitorRect m = RectOf(monitor);
-    largest->cx = std::max<LONG>(largest->cx, m.Width());
-    largest->cy = std::max<LONG>(largest->cy, m.Height());
-    return TRUE;
+int32_t TScreen::LargestWidth() const {
+    if (Overridden()) return FWidth;
+    int32_t w = Width();
+    for (const MonitorRect& m : Monitors()) w = std::max(w, m.Width());
+    return w;
 }
-SIZE LargestMonitor(int32_t primaryWidth, int32_t primaryHeight) {
-    SIZE largest{primaryWidth, primaryHeight};
-    EnumDisplayMonitors(nullptr, nullptr, Widest, reinterpret_cast<LPARAM>(&largest));
-    return largest;
-}
-}  // namespace
 
-int32_t TScreen::LargestWidth() const { return Overridden() ? FWidth : LargestMonitor(Width(), Height()).cx; }
-int32_t TScreen::LargestHeight() const { return Overridden() ? FHeight : LargestMonitor(Width(), Height()).cy; }
+int32_t TScreen::LargestHeight() const {
+    if (Overridden()) return FHeight;
+    int32_t h = Height();
+    for (const MonitorRect& m : Monitors()) h = std::max(h, m.Height());
+    return h;
+}

@@ -2,6 +2,7 @@
 // monitor at a point, the whole virtual desktop and the largest monitor.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "forms/MonitorRect.h"
 
@@ -21,12 +22,17 @@ public:
     // The largest width and the largest height of any monitor.
     int32_t LargestWidth() const;
     int32_t LargestHeight() const;
+    // The monitors are read once and kept (each question to the system costs); a display
+    // change makes them be read again.
+    void Refresh() { FMonitors.clear(); }
     // Tests stand in a display size (one monitor of that size); 0 reads the real ones again.
     void OverrideSize(int32_t width, int32_t height) { FWidth = width; FHeight = height; }
     void OverridePixelsPerInch(int32_t ppi) { FPpi = ppi; }
 
 private:
     bool Overridden() const { return FWidth > 0 && FHeight > 0; }
+    const std::vector<MonitorRect>& Monitors() const;
+    mutable std::vector<MonitorRect> FMonitors;
     int32_t FWidth = 0, FHeight = 0, FPpi = 0;
 };
 

@@ -46,20 +46,18 @@ void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y) {
 }
 }  // namespace
 
-bool PointerShapes::Shown(PointerShape& shape) {
-    CURSORINFO ci{};
-    ci.cbSize = sizeof ci;
-    if (!GetCursorInfo(&ci) || ci.flags != CURSOR_SHOWING || !ci.hCursor) return false;
-    if (!FKnown || ci.hCursor != FLast.Handle) {
+bool PointerShapes::ShapeOf(HCURSOR pointer, PointerShape& shape) {
+    if (!pointer) return false;
+    if (!FKnown || pointer != FLast.Handle) {
         // Large pointers (an accessibility setting) keep their size in the picture: the size
         // and hot spot come from the pointer's bitmaps, once per shape.
         ICONINFO ii{};
-        if (!GetIconInfo(ci.hCursor, &ii)) return false;
+        if (!GetIconInfo(pointer, &ii)) return false;
         // GetIconInfo hands us its bitmaps to delete.
         GdiObject<HBITMAP> mask(ii.hbmMask), color(ii.hbmColor);
         BITMAP bm{};
         if (!GetObjectW(color ? color.Get() : mask.Get(), sizeof bm, &bm)) return false;
-        FLast.Handle = ci.hCursor;
+        FLast.Handle = pointer;
         FLast.HotX = static_cast<int32_t>(ii.xHotspot);
         FLast.HotY = static_cast<int32_t>(ii.yHotspot);
         FLast.Width = bm.bmWidth;
@@ -81,6 +79,9 @@ void GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
     FGdiplus = std::make_unique<GdiplusFrame>(*FPicture, *FEffect);
     FLastCapture.reserve(static_cast<size_t>(displayWidth) * static_cast<size_t>(displayHeight));
     FOpaquePass = PresentationReadsAlpha();
+    // The screen's DC, in desktop coordinates over every monitor, kept while the renderer
+    // runs: asking for it each frame is a round trip to the system.
+    FScreen = GetDC(nullptr);
     Invalidate();
 }
 
@@ -91,6 +92,8 @@ void GdiRenderer::Finish() {
     FEffect.reset();
     FPointerPatch.reset();
     FLastCapture = {};
+    if (FScreen) ReleaseDC(nullptr, FScreen);
+    FScreen = nullptr;
     Invalidate();
 }
 
@@ -113,7 +116,9 @@ FrameKey KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR 
 bool GdiRenderer::CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, DWORD rop, const FrameKey& key) {
     w = std::clamp(w, 0, FEffect->Width());
     h = std::clamp(h, 0, FEffect->Height());
-    {
+    if (FScreen) {
+        BitBlt(FEffect->DC(), 0, 0, w, h, FScreen, l, t, rop);
+    } else {
         WindowDC screen(GetDesktopWindow());
         BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
     }
@@ -191,11 +196,11 @@ void GdiRenderer::DrawFrame(const LensState& s) {
     if (FPicture) FFrame.Draw(FPicture->DC(), s);
 }
 
-bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, const MonitorRect& monitor) {
+bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, HCURSOR shown, const MonitorRect& monitor) {
     FollowCursor(Lens, x, y, monitor);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     PointerShape shape;
-    const bool pointer = Lens.CaptureCursor && FPointer.Shown(shape);
+    const bool pointer = Lens.CaptureCursor && FPointer.ShapeOf(shown, shape);
     if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 0, pointer ? x : 0, pointer ? y : 0, shape.Handle)))
         return false;
     if (Lens.ColorEffect == 0 && Lens.FilterAlpha == 0) {
@@ -230,11 +235,12 @@ void GdiRenderer::Present(const LensState& s, HWND lens) {
     ++FPresented;
 }
 
-bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, const MonitorRect& monitor) {
+bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, HCURSOR shown,
+                                        const MonitorRect& monitor) {
     SourceAroundCursor(Lens, x, y, monitor);
     const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
     PointerShape shape;
-    const bool pointer = Lens.CaptureCursor && FPointer.Shown(shape);
+    const bool pointer = Lens.CaptureCursor && FPointer.ShapeOf(shown, shape);
     if (CaptureUnchanged(l, t, w, h, SRCCOPY | CAPTUREBLT,
                          KeyFor(Lens, 1, pointer ? x : 0, pointer ? y : 0, shape.Handle)))
         return false;

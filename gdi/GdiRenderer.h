@@ -27,8 +27,8 @@ struct PointerShape {
 };
 class PointerShapes {
 public:
-    // False when no pointer is shown.
-    bool Shown(PointerShape& shape);
+    // The shape of the pointer with that handle; false for none.
+    bool ShapeOf(HCURSOR pointer, PointerShape& shape);
 
 private:
     PointerShape FLast;
@@ -58,11 +58,12 @@ public:
 
     // One windowed frame with the pointer at (x, y): the source follows it as the view mode
     // wants (cursor and outside modes), then capture, pointer, colour, enlargement and frame.
-    // False when the frame would be the last one again.
-    bool RenderWindowed(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor);
+    // pointer: the pointer shown, to be drawn into the picture (null: none). False when the
+    // frame would be the last one again.
+    bool RenderWindowed(LensState& s, int32_t x, int32_t y, HCURSOR pointer, const MonitorRect& monitor);
     // The absolute outside mode: the capture takes in layered windows; the lens's own picture
     // area in it is blacked out.
-    bool RenderAbsoluteOutside(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor);
+    bool RenderAbsoluteOutside(LensState& s, int32_t x, int32_t y, HCURSOR pointer, const MonitorRect& monitor);
     // Redraws the frame into the picture (a border style or colour chosen).
     void DrawFrame(const LensState& s);
     // Hands the picture, with the lens's place and size, to the layered lens window.
@@ -86,6 +87,7 @@ private:
     uint64_t FCaptured = 0, FPresented = 0;
     bool FOpaquePass = false;  // the presented picture's alpha must be set (Wine reads it)
     std::unique_ptr<GdiplusFrame> FGdiplus;
+    HDC FScreen = nullptr;  // the whole desktop, kept while running (a DC asked for each frame costs)
     LensFramePainter FFrame;
     PointerShapes FPointer;
 };

@@ -209,6 +209,7 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TLensWindow::DisplayChanged() {
+    Screen->Refresh();
     const bool wasVisible = Visible();
     Hide();
     RefreshTimer.SetEnabled(false);

@@ -94,9 +94,19 @@ public:
     void MagnifyAt(int32_t x, int32_t y);
     void MagnifyFullscreen();
     void FollowInSystemFullscreen(bool always);
-    // One GDI frame; false when it came out as the last one (nothing to present).
+    // Where the pointer is and the pointer shown (null: none), in one call to the system.
+    struct PointerNow {
+        POINT At;
+        HCURSOR Shown;
+    };
+    static PointerNow ReadPointer();
+    // One GDI frame with the pointer at (x, y) (shown: the pointer drawn where the lens draws
+    // it; without it, the one shown now); false when it came out as the last one (nothing to
+    // present).
     bool RenderGdiFrame(int32_t x, int32_t y);
+    bool RenderGdiFrame(int32_t x, int32_t y, HCURSOR shown);
     bool RenderAbsoluteOutsideFrame(int32_t x, int32_t y);
+    bool RenderAbsoluteOutsideFrame(int32_t x, int32_t y, HCURSOR shown);
     void RenderGdiFullscreen();
     void PresentGdiFrame();
     // The tick handlers the view modes install.

@@ -163,9 +163,21 @@ void TLensWindow::OnSystemFullscreenTick(TObject*) {
 
 // The GDI renderer.
 
-bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y) {
+TLensWindow::PointerNow TLensWindow::ReadPointer() {
+    // One call for the place and the shape: each costs a round trip to the system.
+    CURSORINFO ci{};
+    ci.cbSize = sizeof ci;
+    if (GetCursorInfo(&ci)) return {ci.ptScreenPos, ci.flags == CURSOR_SHOWING ? ci.hCursor : nullptr};
+    POINT p{};
+    GetCursorPos(&p);
+    return {p, nullptr};
+}
+
+bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y) { return RenderGdiFrame(x, y, ReadPointer().Shown); }
+
+bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y, HCURSOR shown) {
     Lens.MagnifyBusy = true;
-    const bool changed = Gdi.RenderWindowed(Lens, x, y, Screen->MonitorAt(x, y));
+    const bool changed = Gdi.RenderWindowed(Lens, x, y, shown, Screen->MonitorAt(x, y));
     Lens.MagnifyBusy = false;
     return changed;
 }
@@ -173,25 +185,29 @@ bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y) {
 void TLensWindow::PresentGdiFrame() { Gdi.Present(Lens, Handle()); }
 
 void TLensWindow::OnWindowedTickGdi(TObject*) {
-    POINT p{};
-    GetCursorPos(&p);
+    const PointerNow now = ReadPointer();
+    const POINT p = now.At;
     // A picture that came out as the last one is not handed over again.
-    if (!Lens.MagnifyBusy && Gdi.Running() && RenderGdiFrame(p.x, p.y)) PresentGdiFrame();
+    if (!Lens.MagnifyBusy && Gdi.Running() && RenderGdiFrame(p.x, p.y, now.Shown)) PresentGdiFrame();
     if (Lens.ViewMode == vmCursor) (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
     EndResizeOutside(p);
 }
 
 bool TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
+    return RenderAbsoluteOutsideFrame(x, y, ReadPointer().Shown);
+}
+
+bool TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y, HCURSOR shown) {
     Lens.MagnifyBusy = true;
-    const bool changed = Gdi.RenderAbsoluteOutside(Lens, x, y, Screen->MonitorAt(x, y));
+    const bool changed = Gdi.RenderAbsoluteOutside(Lens, x, y, shown, Screen->MonitorAt(x, y));
     Lens.MagnifyBusy = false;
     return changed;
 }
 
 void TLensWindow::OnAbsoluteOutsideTickGdi(TObject*) {
-    POINT p{};
-    GetCursorPos(&p);
-    if (!Lens.MagnifyBusy && Gdi.Running() && RenderAbsoluteOutsideFrame(p.x, p.y)) PresentGdiFrame();
+    const PointerNow now = ReadPointer();
+    const POINT p = now.At;
+    if (!Lens.MagnifyBusy && Gdi.Running() && RenderAbsoluteOutsideFrame(p.x, p.y, now.Shown)) PresentGdiFrame();
     EndResizeOutside(p);
 }
 

@@ -112,3 +112,23 @@ TEST(MagGeometry, FullScreenOnAnyMonitorAndTheSystemsOverTheWholeDesktop) {
     // Offsets beyond what the system takes are held at its limit.
     EXPECT_EQ(Fullscreen2Offset(-300000, 0, 2, MonitorRect{-400000, 0, 0, 1080}).X, -262144);
 }
+
+// The monitor at a point: the one that holds it, else the nearest; the seam belongs to the
+// monitor on its right (the first column of a monitor is its own).
+TEST(MagGeometry, TheMonitorAtAPointIsTheOneThatHoldsItOrTheNearest) {
+    const MonitorRect monitors[] = {Primary, LeftOfPrimary, AbovePrimary};
+    struct Case { int64_t x, y; MonitorRect want; const char* what; };
+    const Case cases[] = {
+        {500, 500, Primary, "inside the primary"},
+        {-1, 500, LeftOfPrimary, "the last column of the left monitor"},
+        {0, 500, Primary, "the seam's first column"},
+        {-640, 1050, LeftOfPrimary, "below the shorter left monitor: nearest is the left one (26 away)"},
+        {-20, 1070, Primary, "below it, close to the primary"},
+        {100, -1, AbovePrimary, "the row above the primary"},
+        {1800, -100, Primary, "right of the monitor above: the primary is 100 away, that one 201"},
+        {5000, 500, Primary, "far right"},
+        {-100000, -100000, LeftOfPrimary, "far up and left, nearest by distance"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestMonitor(monitors, 3, c.x, c.y), c.want) << c.what;
+    EXPECT_EQ(NearestMonitor(monitors, 0, 1, 1), MonitorRect{});
+}
