@@ -95,7 +95,9 @@ void Print(const Row& r) {
 void Pump(double seconds) {
     const double end = Now() + seconds * 1e6;
     for (double now = Now(); now < end; now = Now()) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::max(1.0, (end - now) / 1000)), QS_ALLINPUT);
+        // MWMO_INPUTAVAILABLE: a message already in the queue ends the wait too.
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::max(1.0, (end - now) / 1000)), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
         MSG m;
         while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&m);
