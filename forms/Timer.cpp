@@ -72,13 +72,16 @@ public:
 
     bool Works() const { return FThread.joinable(); }
 
-    void Set(bool running, uint32_t milliseconds, uint32_t parts, uint32_t generation) {
+    // What the thread runs by: whether it ticks, the period (milliseconds / parts) and the
+    // number of these settings, which each tick carries.
+    struct Settings {
+        bool Running = false;
+        uint32_t Milliseconds = 1000, Parts = 1, Generation = 0;
+    };
+    void Set(const Settings& settings) {
         {
             std::lock_guard<std::mutex> hold(FLock);
-            FRunning = running;
-            FMilliseconds = milliseconds;
-            FParts = parts;
-            FGeneration = generation;
+            FSettings = settings;
         }
         FInFlight = false;
         SetEvent(FWake);
@@ -91,17 +94,14 @@ private:
         uint32_t armedGeneration = 0;
         bool armed = false, resolutionRaised = false;
         for (;;) {
-            bool running, quit;
-            uint32_t ms, parts, generation;
+            Settings now;
+            bool quit;
             {
                 std::lock_guard<std::mutex> hold(FLock);
-                running = FRunning;
+                now = FSettings;
                 quit = FQuit;
-                ms = FMilliseconds;
-                parts = FParts;
-                generation = FGeneration;
             }
-            if (quit || !running) {
+            if (quit || !now.Running) {
                 armed = false;
                 if (resolutionRaised) timeEndPeriod(1);
                 resolutionRaised = false;
@@ -110,9 +110,9 @@ private:
                 continue;
             }
             if (!FHighResolution && !resolutionRaised) resolutionRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
-            if (!armed || generation != armedGeneration) {
-                grid.Start(CounterNow(), FFrequency.QuadPart, ms, parts);
-                armedGeneration = generation;
+            if (!armed || now.Generation != armedGeneration) {
+                grid.Start(CounterNow(), FFrequency.QuadPart, now.Milliseconds, now.Parts);
+                armedGeneration = now.Generation;
                 armed = true;
             }
             const int64_t wait = grid.Next() - CounterNow();
@@ -125,10 +125,11 @@ private:
                 HANDLE both[2] = {FWake, FTimer};
                 if (WaitForMultipleObjects(2, both, FALSE, INFINITE) == WAIT_OBJECT_0) continue;
             }
-            const int64_t now = CounterNow();
-            if (now < grid.Next()) continue;  // woken a little early: wait out the rest
-            if (!FInFlight.exchange(true)) PostMessageW(FTarget, WM_CLOCKTICK, generation, 0);
-            grid.Advance(now);
+            const int64_t at = CounterNow();
+            if (at < grid.Next()) continue;  // woken a little early: wait out the rest
+            // A tick the queue did not take (a full queue) is not waited for.
+            if (!FInFlight.exchange(true) && !PostMessageW(FTarget, WM_CLOCKTICK, now.Generation, 0)) FInFlight = false;
+            grid.Advance(at);
         }
     }
 
@@ -138,8 +139,8 @@ private:
     LARGE_INTEGER FFrequency{};
     std::thread FThread;
     std::mutex FLock;
-    bool FRunning = false, FQuit = false;
-    uint32_t FMilliseconds = 1000, FParts = 1, FGeneration = 0;
+    Settings FSettings;
+    bool FQuit = false;
     std::atomic<bool> FInFlight{false};
 };
 
@@ -186,7 +187,7 @@ void TTimer::Update() {
     while (PeekMessageW(&stale, FHandle, WM_CLOCKTICK, WM_CLOCKTICK, PM_REMOVE)) {
     }
     if (FClock) {
-        FClock->Set(running, FMilliseconds, FParts, FGeneration);
+        FClock->Set({running, FMilliseconds, FParts, FGeneration});
     } else if (running) {
         SetTimer(FHandle, TimerId, std::max<UINT>(1, Interval()), nullptr);
     }

@@ -2,23 +2,13 @@
 # number, a 1280 x 1024 monitor left of a 1920 x 1080 primary one, and a Wine prefix of its own
 # (a copy of the test prefix) with its own server. Everything started here is stopped by
 # process id when the calling script exits. Sourced after env.sh.
-tw_stop_two_monitors() {
-    if [ -n "${TW_MONITORS_WINESERVER_PID:-}" ]; then
-        wineserver -k 2>/dev/null || true
-        kill "$TW_MONITORS_WINESERVER_PID" 2>/dev/null || true
-        wait "$TW_MONITORS_WINESERVER_PID" 2>/dev/null || true
-    fi
-    if [ -n "${TW_XORG_PID:-}" ]; then
-        kill "$TW_XORG_PID" 2>/dev/null || true
-        wait "$TW_XORG_PID" 2>/dev/null || true
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+
+tw_stop_two_monitors() { tw_stop_servers "${TW_MONITORS_WINESERVER_PID:-}" "${TW_XORG_PID:-}"; }
 
 tw_start_two_monitors() {
     local n conf="$TW_BUILD/xorg-two-monitors.conf"
-    for n in $(seq 60 90); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
+    n=$(tw_free_display 60 90)
     cat >"$conf" <<'CONF'
 Section "ServerFlags"
     Option "DontVTSwitch" "true"
@@ -50,11 +40,7 @@ CONF
         >/dev/null 2>&1 &
     TW_XORG_PID=$!
     export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    tw_serve_display
     xrandr --addmode DUMMY1 1280x1024
     xrandr --output DUMMY1 --mode 1280x1024 --pos 0x0
     xrandr --output DUMMY0 --mode 1920x1080 --pos 1280x0 --primary
@@ -64,10 +50,8 @@ CONF
     export WINEPREFIX="$TW_BUILD/wineprefix-monitors"
     rm -rf "$WINEPREFIX"
     cp -a "$TW_BUILD/wineprefix" "$WINEPREFIX"
-    wineserver -k 2>/dev/null || true
-    wineserver -f -p >/dev/null 2>&1 &
-    TW_MONITORS_WINESERVER_PID=$!
-    sleep 0.5
+    tw_start_wineserver
+    TW_MONITORS_WINESERVER_PID=$TW_NEW_WINESERVER_PID
 }
 
 # Takes the left monitor away, as a user unplugging it.
