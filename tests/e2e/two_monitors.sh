@@ -37,7 +37,9 @@ python3 "$(dirname "$0")/lenscheck.py" "$shot" $((1439 + X0)) 1 480 270 2 80 83 
 stop_pattern
 
 # 2. A drag onto the left monitor; the same place after a restart.
-drag 1 $((1600 + X0)) 100 -2000 300 5
+# Steps of 100 pixels: under Wine the moves reach the lens only while the pointer is over one
+# of its windows, so a lens that lags behind on a loaded machine must still be under it.
+drag 1 $((1600 + X0)) 100 -2000 300 20
 rect=$(twctl rect $LENS_CLASS)
 on_left "$rect" || fail "the lens was dragged onto the left monitor ($version): $rect"
 stop_lens "$lens"
