@@ -37,8 +37,8 @@ python3 "$(dirname "$0")/lenscheck.py" "$shot" $((1439 + X0)) 1 480 270 2 80 83 
 stop_pattern
 
 # 2. A drag onto the left monitor; the same place after a restart.
-# Steps of 100 pixels: under Wine the moves reach the lens only while the pointer is over one
-# of its windows, so a lens that lags behind on a loaded machine must still be under it.
+# Steps of 100 pixels: on a loaded machine the lens lags behind the pointer, and with steps of
+# 400 it once lost the drag where the pointer had left it behind (under Wine).
 drag 1 $((1600 + X0)) 100 -2000 300 20
 rect=$(twctl rect $LENS_CLASS)
 on_left "$rect" || fail "the lens was dragged onto the left monitor ($version): $rect"
