@@ -48,7 +48,7 @@ void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y) {
 
 bool PointerShapes::ShapeOf(HCURSOR pointer, PointerShape& shape) {
     if (!pointer) return false;
-    if (!FKnown || pointer != FLast.Handle) {
+    if (pointer != FLast.Handle) {
         // Large pointers (an accessibility setting) keep their size in the picture: the size
         // and hot spot come from the pointer's bitmaps, once per shape.
         ICONINFO ii{};
@@ -63,7 +63,6 @@ bool PointerShapes::ShapeOf(HCURSOR pointer, PointerShape& shape) {
         FLast.Width = bm.bmWidth;
         // A monochrome pointer's mask holds the AND and the XOR halves one above the other.
         FLast.Height = color ? bm.bmHeight : bm.bmHeight / 2;
-        FKnown = true;
     }
     shape = FLast;
     return true;
@@ -97,21 +96,19 @@ void GdiRenderer::Finish() {
     Invalidate();
 }
 
-namespace {
 // Everything besides the capture that decides what a frame shows: the renderer's path, the
-// lens's place and size, frame, colour, mirrors, source, and the pointer where it is drawn.
-using FrameKey = std::array<int64_t, 32>;
-// The extras: the rectangle a full-screen lens covers.
-FrameKey KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer, const MonitorRect& extra = {}) {
+// lens's place and size, frame, colour, mirrors, source, the pointer where it is drawn, and
+// the rectangle a full-screen lens covers.
+GdiRenderer::FrameKey GdiRenderer::KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer,
+                                          const MonitorRect& covered) {
     return FrameKey{path,           s.FormLeft,      s.FormTop,        s.FormWidth,     s.FormHeight,
                     s.BorderWide,   s.BorderPattern, s.BorderColor,    s.ColorEffect,   s.ColorFilter,
                     s.ColorNegative, s.MirrorVertical, s.MirrorHorizontal, s.CaptureCursor, s.MagFactor,
                     s.ViewWidth,    s.ViewHeight,    s.SrcLeft,        s.SrcTop,        s.SrcWidth,
                     s.SrcHeight,    s.SrcSpanX,      s.SrcSpanY,       s.MagColor,      s.FilterAlpha,
-                    x,              y,               reinterpret_cast<intptr_t>(pointer), extra.Left, extra.Top,
-                    extra.Right,    extra.Bottom};
+                    x,              y,               reinterpret_cast<intptr_t>(pointer), covered.Left, covered.Top,
+                    covered.Right,  covered.Bottom};
 }
-}  // namespace
 
 bool GdiRenderer::CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, DWORD rop, const FrameKey& key) {
     w = std::clamp(w, 0, FEffect->Width());
@@ -228,9 +225,13 @@ bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, HCURSOR 
 }
 
 void GdiRenderer::Present(const LensState& s, HWND lens) {
-    if (FOpaquePass) MakeOpaque(*FPicture, s.FormWidth, s.FormHeight);
-    POINT pos{s.FormLeft, s.FormTop}, src{0, 0};
-    SIZE size{s.FormWidth, s.FormHeight};
+    PresentAt(lens, MonitorRect{s.FormLeft, s.FormTop, s.FormLeft + s.FormWidth, s.FormTop + s.FormHeight});
+}
+
+void GdiRenderer::PresentAt(HWND lens, const MonitorRect& area) {
+    if (FOpaquePass) MakeOpaque(*FPicture, area.Width(), area.Height());
+    POINT pos{area.Left, area.Top}, src{0, 0};
+    SIZE size{area.Width(), area.Height()};
     (void)UpdateLayeredWindow(lens, nullptr, &pos, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
     ++FPresented;
 }
@@ -260,9 +261,11 @@ bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, H
 }
 
 void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, const MonitorRect& covered, HWND lens) {
-    const int32_t f = Lens.MagFactor, W = covered.Width(), H = covered.Height();
-    const int32_t dx = p.x - covered.Left, dy = p.y - covered.Top;
-    const int32_t l = covered.Left + dx - dx / f, t = covered.Top + dy - dy / f, w = W / f, h = H / f;
+    // The source's place by the rule the magnifier control follows; its size exactly the
+    // covered area's over the factor, since the stretch fills the picture to the pixel.
+    const SourceRect src = FullscreenSource(p.x, p.y, Lens.MagFactor, covered);
+    const int32_t W = covered.Width(), H = covered.Height();
+    const int32_t l = src.Left, t = src.Top, w = W / Lens.MagFactor, h = H / Lens.MagFactor;
     if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 2, p.x, p.y, nullptr, covered))) return;
     if (Lens.FilterAlpha == 0) {
         FEffect->SetBrushColor(Lens.MagColor);
@@ -276,9 +279,5 @@ void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, const Monitor
         AlphaOver(*FEffect, *FPicture, w, h, Lens.FilterAlpha);
     }
     StretchBlt(FPicture->DC(), 0, 0, W, H, FEffect->DC(), 0, 0, w, h, SRCCOPY);
-    if (FOpaquePass) MakeOpaque(*FPicture, W, H);
-    SIZE size{W, H};
-    POINT pos{covered.Left, covered.Top}, src{0, 0};
-    (void)UpdateLayeredWindow(lens, nullptr, &pos, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
-    ++FPresented;
+    PresentAt(lens, covered);
 }

@@ -31,8 +31,7 @@ public:
     bool ShapeOf(HCURSOR pointer, PointerShape& shape);
 
 private:
-    PointerShape FLast;
-    bool FKnown = false;
+    PointerShape FLast;  // the last shape found (no handle: none yet)
 };
 
 class GdiRenderer {
@@ -74,10 +73,14 @@ public:
 
 private:
     void EnlargeAndFrame(const LensState& s);
+    // Hands the top-left of the picture to the layered lens window, placed over area.
+    void PresentAt(HWND lens, const MonitorRect& area);
     // Captures w x h of the screen at (l, t) into the capture buffer; true when the capture
     // and every setting of the frame (key) are those of the last frame.
     // The capture goes into the effect buffer (top left), as the screen shows it.
     using FrameKey = std::array<int64_t, 32>;
+    static FrameKey KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer,
+                           const MonitorRect& covered = {});
     bool CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, DWORD rop, const FrameKey& key);
 
     std::unique_ptr<TBitmap32> FPicture, FEffect, FPointerPatch;

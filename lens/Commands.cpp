@@ -47,7 +47,7 @@ void TLensWindow::TogglePointer(TObject*) {
 void TLensWindow::SetCaptureSpeed(int32_t ratio) {
     Mark(MenuGroup::CaptureSpeed, ratio);
     Lens.RefreshRatio = ratio;
-    Lens.TimerInterval = 1000 / DisplayRefreshRate() * ratio;
+    Lens.TimerInterval = TimerIntervalFor(ReportedRefreshRate(), ratio);
     PaceRefreshClock(ratio);
 }
 

@@ -79,7 +79,7 @@ void TLensWindow::HandleCreate(TObject*) {
     StayOnTopItem->SetChecked(stored.StayOnTop);
 
     // A stored lens on a monitor that is there keeps to it; elsewhere it comes to the primary.
-    MonitorRect home = Screen->Primary();
+    MonitorRect home;
     if (!Screen->MonitorHolding(int64_t{Lens.FormLeft} + Lens.FormWidth / 2, int64_t{Lens.FormTop} + Lens.FormHeight / 2, home))
         home = Screen->Primary();
     FitStoredRect(Lens, atCreation, home);

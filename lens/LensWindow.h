@@ -175,7 +175,9 @@ public:
     MonitorRect MonitorUnder(int32_t clientX, int32_t clientY) const;
     MonitorRect LensMonitor() const;
     MonitorRect CoveredArea() const;
-    // The full-screen lens moves onto the monitor under the pointer when that is another one.
+    // The full-screen lens covers a monitor; it moves onto the monitor under the pointer when
+    // that is another one (with the picture's region).
+    void CoverMonitor(const MonitorRect& m);
     void CoverMonitorUnder(POINT p);
     // Paces the refresh clock to every ratio-th refresh of the display.
     void PaceRefreshClock(int32_t ratio);

@@ -241,12 +241,16 @@ MonitorRect TLensWindow::CoveredArea() const {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-void TLensWindow::CoverMonitorUnder(POINT p) {
-    const MonitorRect m = Screen->MonitorAt(p.x, p.y);
-    if (m == FullscreenMonitor) return;
+void TLensWindow::CoverMonitor(const MonitorRect& m) {
     FullscreenMonitor = m;
     (void)SetWindowPos(Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(),
                        SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-    if (MagnifierRuns) SetPictureRegion(m.Width(), m.Height(), false);
     Gdi.Invalidate();
+}
+
+void TLensWindow::CoverMonitorUnder(POINT p) {
+    const MonitorRect m = Screen->MonitorAt(p.x, p.y);
+    if (m == FullscreenMonitor) return;
+    CoverMonitor(m);
+    if (MagnifierRuns) SetPictureRegion(m.Width(), m.Height(), false);
 }

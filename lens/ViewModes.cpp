@@ -142,11 +142,8 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         {
             POINT p{};
             GetCursorPos(&p);
-            FullscreenMonitor = Screen->MonitorAt(p.x, p.y);
+            CoverMonitor(Screen->MonitorAt(p.x, p.y));
         }
-        (void)SetWindowPos(Handle(), HWND_TOPMOST, FullscreenMonitor.Left, FullscreenMonitor.Top,
-                           FullscreenMonitor.Width(), FullscreenMonitor.Height(),
-                           SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         if (api) {
             if (Lens.CaptureCursor) {
                 // The real cursor stays visible above the lens; the control draws none.
