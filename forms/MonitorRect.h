@@ -18,14 +18,13 @@ struct MonitorRect {
 // rectangle.
 inline MonitorRect NearestMonitor(const MonitorRect* monitors, size_t count, int64_t x, int64_t y) {
     MonitorRect best{};
-    int64_t bestDistance = -1;
+    double bestDistance = -1;  // squares of distances beyond 2^32 do not fit an int64_t
     for (size_t i = 0; i < count; ++i) {
         const MonitorRect& m = monitors[i];
         if (m.Width() <= 0 || m.Height() <= 0) continue;
         const int64_t dx = x < m.Left ? m.Left - x : x >= m.Right ? x - (m.Right - 1) : 0;
         const int64_t dy = y < m.Top ? m.Top - y : y >= m.Bottom ? y - (m.Bottom - 1) : 0;
-        const double d = static_cast<double>(dx) * static_cast<double>(dx) + static_cast<double>(dy) * static_cast<double>(dy);
-        const int64_t distance = d > 9e18 ? INT64_MAX : static_cast<int64_t>(d);
+        const double distance = static_cast<double>(dx) * static_cast<double>(dx) + static_cast<double>(dy) * static_cast<double>(dy);
         if (bestDistance < 0 || distance < bestDistance) {
             best = m;
             bestDistance = distance;

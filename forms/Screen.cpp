@@ -77,14 +77,14 @@ MonitorRect TScreen::Desktop() const {
 
 int32_t TScreen::LargestWidth() const {
     if (Overridden()) return FWidth;
-    int32_t w = Width();
+    int32_t w = 0;
     for (const MonitorRect& m : Monitors()) w = std::max(w, m.Width());
     return w;
 }
 
 int32_t TScreen::LargestHeight() const {
     if (Overridden()) return FHeight;
-    int32_t h = Height();
+    int32_t h = 0;
     for (const MonitorRect& m : Monitors()) h = std::max(h, m.Height());
     return h;
 }

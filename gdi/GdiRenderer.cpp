@@ -113,12 +113,7 @@ GdiRenderer::FrameKey GdiRenderer::KeyFor(const LensState& s, int64_t path, int3
 bool GdiRenderer::CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, DWORD rop, const FrameKey& key) {
     w = std::clamp(w, 0, FEffect->Width());
     h = std::clamp(h, 0, FEffect->Height());
-    if (FScreen) {
-        BitBlt(FEffect->DC(), 0, 0, w, h, FScreen, l, t, rop);
-    } else {
-        WindowDC screen(GetDesktopWindow());
-        BitBlt(FEffect->DC(), 0, 0, w, h, screen.Get(), l, t, rop);
-    }
+    BitBlt(FEffect->DC(), 0, 0, w, h, FScreen, l, t, rop);
     GdiFlush();
     ++FCaptured;
     const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FEffect->Width());
