@@ -80,8 +80,9 @@ void TApplication::DestroyForms() {
 
 void TApplication::Release(TForm* form) { PostMessageW(FHandle, WM_RELEASEFORM, 0, reinterpret_cast<LPARAM>(form)); }
 
-void TApplication::EndSession() {
+void TApplication::EndSession(LPARAM reason) {
     if (FMainForm) FMainForm->OnEndSession(FMainForm);
+    if (reason & ENDSESSION_CLOSEAPP) Terminate();
 }
 
 void TApplication::BringToFront() {
@@ -114,7 +115,7 @@ LRESULT TApplication::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     // The hidden window hears of the session's end like every top-level window.
     if (msg == WM_QUERYENDSESSION) return TRUE;
     if (msg == WM_ENDSESSION) {
-        if (wParam) EndSession();
+        if (wParam) EndSession(lParam);
         return 0;
     }
     return DefaultHandler(msg, wParam, lParam);

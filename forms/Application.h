@@ -41,8 +41,9 @@ public:
     // Frees a form (after its destruction handler) once the current message is handled.
     void Release(TForm* form);
     // The Windows session ends: runs the main form's OnEndSession, which may hear of it from
-    // every window of the program and keeps its work to once.
-    void EndSession();
+    // every window of the program and keeps its work to once. Where Windows says the
+    // application must shut down (Restart Manager's ENDSESSION_CLOSEAPP), the loop then ends.
+    void EndSession(LPARAM reason);
     // Brings the program's last active window forward (an open Help or About), else the main
     // form, if it is shown.
     void BringToFront();

@@ -194,7 +194,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam && FApplication) FApplication->EndSession();
+        if (wParam && FApplication) FApplication->EndSession(lParam);
         return 0;
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: MouseButton(true, mbLeft, wParam, lParam); return 0;
     case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: MouseButton(true, mbRight, wParam, lParam); return 0;

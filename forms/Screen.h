@@ -17,6 +17,8 @@ public:
     MonitorRect MonitorAt(int64_t x, int64_t y) const;
     // The monitor that holds the point, or none (false).
     bool MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const;
+    // Every monitor (the one stood in by a test where it overrides the size).
+    std::vector<MonitorRect> All() const { return Overridden() ? std::vector<MonitorRect>{Primary()} : Monitors(); }
     // All monitors together (their bounding rectangle).
     MonitorRect Desktop() const;
     // The largest width and the largest height of any monitor.

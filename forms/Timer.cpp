@@ -180,12 +180,10 @@ void TTimer::Update() {
     ++FGeneration;
     const bool running = FEnabled && FMilliseconds > 0 && FOnTimer;
     KillTimer(FHandle, TimerId);
-    // A tick already queued for the old settings must not arrive after the change.
-    MSG stale;
-    while (PeekMessageW(&stale, FHandle, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-    }
-    while (PeekMessageW(&stale, FHandle, WM_CLOCKTICK, WM_CLOCKTICK, PM_REMOVE)) {
-    }
+    // A tick already queued for the old settings carries the old number and is dropped when it
+    // arrives. The queue is not drained here: any PeekMessage runs the messages other threads
+    // sent meanwhile (display, composition, session end), which would run them in the middle
+    // of whatever change of the lens paces the clock.
     if (FClock) {
         FClock->Set({running, FMilliseconds, FParts, FGeneration});
     } else if (running) {
@@ -197,7 +195,10 @@ LRESULT TTimer::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_CLOCKTICK) {
         // The handler may change the settings or free nothing of ours; the flag is cleared
         // after it, so the clock posts the next tick for a deadline after this one.
-        if (FEnabled && static_cast<uint32_t>(wParam) == FGeneration && FOnTimer) FOnTimer(this);
+        // A stale tick is not the one in flight: the clock cleared that flag when the settings
+        // changed and may have posted a fresh tick since.
+        if (static_cast<uint32_t>(wParam) != FGeneration) return 0;
+        if (FEnabled && FOnTimer) FOnTimer(this);
         if (FClock) FClock->TickHandled();
         return 0;
     }

@@ -130,6 +130,22 @@ void ScreenFit(LensState& s, const MonitorRect& m) {
     }
 }
 
+void FitAfterDisplayChange(LensState& s, const MonitorRect* monitors, size_t count) {
+    const int64_t x = int64_t{s.FormLeft} + s.FormWidth / 2, y = int64_t{s.FormTop} + s.FormHeight / 2;
+    bool holds = false;
+    for (size_t i = 0; i < count && !holds; ++i) holds = monitors[i].Contains(x, y);
+    const MonitorRect m = NearestMonitor(monitors, count, x, y);
+    if (m.Width() <= 0 || m.Height() <= 0) return;
+    if (s.ViewMode == vmCursor) {
+        if (s.FormWidth > m.Width()) s.FormWidth = m.Width();
+        if (s.FormHeight > m.Height()) s.FormHeight = m.Height();
+        return;
+    }
+    // It may lie wholly beside the nearest monitor: moved onto it before it is cut.
+    if (!holds) KeepOnScreen(s, m);
+    ScreenFit(s, m);
+}
+
 bool StoredRectIsSound(const LensState& s, const MonitorRect& m) {
     // Run the fit in 64 bits and see whether every value it and the geometry compute
     // stays within 32 bits.

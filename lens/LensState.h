@@ -84,6 +84,12 @@ void ChangeBorderWide(LensState& s, int32_t bw, const MonitorRect& m);
 // monitor ends at its left or top edge with exactly its size.
 void ScreenFit(LensState& s, const MonitorRect& m);
 
+// After a display change, the monitors as they are now: a lens whose centre lies on one of
+// them is fitted to it by ScreenFit alone (on one monitor, the rule of every version before);
+// a lens whose monitor went away is first moved onto the nearest one. In the cursor mode only
+// the size is cut to the monitor, since the lens follows the cursor there.
+void FitAfterDisplayChange(LensState& s, const MonitorRect* monitors, size_t count);
+
 // A stored rectangle that would overflow the fit or the geometry, or that leaves no picture
 // inside two borders, is corrupt: the rectangle at creation replaces it. Then ScreenFit.
 bool StoredRectIsSound(const LensState& s, const MonitorRect& m);

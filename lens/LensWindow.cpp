@@ -132,6 +132,7 @@ void TLensWindow::HandleCreate(TObject*) {
 }
 
 void TLensWindow::HandleShow(TObject*) {
+    SessionEndHandled = false;
     // The application's own window stays hidden: no taskbar button; the lens and the tray
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
@@ -163,16 +164,25 @@ void TLensWindow::HandleDestroy(TObject*) {
 }
 
 void TLensWindow::HandleEndSession(TObject*) {
-    // Windows ends the process once every window has answered: no destruction handler will
-    // run, so the exit path runs here, before the answer, once whichever window heard first.
-    if (Released) return;
+    // Windows may end the process once every window has answered, and no destruction handler
+    // would run: the lens vanishes, its renderer is released (the screen left normal) and the
+    // settings are written here, once whichever window heard first. The lens is then hidden
+    // as the menu hides it, so a session that goes on after all (the process not ended) has a
+    // whole program: shown again from the tray it works, and its exit releases and saves.
+    if (SessionEndHandled || Released) return;
+    SessionEndHandled = true;
     (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
-    ReleaseAndSave();
+    Hide();
+    ReleaseRendererAndSave();
 }
 
 void TLensWindow::ReleaseAndSave() {
     if (Released) return;
     Released = true;
+    ReleaseRendererAndSave();
+}
+
+void TLensWindow::ReleaseRendererAndSave() {
     RefreshTimer.SetEnabled(false);
     if (MagnifierRuns) {
         ReleaseMagnifier();
@@ -199,6 +209,12 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         DisplayChanged();
         return r;
     }
+    case WM_DPICHANGED:
+        // The lens works in physical pixels and is not scaled: whatever rectangle the system
+        // suggests, it keeps its own (the monitor it covers in full screen), and its frame is
+        // drawn again.
+        KeepPlaceAtNewDensity();
+        return 0;
     case WM_DWMCOMPOSITIONCHANGED: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
         CompositionChanged();
@@ -206,6 +222,18 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     }
     return TForm::WndProc(msg, wParam, lParam);
+}
+
+void TLensWindow::KeepPlaceAtNewDensity() {
+    if (Lens.ViewMode == vmFullscreen) {
+        CoverMonitor(FullscreenMonitor);
+    } else {
+        (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    Gdi.Invalidate();
+    if (Visible() && RefreshTimer.Enabled()) Tick();
+    if (MagnifierRuns && Visible()) DrawFrame();
 }
 
 void TLensWindow::DisplayChanged() {
@@ -218,18 +246,15 @@ void TLensWindow::DisplayChanged() {
         FinishMagnifierControl();
     else
         FinishGdiRenderer();
-    // The monitor that holds the lens's centre now, or the nearest one: a lens on a monitor
-    // that went away comes onto one that is there.
-    const MonitorRect m = LensMonitor();
-    if (Lens.ViewMode == vmCursor) {
-        // The lens follows the cursor: only its size is fitted.
-        if (Lens.FormWidth > m.Width()) Lens.FormWidth = m.Width();
-        if (Lens.FormHeight > m.Height()) Lens.FormHeight = m.Height();
-    } else {
-        // Moved onto it first (it may lie wholly beside it), then cut where it is larger.
-        KeepOnScreen(Lens, m);
-        ScreenFit(Lens, m);
+    // Windows moves top-level windows itself when monitors come, go or change places: the
+    // lens is where its window really is. The full-screen lens's window covers a monitor and
+    // keeps the lens's own rectangle for the way back.
+    if (Lens.ViewMode != vmFullscreen) {
+        RECT r{};
+        if (GetWindowRect(Handle(), &r)) Lens.SetRect({r.left, r.top, r.right - r.left, r.bottom - r.top});
     }
+    const std::vector<MonitorRect> monitors = Screen->All();
+    FitAfterDisplayChange(Lens, monitors.data(), monitors.size());
     ApplyFullGeometry(Lens);
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     if (wasVisible) {

@@ -69,8 +69,8 @@ public:
     void HandleHide(TObject* Sender);
     void HandleClose(TObject* Sender, TCloseAction& Action);
     void Exit(TObject* Sender);
-    // The end of the Windows session: the exit path (transparent lens, renderer released,
-    // settings saved) runs before the system ends the process.
+    // The end of the Windows session: the lens hidden, its renderer released and the settings
+    // saved before the system ends the process.
     void HandleEndSession(TObject* Sender);
 
     // View modes (ViewModes.cpp).
@@ -157,6 +157,9 @@ public:
 
     // Display and composition changes (LensWindow.cpp).
     void DisplayChanged();
+    // A new display density (another monitor's, or the user's new scale): the lens keeps its
+    // rectangle in physical pixels.
+    void KeepPlaceAtNewDensity();
     // Offers in the menu the view modes of the renderer that runs.
     void OfferRendererModes();
     void CompositionChanged();
@@ -193,9 +196,11 @@ private:
     void SelectRenderer();
     // Releases the renderer that runs and writes the settings: once, at exit or session end.
     void ReleaseAndSave();
+    void ReleaseRendererAndSave();
     // Clears the lens window's own picture.
     void ClearWindow();
     bool Released = false;
+    bool SessionEndHandled = false;  // this end of the session was handled (by any window)
     MonitorRect FullscreenMonitor;  // the monitor the full-screen lens covers
 };
 

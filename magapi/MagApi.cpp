@@ -5,6 +5,23 @@
 
 TMagApi MagApi;
 
+namespace {
+bool ApiInitialized = false;
+}  // namespace
+
+void TMagApi::Initialize() const {
+    if (ApiInitialized || !MagInitialize) return;
+    ApiInitialized = MagInitialize() != FALSE;
+}
+
+void TMagApi::Uninitialize() const {
+    if (!ApiInitialized || !MagUninitialize) return;
+    (void)MagUninitialize();
+    ApiInitialized = false;
+}
+
+bool TMagApi::Initialized() { return ApiInitialized; }
+
 HMODULE(WINAPI* LoadLibraryExEntry)(LPCWSTR, HANDLE, DWORD) = LoadLibraryExW;
 
 HMODULE LoadSystemLibrary(const wchar_t* name) {

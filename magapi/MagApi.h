@@ -30,8 +30,11 @@ struct TMagApi {
 
     // The calls the program makes. An entry point that was never bound is not called: the
     // program goes on as if the call had failed, which it never examines anyway.
-    void Initialize() const { if (MagInitialize) MagInitialize(); }
-    void Uninitialize() const { if (MagUninitialize) MagUninitialize(); }
+    // The documentation says nothing of nesting: the API is initialised once at a time, and
+    // released only where it was initialised (the one flag is the process's, not a copy's).
+    void Initialize() const;
+    void Uninitialize() const;
+    static bool Initialized();
     void SetColorEffect(HWND w, MagColorEffect* m) const { if (MagSetColorEffect) MagSetColorEffect(w, m); }
     void SetWindowSource(HWND w, RECT r) const { if (MagSetWindowSource) MagSetWindowSource(w, r); }
     // The answer counts here: a mirrored transform may be refused.

@@ -46,7 +46,15 @@ SourceRect FullscreenSource(int32_t x, int32_t y, int32_t factor, const MonitorR
 FullscreenOffset Fullscreen2Offset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d) {
     // The system takes offsets from -262144 to 262144 only.
     auto within = [](int64_t v) { return static_cast<int32_t>(v < -262144 ? -262144 : v > 262144 ? 262144 : v); };
-    const int64_t w = d.Width() > 0 ? d.Width() : 1, h = d.Height() > 0 ? d.Height() : 1;
-    const int64_t dx = int64_t{x} - d.Left, dy = int64_t{y} - d.Top;
-    return {within(d.Left + dx - ((w / factor) * dx) / w), within(d.Top + dy - ((h / factor) * dy) / h)};
+    const int64_t f = factor > 0 ? factor : 1;
+    // The offset is counted from the primary monitor's corner, and the desktop point q shows
+    // offset + q / f: the point p stays where it is with offset p - p / f. Each side of the
+    // primary's corner scales by its own extent (the single monitor's width, as ever), so the
+    // desktop's edges show at its edges: offsets from L - L / f to R - R / f.
+    auto along = [f](int64_t p, int64_t low, int64_t high) -> int64_t {
+        const int64_t extent = p < 0 ? low : high;
+        if (extent == 0 || (extent < 0) != (p < 0)) return p - p / f;
+        return p - ((extent / f) * p) / extent;
+    };
+    return {within(along(x, d.Left, d.Right)), within(along(y, d.Top, d.Bottom))};
 }

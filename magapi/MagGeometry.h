@@ -37,6 +37,7 @@ struct FullscreenOffset {
     int32_t X = 0, Y = 0;
     bool operator==(const FullscreenOffset&) const = default;
 };
-// The pointer at (x, y) on the desktop d (the whole virtual desktop): the point under it stays
-// in place, and the offset goes from d's top-left to its far edge less the magnified view.
+// The pointer at (x, y) on the desktop d (the whole virtual desktop): the offset, counted from
+// the primary monitor's top-left corner as the system counts it, keeps the point under the
+// pointer in place; it runs from d.Left - d.Left / f to d.Right - d.Right / f (likewise down).
 FullscreenOffset Fullscreen2Offset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d);

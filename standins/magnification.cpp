@@ -29,6 +29,8 @@ constexpr const wchar_t* FullscreenClass = L"TwStandinFullscreen";
 
 HINSTANCE Module = nullptr;
 bool Initialized = false;
+// MagInitialize calls not yet matched by MagUninitialize; tests read it (TwInitializeCount).
+LONG InitializeCount = 0;
 
 // Read at every call, so that a test can switch it while the program runs.
 bool Switched(const wchar_t* name) {
@@ -199,7 +201,11 @@ void ShowFullscreen() {
         if (Full.window) ShowWindow(Full.window, SW_HIDE);
         return;
     }
-    const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
+    // The whole virtual desktop is magnified. The offset counts from the primary monitor's
+    // top-left corner, in unmagnified pixels: the desktop point q shows the point
+    // offset + q / factor (the documented reading, on every monitor).
+    const int L = GetSystemMetrics(SM_XVIRTUALSCREEN), T = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int W = GetSystemMetrics(SM_CXVIRTUALSCREEN), H = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     if (!Full.window) {
         WNDCLASSW wc{};
         wc.lpfnWndProc = DefWindowProcW;
@@ -208,19 +214,29 @@ void ShowFullscreen() {
         RegisterClassW(&wc);
         Full.window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW |
                                           WS_EX_NOACTIVATE,
-                                      FullscreenClass, L"", WS_POPUP, 0, 0, W, H, nullptr, nullptr, Module, nullptr);
+                                      FullscreenClass, L"", WS_POPUP, L, T, W, H, nullptr, nullptr, Module, nullptr);
     }
     // The screen is read without the overlay on it.
     ShowWindow(Full.window, SW_HIDE);
-    const int w = std::max(1, static_cast<int>(W / Full.factor)), h = std::max(1, static_cast<int>(H / Full.factor));
+    const float f = Full.factor;
+    const int srcLeft = Full.x + static_cast<int>(std::floor(L / f)), srcTop = Full.y + static_cast<int>(std::floor(T / f));
+    const int w = std::max(1, static_cast<int>(std::ceil(W / f)) + 1), h = std::max(1, static_cast<int>(std::ceil(H / f)) + 1);
     Dib src(w, h);
-    Capture(src, Full.x, Full.y);
+    Capture(src, srcLeft, srcTop);
     ApplyEffect(src, Full.effect);
     Dib out(W, H);
-    Scale(src, Full.factor, Full.factor, out, RECT{0, 0, W, H});
-    // Wine reads the alpha byte even for an opaque layered window.
-    for (int i = 0; i < W * H; ++i) out.bits[i] |= 0xFF000000u;
-    POINT pos{0, 0}, origin{0, 0};
+    GdiFlush();
+    for (int y = 0; y < H; ++y) {
+        const int sy = Full.y + static_cast<int>(std::floor((T + y) / f)) - srcTop;
+        for (int x = 0; x < W; ++x) {
+            const int sx = Full.x + static_cast<int>(std::floor((L + x) / f)) - srcLeft;
+            uint32_t v = 0;
+            if (sx >= 0 && sx < w && sy >= 0 && sy < h) v = src.bits[sy * w + sx];
+            // Wine reads the alpha byte even for an opaque layered window.
+            out.bits[y * W + x] = v | 0xFF000000u;
+        }
+    }
+    POINT pos{L, T}, origin{0, 0};
     SIZE size{W, H};
     UpdateLayeredWindow(Full.window, nullptr, &pos, &size, out.dc, &origin, 0, nullptr, ULW_OPAQUE);
     ShowWindow(Full.window, SW_SHOWNOACTIVATE);
@@ -239,6 +255,7 @@ BOOL WINAPI MagInitialize() {
         if (!RegisterClassExW(&wc)) return FALSE;
     }
     Initialized = true;
+    ++InitializeCount;
     return TRUE;
 }
 
@@ -246,8 +263,12 @@ BOOL WINAPI MagUninitialize() {
     // The full-screen transform and colour effect stay as they were set.
     UnregisterClassW(ControlClass, Module);
     Initialized = false;
+    --InitializeCount;
     return TRUE;
 }
+
+// Not an entry point of the system's DLL: how many initialisations are open now.
+LONG WINAPI TwInitializeCount() { return InitializeCount; }
 
 BOOL WINAPI MagSetWindowSource(HWND hwnd, RECT rect) {
     Control* c = ControlOf(hwnd);

@@ -26,4 +26,29 @@ read -r yes _ all <<<"$answered"
 for pair in Fx=0x472 Fy=0xc8 Fw=0x1e2 Fh=0x110 ZL=0x5 VM=0x2; do
     check_eq "$(reg_get "${pair%%=*}")" "${pair#*=}" "${pair%%=*} after the session ended ($version)"
 done
+
+# Restart Manager (an installer or an update) asks with ENDSESSION_CLOSEAPP: the application
+# must shut down. It saves and ends by itself; nobody kills it.
+start_lens
+lens=$LAST_PID
+wait_for_lens
+xdotool mousemove 1300 300
+sleep 0.4
+xdotool click 4  # zoom 5 -> 4
+sleep 0.4
+asked=$(date +%s.%N)
+twctl endsession "$LENS_CLASS" closeapp >/dev/null
+gone=""
+for i in $(seq 1 100); do
+    if ! pgrep -f "$TW_WIN/tarnwick\.exe" >/dev/null; then
+        gone=$(date +%s.%N)
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$gone" ] || fail "the program ended by itself when Restart Manager asked it to ($version)"
+echo "ended $(python3 -c "print(round($gone - $asked, 2))") s after the request ($version)"
+wait "$lens" 2>/dev/null || true
+check_eq "$(reg_get ZL)" 0x4 "ZL after Restart Manager's request ($version)"
+check_eq "$(reg_get Fx)" 0x472 "Fx after Restart Manager's request ($version)"
 echo "session end ($version): ok"

@@ -12,10 +12,11 @@
 //                               and the largest gap between two, in ms ("ticks/s gap")
 //   twctl close CLASS           posts WM_CLOSE to the first window of that class
 //   twctl post CLASS MSG        posts message number MSG (wParam and lParam 0) to that window
-//   twctl endsession CLASS      as Windows does at log-off: asks every top-level window of the
+//   twctl endsession CLASS [closeapp]  as Windows does at log-off: asks every top-level window of the
 //                               process that owns that window (shown or hidden) with
 //                               WM_QUERYENDSESSION, then sends each WM_ENDSESSION(TRUE); prints
-//                               how many windows answered
+//                               how many windows answered. With "closeapp" as Restart Manager
+//                               does: ENDSESSION_CLOSEAPP, the application must shut down
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
 //   twctl place CLASS X Y W H   moves and sizes the first window of that class
@@ -168,7 +169,7 @@ struct ProcessWindows {
     std::vector<HWND> found;
 };
 
-int EndSession(const std::wstring& cls) {
+int EndSession(const std::wstring& cls, LPARAM reason) {
     HWND lens = FindWindowW(cls.c_str(), nullptr);
     if (!lens) return 1;
     ProcessWindows w;
@@ -183,11 +184,11 @@ int EndSession(const std::wstring& cls) {
     int answered = 0;
     for (HWND h : w.found) {
         DWORD_PTR ok = 0;
-        if (SendMessageTimeoutW(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ok) && ok) ++answered;
+        if (SendMessageTimeoutW(h, WM_QUERYENDSESSION, 0, reason, SMTO_ABORTIFHUNG, 5000, &ok) && ok) ++answered;
     }
     for (HWND h : w.found) {
         DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(h, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ignored);
+        SendMessageTimeoutW(h, WM_ENDSESSION, TRUE, reason, SMTO_ABORTIFHUNG, 5000, &ignored);
     }
     std::printf("%d of %d\n", answered, static_cast<int>(w.found.size()));
     return 0;
@@ -280,7 +281,7 @@ int wmain(int argc, wchar_t** argv) {
         PostMessageW(f.found, BM_CLICK, 0, 0);
         return 0;
     }
-    if (cmd == L"endsession") return EndSession(what);
+    if (cmd == L"endsession") return EndSession(what, Arg(argc, argv, 3) == L"closeapp" ? ENDSESSION_CLOSEAPP : ENDSESSION_LOGOFF);
     if (cmd == L"monitors") {
         EnumDisplayMonitors(nullptr, nullptr, [](HMONITOR m, HDC, LPRECT, LPARAM) -> BOOL {
             MONITORINFO mi{};

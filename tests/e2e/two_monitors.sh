@@ -66,6 +66,30 @@ lens=$LAST_PID
 wait_for_lens
 check_eq "$(twctl rect $LENS_CLASS)" "$rect" "the lens back from full screen ($version)"
 
+# 3b. The system's full screen (the magnifier renderer only): its offsets count from the
+# primary's corner, so the point under the pointer on the left monitor stays in place and the
+# area around it is the pattern there, enlarged twice.
+if [ "$version" = win10 ]; then
+    stop_lens "$lens"
+    start_pattern -1000 300 400 300
+    reg_set VM REG_DWORD 5
+    point -800 450
+    start_lens
+    lens=$LAST_PID
+    wait_for_lens
+    settle_at -800 450
+    capture "$shot"
+    # The screen point (-1000, 350) shows the desktop point (-900, 400): pattern pixel (100, 100).
+    python3 "$(dirname "$0")/lenscheck.py" "$shot" $((-1000 + X0)) 350 400 200 2 100 100 400 300 --skip 180 80 240 140 ||
+        fail "the system's full screen does not keep the left monitor's point under the pointer"
+    stop_pattern
+    stop_lens "$lens"
+    reg_set VM REG_DWORD 2
+    start_lens
+    lens=$LAST_PID
+    wait_for_lens
+fi
+
 # 4. The left monitor unplugged under the lens: it ends on the primary, shown.
 tw_unplug_left_monitor
 # Windows tells every top-level window with WM_DISPLAYCHANGE; Wine does not announce a monitor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "lens/LensState.h"
 
@@ -247,5 +248,35 @@ TEST(LensState, KeepingOnAMonitorWithANegativeOrigin) {
         s.SetRect(c.in);
         FitStoredRect(s, CreationRect(1920, 1080, 1920), left);
         EXPECT_EQ(s.Rect(), c.fitted) << "stored " << c.in.Left << "," << c.in.Top;
+    }
+}
+
+TEST(LensState, FitAfterADisplayChange) {
+    const MonitorRect small{0, 0, 1280, 720};
+    const MonitorRect pair[] = {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}};
+    struct Case {
+        const char* what;
+        TViewModes mode;
+        LensRect before;
+        std::vector<MonitorRect> monitors;
+        LensRect after;
+        int32_t srcLeft;
+    };
+    const Case cases[] = {
+        {"lowered to 1280 x 720: moved back, size kept", vmOutside, {1438, 0, 482, 272}, {small}, {798, 0, 482, 272}, 919},
+        // Its left is negative but its centre is on the monitor: cut, as the fit has always done.
+        {"partly left of the only monitor", vmFullscreen, {-141, 0, 482, 272}, {small}, {0, 0, 341, 272}, 86},
+        {"cursor mode: only the size", vmCursor, {50, 10, 1500, 272}, {small}, {50, 10, 1280, 272}, 370},
+        {"on the left monitor, which stays", vmInside, {-1000, 800, 482, 272}, {pair[0], pair[1]}, {-1000, 752, 482, 272}, -879},
+        {"the left monitor went away: onto the primary, whole", vmInside, {-1000, 100, 482, 272}, {pair[0]}, {0, 100, 482, 272}, 121},
+    };
+    for (const Case& c : cases) {
+        LensState s = Fresh();
+        s.ViewMode = c.mode;
+        s.SetRect(c.before);
+        FitAfterDisplayChange(s, c.monitors.data(), c.monitors.size());
+        ApplyFullGeometry(s);
+        EXPECT_EQ(s.Rect(), c.after) << c.what;
+        EXPECT_EQ(s.SrcLeft, c.srcLeft) << c.what;
     }
 }

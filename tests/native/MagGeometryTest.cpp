@@ -104,13 +104,18 @@ TEST(MagGeometry, FullScreenOnAnyMonitorAndTheSystemsOverTheWholeDesktop) {
     EXPECT_EQ(FullscreenSource(-1280, 0, 4, LeftOfPrimary), (SourceRect{-1280, 0, 321, 257}));
     EXPECT_EQ(FullscreenSource(-1, 1023, 2, LeftOfPrimary), (SourceRect{-640, 512, 641, 513}));
     EXPECT_EQ(FullscreenSource(5, 5, 1, LeftOfPrimary), (SourceRect{-1280, 0, 1280, 1024}));
-    // The system's full screen follows the pointer over the whole virtual desktop, edge to edge.
+    // The system's full screen follows the pointer over the whole virtual desktop, edge to
+    // edge; its offsets count from the primary monitor's corner, so the point under the pointer
+    // stays: offset + p / f == p.
     const MonitorRect desktop{-1280, 0, 1920, 1080};
-    EXPECT_EQ(Fullscreen2Offset(-1280, 0, 2, desktop), (FullscreenOffset{-1280, 0}));
-    EXPECT_EQ(Fullscreen2Offset(1919, 1079, 2, desktop), (FullscreenOffset{-1280 + 3199 - 1599, 1079 - 539}));
-    EXPECT_EQ(Fullscreen2Offset(0, 540, 2, desktop), (FullscreenOffset{-640, 270}));
+    EXPECT_EQ(Fullscreen2Offset(0, 540, 2, desktop), (FullscreenOffset{0, 270}));
+    EXPECT_EQ(Fullscreen2Offset(-1280, 0, 2, desktop), (FullscreenOffset{-640, 0}));
+    EXPECT_EQ(Fullscreen2Offset(1919, 1079, 2, desktop), (FullscreenOffset{960, 540}));
+    EXPECT_EQ(Fullscreen2Offset(-1000, 500, 2, desktop), (FullscreenOffset{-500, 250}));
+    // A monitor above the primary: the same down the screen.
+    EXPECT_EQ(Fullscreen2Offset(800, -1200, 3, MonitorRect{0, -1200, 1920, 1080}), (FullscreenOffset{534, -800}));
     // Offsets beyond what the system takes are held at its limit.
-    EXPECT_EQ(Fullscreen2Offset(-300000, 0, 2, MonitorRect{-400000, 0, 0, 1080}).X, -262144);
+    EXPECT_EQ(Fullscreen2Offset(-600000, 0, 2, MonitorRect{-800000, 0, 0, 1080}).X, -262144);
 }
 
 // The monitor at a point: the one that holds it, else the nearest; the seam belongs to the

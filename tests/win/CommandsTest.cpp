@@ -25,6 +25,12 @@ std::vector<int> Marks(TMenuItem* group) {
     return m;
 }
 
+RECT Rect(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r;
+}
+
 int32_t Hz = 60;
 int32_t FakeRate() { return Hz; }
 BOOL FakeComposition = TRUE;
@@ -245,8 +251,8 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     // In the cursor mode only the size is fitted.
     Screen->OverrideSize(0, 0);
     LensWindow->CursorModeItem->Click();
-    LensWindow->Lens.FormWidth = 1500;
-    LensWindow->Lens.FormLeft = 50;
+    const int32_t height = LensWindow->Lens.FormHeight;
+    (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, LensWindow->Lens.FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_EQ(LensWindow->Lens.FormWidth, 1280);
@@ -255,8 +261,7 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     // Hidden, no tick follows: the position is exactly as it was, though off the new screen.
     LensWindow->HideShowItem->Click();
     Screen->OverrideSize(0, 0);
-    LensWindow->Lens.FormWidth = 1500;
-    LensWindow->Lens.FormLeft = 50;
+    (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, LensWindow->Lens.FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_EQ(LensWindow->Lens.FormWidth, 1280);
@@ -273,6 +278,44 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     LensWindow->HideShowItem->Click();
     EXPECT_TRUE(LensWindow->Visible());
     EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
+}
+
+// Windows moves the lens itself when monitors change (the primary changes, a reconnected
+// monitor gets its windows back): the fit starts from where the window really is.
+TEST_F(Commands, ADisplayChangeStartsFromTheWindowsRealPlace) {
+    for (TViewModes mode : {vmOutside, vmInside}) {
+        LensWindow->SetViewMode(mode);
+        const LensRect remembered = LensWindow->Lens.Rect();
+        (void)SetWindowPos(LensWindow->Handle(), nullptr, 100, 500, remembered.Width, remembered.Height,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
+        EXPECT_EQ(LensWindow->Lens.Rect(), (LensRect{100, 500, remembered.Width, remembered.Height})) << mode;
+        EXPECT_EQ(Rect(LensWindow->Handle()).left, 100) << mode;
+        EXPECT_EQ(Rect(LensWindow->Handle()).top, 500) << mode;
+        // The inside mode shows what lies under the lens: its source moved with it.
+        if (mode == vmInside) {
+            EXPECT_EQ(LensWindow->Lens.SrcLeft, (2 * 100 + remembered.Width - LensWindow->Lens.ViewWidth / 2) / 2);
+        }
+    }
+    // The full-screen lens's window covers the monitor; its own rectangle is kept for the way back.
+    LensWindow->SetViewMode(vmOutside);
+    const LensRect before = LensWindow->Lens.Rect();
+    LensWindow->FullscreenModeItem->Click();
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
+    EXPECT_EQ(LensWindow->Lens.Rect(), before);
+}
+
+// On one monitor the display change fits the lens as it always did: a lens partly left of the
+// screen is cut there, not moved.
+TEST_F(Commands, ADisplayChangeCutsALensPartlyLeftOfTheOnlyMonitor) {
+    LensWindow->FullscreenModeItem->Click();
+    LensWindow->Lens.SetRect({-141, 0, 482, 272});
+    Screen->OverrideSize(1280, 720);
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
+    EXPECT_EQ(LensWindow->Lens.FormLeft, 0);
+    EXPECT_EQ(LensWindow->Lens.FormWidth, 341);
+    EXPECT_EQ(LensWindow->Lens.SrcLeft, 86);
+    Screen->OverrideSize(0, 0);
 }
 
 TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
@@ -351,15 +394,28 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         SendMessageW(first, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         EXPECT_EQ(StoredZoom(), 4u) << c.name;
         EXPECT_EQ(LensAlpha(), 0) << c.name;
+        EXPECT_FALSE(LensWindow->Visible()) << c.name;
         EXPECT_FALSE(LensWindow->RefreshTimer.Enabled()) << c.name;
         EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr) << c.name;
         EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr) << c.name;
-        // Once only: the other windows' messages and the destruction write nothing more.
+        // Once only: the other windows' messages write nothing more.
         DeleteUserKey(Key);
         for (HWND other : {Application->Handle(), LensWindow->Handle()}) SendMessageW(other, WM_ENDSESSION, TRUE, 0);
+        EXPECT_FALSE(UserKeyExists(Key)) << c.name;
+        EXPECT_FALSE(Application->Terminated()) << c.name << ": only Restart Manager's request ends the program";
+
+        // The process was not ended after all: the program is whole. The tray shows the lens,
+        // which works, and the exit saves again.
+        Tray(WM_LBUTTONDOWN);
+        EXPECT_TRUE(LensWindow->Visible()) << c.name;
+        EXPECT_TRUE(LensWindow->RefreshTimer.Enabled()) << c.name;
+        EXPECT_TRUE(LensWindow->Magnifier.Control() != nullptr || LensWindow->Gdi.Picture() != nullptr) << c.name;
+        EXPECT_EQ(LensWindow->Lens.ZoomLevel, 4) << c.name;
+        LensWindow->ZoomMenu->Items(5)->Click();
         Application->DestroyForms();
         LensWindow = nullptr;
-        EXPECT_FALSE(UserKeyExists(Key)) << c.name;
+        EXPECT_EQ(StoredZoom(), 6u) << c.name;
+        DeleteUserKey(Key);
     }
 }
 

@@ -260,3 +260,62 @@ TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     for (int i = 0; i < 5; ++i) cycle();
     EXPECT_EQ(ProcessGdiObjects(), objects);
 }
+
+// The documentation says nothing of nesting MagInitialize: the program keeps its calls
+// balanced, and the stand-in counts them.
+TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChangesAndExit) {
+    using Count = LONG(WINAPI*)();
+    const auto open = StandinEntry<Count>("TwInitializeCount");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open(), 1);
+    static BOOL composition = TRUE;
+    MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = composition; return S_OK; };
+    const bool advanced = LensWindow->SystemFullscreenModeItem->Enabled();
+    for (TViewModes mode : {vmOutside, vmFullscreen, vmFullscreen2, vmCursor}) {
+        if (mode == vmFullscreen2 && !advanced) continue;
+        LensWindow->EnterViewMode(mode);
+        SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+        EXPECT_EQ(open(), 1) << "display change, mode " << mode;
+        LensWindow->HideShowItem->Click();
+        SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+        LensWindow->HideShowItem->Click();
+        EXPECT_EQ(open(), 1) << "display change while hidden, mode " << mode;
+        composition = FALSE;
+        SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_EQ(open(), 0) << "composition off, mode " << mode;
+        composition = TRUE;
+        SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_EQ(open(), 1) << "composition on, mode " << mode;
+    }
+    LensWindow->Exit(LensWindow);
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    EXPECT_EQ(open(), 0) << "after exit";
+}
+
+// A session end that did not end the process: shown again, the advanced full screen runs, and
+// the later exit still leaves the screen normal and the API released.
+TEST_F(ViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillReleases) {
+    if (!LensWindow->SystemFullscreenModeItem->Enabled()) GTEST_SKIP() << "no full-screen entry points";
+    using Count = LONG(WINAPI*)();
+    const auto open = StandinEntry<Count>("TwInitializeCount");
+    ASSERT_NE(open, nullptr);
+    LensWindow->SetZoomLevel(3);
+    LensWindow->SystemFullscreenModeItem->Click();
+    ASSERT_EQ(SystemFullscreen().Factor, 3.0f);
+    EXPECT_EQ(SendMessageW(LensWindow->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    SendMessageW(LensWindow->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(SystemFullscreen().Factor, 1.0f);
+    EXPECT_EQ(open(), 0);
+    LensWindow->HideShowItem->Click();  // shown again
+    SetCursorPos(1200, 600);
+    LensWindow->Tick();
+    EXPECT_EQ(SystemFullscreen().Factor, 3.0f);
+    EXPECT_EQ(open(), 1);
+    LensWindow->Exit(LensWindow);
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    EXPECT_EQ(SystemFullscreen().Factor, 1.0f);
+    EXPECT_EQ(SystemFullscreen().X, 0);
+    EXPECT_EQ(open(), 0);
+}

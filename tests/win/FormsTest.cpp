@@ -4,7 +4,9 @@
 
 #include <shellapi.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "forms/AppMessages.h"
@@ -368,6 +370,60 @@ TEST(Timer, ExactPeriodsAndNoTicksPiledUpBehindASlowHandler) {
 }
 
 namespace {
+// A window of this thread that notes the message another thread sends it.
+LRESULT CALLBACK NoteSentMessage(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_APP + 77) {
+        *reinterpret_cast<bool*>(GetWindowLongPtrW(h, GWLP_USERDATA)) = true;
+        return 0;
+    }
+    return DefWindowProcW(h, msg, w, l);
+}
+}  // namespace
+
+// On Windows the display, composition and session-end messages come sent from other threads;
+// a change of the clock (inside a view-mode change, say) must not run one of them nested.
+TEST(Timer, AMessageSentFromAnotherThreadIsNotRunInsideAChangeOfTheClock) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = NoteSentMessage;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TwSentMessageSink";
+    RegisterClassW(&wc);
+    HWND sink = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(sink, nullptr);
+    bool ran = false;
+    SetWindowLongPtrW(sink, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&ran));
+
+    TickCounter counter;
+    TTimer clock;
+    clock.SetPeriod(1000, 60);
+    clock.SetOnTimer(Bind(&counter, &TickCounter::Tick));
+    struct Change {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Change changes[] = {
+        {"disable", [&] { clock.SetEnabled(false); }},
+        {"enable", [&] { clock.SetEnabled(true); }},
+        {"pace", [&] { clock.SetPeriod(1000, 144); }},
+        {"handler", [&] { clock.SetOnTimer(Bind(&counter, &TickCounter::Tick)); }},
+    };
+    for (const Change& change : changes) {
+        ran = false;
+        std::thread sender([sink] { SendMessageW(sink, WM_APP + 77, 0, 0); });
+        // Pending in this thread's queue, not yet run (GetQueueStatus runs nothing).
+        const DWORD start = GetTickCount();
+        while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) && GetTickCount() - start < 5000) Sleep(1);
+        ASSERT_TRUE(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) << change.name;
+        change.run();
+        EXPECT_FALSE(ran) << change.name;
+        PumpFor(20);
+        EXPECT_TRUE(ran) << change.name;
+        sender.join();
+    }
+    DestroyWindow(sink);
+}
+
+namespace {
 class TrayProbe : public TObject {
 public:
     std::vector<std::string> Log;
@@ -442,6 +498,14 @@ TEST(GdiCounter, SeesEveryObjectMadeAndFreed) {
     EXPECT_EQ(ProcessGdiObjects(), before + 100);
     for (HGDIOBJ o : leaked) DeleteObject(o);
     EXPECT_EQ(ProcessGdiObjects(), before);
+
+    // Where the system counts (Windows), its count is taken, not the session-wide table.
+    const auto original = GuiResourcesEntry;
+    GuiResourcesEntry = [](HANDLE process, DWORD kind) -> DWORD {
+        return process == GetCurrentProcess() && kind == GR_GDIOBJECTS ? 4321 : 0;
+    };
+    EXPECT_EQ(ProcessGdiObjects(), 4321u);
+    GuiResourcesEntry = original;
 }
 
 TEST(Fonts, ChineseTextInTheMenuAndLabelFontsHasRealGlyphs) {

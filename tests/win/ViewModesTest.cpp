@@ -145,3 +145,31 @@ TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
     LensWindow = nullptr;
     DeleteUserKey(Key);
 }
+
+// Dragged onto a monitor of another density (a laptop at 150 % beside a monitor at 100 %), or
+// the user changes the scale: the system suggests a rectangle 1.5 times the window's. The lens
+// has no density of its own and keeps its place and size, in both renderers.
+TEST_F(ViewModes, ANewDensityLeavesTheLensItsOwnRectangle) {
+    const UINT dpi = 144;
+    for (TViewModes mode : {vmOutside, vmFullscreen}) {
+        LensWindow->EnterViewMode(mode);
+        const RECT before = Rect(LensWindow->Handle());
+        RECT suggested{before.left, before.top, before.left + (before.right - before.left) * 3 / 2,
+                       before.top + (before.bottom - before.top) * 3 / 2};
+        SendMessageW(LensWindow->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        const RECT after = Rect(LensWindow->Handle());
+        if (mode == vmFullscreen) {
+            const MonitorRect m = Screen->MonitorAt(1000, 500);
+            EXPECT_EQ(after.left, m.Left);
+            EXPECT_EQ(after.top, m.Top);
+            EXPECT_EQ(after.right, m.Right);
+            EXPECT_EQ(after.bottom, m.Bottom);
+        } else {
+            const LensState& s = LensWindow->Lens;
+            EXPECT_EQ(after.left, s.FormLeft);
+            EXPECT_EQ(after.top, s.FormTop);
+            EXPECT_EQ(after.right - after.left, s.FormWidth);
+            EXPECT_EQ(after.bottom - after.top, s.FormHeight);
+        }
+    }
+}

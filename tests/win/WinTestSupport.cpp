@@ -3,23 +3,26 @@
 
 #include "forms/Handles.h"
 
+DWORD(WINAPI* GuiResourcesEntry)(HANDLE, DWORD) = GetGuiResources;
+
 DWORD ProcessGdiObjects() {
-    // The PEB (TEB + 0x60 on x64) points at the handle table (PEB + 0xF8): 0x10000 entries of
-    // 24 bytes; byte 14 is the object type (0: a free entry), bytes 8-9 the owning process
-    // (0 under Wine, whose table is the process's own; the process id on Windows, whose table
-    // the session shares).
+    // The system's own count where it gives one (Windows): the handle table below is shared by
+    // the whole session there, and its owner field holds only 16 bits of a process id.
+    if (const DWORD counted = GuiResourcesEntry(GetCurrentProcess(), GR_GDIOBJECTS)) return counted;
+    // Wine answers 0. Its table is the process's own: the PEB (TEB + 0x60 on x64) points at it
+    // (PEB + 0xF8), 0x10000 entries of 24 bytes; byte 14 is the object type (0: a free entry),
+    // bytes 8-9 the owner, which Wine leaves 0.
     const BYTE* teb = nullptr;
     asm("movq %%gs:0x30, %0" : "=r"(teb));  // the TEB's own address (NtCurrentTeb, read directly)
     const BYTE* peb = *reinterpret_cast<const BYTE* const*>(teb + 0x60);
     const BYTE* table = *reinterpret_cast<const BYTE* const*>(peb + 0xF8);
     if (!table) return 0;
-    const WORD self = static_cast<WORD>(GetCurrentProcessId());
     DWORD live = 0;
     for (size_t i = 0; i < 0x10000; ++i) {
         const BYTE* entry = table + 24 * i;
         WORD owner;
         memcpy(&owner, entry + 8, sizeof owner);
-        if (entry[14] != 0 && (owner == 0 || owner == self)) ++live;
+        if (entry[14] != 0 && owner == 0) ++live;
     }
     return live;
 }

@@ -4,9 +4,11 @@
 
 #include <string>
 
-// The GDI objects this process holds now. GetGuiResources answers 0 under Wine 8; this counts
-// the live entries of the process's GDI handle table instead, as Wine and Windows keep it.
+// The GDI objects this process holds now: the system's count, or where that answers 0 (Wine
+// 8's stub) the live entries of the process's own GDI handle table.
 DWORD ProcessGdiObjects();
+// Where the system's count comes from; a test stands in a real Windows's answer.
+extern DWORD(WINAPI* GuiResourcesEntry)(HANDLE, DWORD);
 
 // Handles this thread's messages for about ms milliseconds.
 void PumpFor(DWORD ms);
