@@ -350,7 +350,7 @@ void RestSection() {
     LensWindow->Show();
     LensWindow->SetViewMode(vmOutside);
     std::printf("\nthe process's CPU time (user + system) over 10 s, GDI renderer, outside mode, 482x272, %d Hz clock\n",
-                TLensWindow::DisplayRefreshRate());
+                WholeHertz(LensWindow->LensRefreshRate()));
     std::printf("%-34s %11s %9s %9s\n", "", "% of a core", "ticks/s", "frames/s");
     for (bool moving : {false, true}) {
         SetCursorPos(400, 600);

@@ -1,4 +1,4 @@
-// The displays' sizes, places and density.
+// The displays' sizes, places, density and refresh rates.
 #include "forms/Screen.h"
 
 #include <windows.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/Handles.h"
+#include "forms/SystemEntries.h"
 
 static TScreen TheScreen;
 TScreen* Screen = &TheScreen;
@@ -17,10 +18,71 @@ MonitorRect RectOf(HMONITOR monitor) {
     if (!monitor || !GetMonitorInfoW(monitor, &mi)) return {};
     return {mi.rcMonitor.left, mi.rcMonitor.top, mi.rcMonitor.right, mi.rcMonitor.bottom};
 }
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    const MonitorRect m = RectOf(monitor);
+    if (m.Width() > 0 && m.Height() > 0) reinterpret_cast<std::vector<MonitorRect>*>(data)->push_back(m);
+    return TRUE;
+}
+
+// The exact rate of the display path that shows this monitor (Windows 7 on); {0, 0} where the
+// system cannot say.
+RefreshRate PathRefreshRate(const wchar_t* device) {
+    const SystemEntries& sys = System();
+    if (!sys.GetDisplayConfigBufferSizes || !sys.QueryDisplayConfig || !sys.DisplayConfigGetDeviceInfo) return {0, 0};
+    UINT32 pathCount = 0, modeCount = 0;
+    if (sys.GetDisplayConfigBufferSizes(QDC_ONLY_ACTIVE_PATHS, &pathCount, &modeCount) != ERROR_SUCCESS) return {0, 0};
+    std::vector<DISPLAYCONFIG_PATH_INFO> paths(pathCount);
+    std::vector<DISPLAYCONFIG_MODE_INFO> modes(modeCount);
+    if (sys.QueryDisplayConfig(QDC_ONLY_ACTIVE_PATHS, &pathCount, paths.data(), &modeCount, modes.data(), nullptr) !=
+        ERROR_SUCCESS)
+        return {0, 0};
+    for (UINT32 i = 0; i < pathCount; ++i) {
+        DISPLAYCONFIG_SOURCE_DEVICE_NAME source{};
+        source.header.type = DISPLAYCONFIG_DEVICE_INFO_GET_SOURCE_NAME;
+        source.header.size = sizeof source;
+        source.header.adapterId = paths[i].sourceInfo.adapterId;
+        source.header.id = paths[i].sourceInfo.id;
+        if (sys.DisplayConfigGetDeviceInfo(&source.header) != ERROR_SUCCESS) continue;
+        if (lstrcmpiW(source.viewGdiDeviceName, device) != 0) continue;
+        const DISPLAYCONFIG_RATIONAL rate = paths[i].targetInfo.refreshRate;
+        return {rate.Numerator, rate.Denominator};
+    }
+    return {0, 0};
+}
+
+// The system's answer for a monitor: the exact rate of its path, else the whole hertz its
+// device context reports (0 or 1: the hardware's default).
+RefreshRate SystemRefreshRate(const MonitorRect& m) {
+    const POINT centre{m.Left + m.Width() / 2, m.Top + m.Height() / 2};
+    MONITORINFOEXW mi{};
+    mi.cbSize = sizeof mi;
+    if (GetMonitorInfoW(MonitorFromPoint(centre, MONITOR_DEFAULTTONEAREST), &mi)) {
+        const RefreshRate exact = PathRefreshRate(mi.szDevice);
+        if (exact.Numerator != 0 && exact.Denominator != 0) return exact;
+        if (HDC dc = CreateDCW(mi.szDevice, mi.szDevice, nullptr, nullptr)) {
+            const int hz = GetDeviceCaps(dc, VREFRESH);
+            DeleteDC(dc);
+            return {static_cast<uint32_t>(hz > 0 ? hz : 0), 1};
+        }
+    }
+    WindowDC desktop(nullptr);
+    const int hz = GetDeviceCaps(desktop.Get(), VREFRESH);
+    return {static_cast<uint32_t>(hz > 0 ? hz : 0), 1};
+}
 }  // namespace
 
-int32_t TScreen::Width() const { return FWidth > 0 ? FWidth : GetSystemMetrics(SM_CXSCREEN); }
-int32_t TScreen::Height() const { return FHeight > 0 ? FHeight : GetSystemMetrics(SM_CYSCREEN); }
+int32_t TScreen::Width() const {
+    if (FOverride.empty()) return GetSystemMetrics(SM_CXSCREEN);
+    MonitorRect primary;
+    return MonitorHolding(0, 0, primary) ? primary.Width() : FOverride.front().Width();
+}
+
+int32_t TScreen::Height() const {
+    if (FOverride.empty()) return GetSystemMetrics(SM_CYSCREEN);
+    MonitorRect primary;
+    return MonitorHolding(0, 0, primary) ? primary.Height() : FOverride.front().Height();
+}
 
 int32_t TScreen::PixelsPerInch() const {
     if (FPpi > 0) return FPpi;
@@ -28,15 +90,22 @@ int32_t TScreen::PixelsPerInch() const {
     return GetDeviceCaps(dc.Get(), LOGPIXELSY);
 }
 
-namespace {
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
-    const MonitorRect m = RectOf(monitor);
-    if (m.Width() > 0 && m.Height() > 0) reinterpret_cast<std::vector<MonitorRect>*>(data)->push_back(m);
-    return TRUE;
+void TScreen::OverrideSize(int32_t width, int32_t height) {
+    OverrideMonitors(width > 0 && height > 0 ? std::vector<MonitorRect>{{0, 0, width, height}} : std::vector<MonitorRect>{});
 }
-}  // namespace
+
+void TScreen::OverrideMonitors(const std::vector<MonitorRect>& monitors) {
+    FOverride = monitors;
+    Refresh();
+}
+
+void TScreen::OverrideRefreshRates(RateReporter reporter) {
+    FRateReporter = reporter;
+    FRates.clear();
+}
 
 const std::vector<MonitorRect>& TScreen::Monitors() const {
+    if (!FOverride.empty()) return FOverride;
     if (FMonitors.empty()) {
         EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&FMonitors));
         if (FMonitors.empty()) FMonitors.push_back(MonitorRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
@@ -45,16 +114,11 @@ const std::vector<MonitorRect>& TScreen::Monitors() const {
 }
 
 MonitorRect TScreen::MonitorAt(int64_t x, int64_t y) const {
-    if (Overridden()) return Primary();
     const std::vector<MonitorRect>& all = Monitors();
     return NearestMonitor(all.data(), all.size(), x, y);
 }
 
 bool TScreen::MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const {
-    if (Overridden()) {
-        m = Primary();
-        return m.Contains(x, y);
-    }
     for (const MonitorRect& each : Monitors())
         if (each.Contains(x, y)) {
             m = each;
@@ -64,7 +128,6 @@ bool TScreen::MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const {
 }
 
 MonitorRect TScreen::Desktop() const {
-    if (Overridden()) return Primary();
     MonitorRect all = Monitors().front();
     for (const MonitorRect& m : Monitors()) {
         all.Left = std::min(all.Left, m.Left);
@@ -76,15 +139,21 @@ MonitorRect TScreen::Desktop() const {
 }
 
 int32_t TScreen::LargestWidth() const {
-    if (Overridden()) return FWidth;
     int32_t w = 0;
     for (const MonitorRect& m : Monitors()) w = std::max(w, m.Width());
     return w;
 }
 
 int32_t TScreen::LargestHeight() const {
-    if (Overridden()) return FHeight;
     int32_t h = 0;
     for (const MonitorRect& m : Monitors()) h = std::max(h, m.Height());
     return h;
+}
+
+RefreshRate TScreen::RefreshRateOf(const MonitorRect& m) const {
+    for (const KnownRate& known : FRates)
+        if (known.Monitor == m) return known.Rate;
+    const RefreshRate rate = FRateReporter ? FRateReporter(m) : SystemRefreshRate(m);
+    FRates.push_back({m, rate});
+    return rate;
 }

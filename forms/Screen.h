@@ -1,10 +1,12 @@
-// The displays as the program sees them, read each time they are asked: the primary one, the
-// monitor at a point, the whole virtual desktop and the largest monitor.
+// The displays as the program sees them: the primary one, the monitor at a point, the whole
+// virtual desktop, the largest monitor and each monitor's refresh rate. The monitors are read
+// once and kept (each question to the system costs); a display change makes them be read again.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "forms/MonitorRect.h"
+#include "forms/RefreshRate.h"
 
 class TScreen {
 public:
@@ -17,25 +19,39 @@ public:
     MonitorRect MonitorAt(int64_t x, int64_t y) const;
     // The monitor that holds the point, or none (false).
     bool MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const;
-    // Every monitor (the one stood in by a test where it overrides the size).
-    std::vector<MonitorRect> All() const { return Overridden() ? std::vector<MonitorRect>{Primary()} : Monitors(); }
+    // Every monitor.
+    const std::vector<MonitorRect>& All() const { return Monitors(); }
     // All monitors together (their bounding rectangle).
     MonitorRect Desktop() const;
     // The largest width and the largest height of any monitor.
     int32_t LargestWidth() const;
     int32_t LargestHeight() const;
-    // The monitors are read once and kept (each question to the system costs); a display
-    // change makes them be read again.
-    void Refresh() { FMonitors.clear(); }
-    // Tests stand in a display size (one monitor of that size); 0 reads the real ones again.
-    void OverrideSize(int32_t width, int32_t height) { FWidth = width; FHeight = height; }
+    // The refresh rate of a monitor, exact where the system says it (Windows 7 on).
+    RefreshRate RefreshRateOf(const MonitorRect& m) const;
+    void Refresh() {
+        FMonitors.clear();
+        FRates.clear();
+    }
+    // Tests stand in a display size (one monitor of that size) or a set of monitors (the
+    // primary among them at (0, 0)); 0 or none reads the real ones again.
+    void OverrideSize(int32_t width, int32_t height);
+    void OverrideMonitors(const std::vector<MonitorRect>& monitors);
     void OverridePixelsPerInch(int32_t ppi) { FPpi = ppi; }
+    // Where the rates come from: the system; tests stand in others (null: the system again).
+    using RateReporter = RefreshRate (*)(const MonitorRect& m);
+    void OverrideRefreshRates(RateReporter reporter);
 
 private:
-    bool Overridden() const { return FWidth > 0 && FHeight > 0; }
     const std::vector<MonitorRect>& Monitors() const;
+    std::vector<MonitorRect> FOverride;
     mutable std::vector<MonitorRect> FMonitors;
-    int32_t FWidth = 0, FHeight = 0, FPpi = 0;
+    struct KnownRate {
+        MonitorRect Monitor;
+        RefreshRate Rate;
+    };
+    mutable std::vector<KnownRate> FRates;
+    RateReporter FRateReporter = nullptr;
+    int32_t FPpi = 0;
 };
 
 extern TScreen* Screen;

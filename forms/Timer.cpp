@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "forms/AppMessages.h"
+#include "forms/SystemEntries.h"
 #include "forms/TickGrid.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -23,12 +24,9 @@ int64_t CounterNow() {
 }
 
 // A high-resolution waitable timer where the system has one (Windows 10 1803 on); elsewhere a
-// plain one, which the clock pairs with a 1 ms system timer resolution while it runs.
+// plain one, which the clock pairs with a 1 ms system timer resolution while it ticks.
 HANDLE CreateClockTimer(bool& highResolution) {
-    using CreateEx = HANDLE(WINAPI*)(LPSECURITY_ATTRIBUTES, LPCWSTR, DWORD, DWORD);
-    const auto createEx = reinterpret_cast<CreateEx>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "CreateWaitableTimerExW")));
-    if (createEx) {
+    if (const auto createEx = System().CreateWaitableTimerExW) {
         HANDLE t = createEx(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
         if (t) {
             highResolution = true;
@@ -103,13 +101,13 @@ private:
             }
             if (quit || !now.Running) {
                 armed = false;
-                if (resolutionRaised) timeEndPeriod(1);
+                if (resolutionRaised) System().TimeEndPeriod(1);
                 resolutionRaised = false;
                 if (quit) return;
                 WaitForSingleObject(FWake, INFINITE);
                 continue;
             }
-            if (!FHighResolution && !resolutionRaised) resolutionRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
+            if (!FHighResolution && !resolutionRaised) resolutionRaised = System().TimeBeginPeriod(1) == TIMERR_NOERROR;
             if (!armed || now.Generation != armedGeneration) {
                 grid.Start(CounterNow(), FFrequency.QuadPart, now.Milliseconds, now.Parts);
                 armedGeneration = now.Generation;

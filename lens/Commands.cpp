@@ -47,7 +47,6 @@ void TLensWindow::TogglePointer(TObject*) {
 void TLensWindow::SetCaptureSpeed(int32_t ratio) {
     Mark(MenuGroup::CaptureSpeed, ratio);
     Lens.RefreshRatio = ratio;
-    Lens.TimerInterval = TimerIntervalFor(ReportedRefreshRate(), ratio);
     PaceRefreshClock(ratio);
 }
 

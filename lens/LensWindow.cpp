@@ -111,7 +111,6 @@ void TLensWindow::HandleCreate(TObject*) {
     PointerItem->SetChecked(Lens.CaptureCursor);
 
     Lens.RefreshRatio = RepairedRefreshRatio(Lens.RefreshRatio);
-    Lens.TimerInterval = TimerIntervalFor(ReportedRefreshRate(), Lens.RefreshRatio);
     Mark(MenuGroup::CaptureSpeed, Lens.RefreshRatio);
     PaceRefreshClock(Lens.RefreshRatio);
 
@@ -147,9 +146,23 @@ void TLensWindow::HandleHide(TObject*) {
     HideShowItem->SetCaption(L"显示/隐藏");
 }
 
+RefreshRate TLensWindow::LensRefreshRate() const {
+    const bool covering = Lens.ViewMode == vmFullscreen && FullscreenMonitor.Width() > 0;
+    return Screen->RefreshRateOf(covering ? FullscreenMonitor : LensMonitor());
+}
+
 void TLensWindow::PaceRefreshClock(int32_t ratio) {
-    // Every ratio-th refresh of the display, exactly: 1000 x ratio / rate ms.
-    RefreshTimer.SetPeriod(static_cast<uint32_t>(1000 * ratio), static_cast<uint32_t>(DisplayRefreshRate()));
+    // Every ratio-th refresh of the monitor, exactly: 1000 x ratio / rate ms, the rate as the
+    // exact fraction the system gives (59.94 Hz is not 59).
+    const RefreshRate rate = LensRefreshRate();
+    Lens.TimerInterval = TimerIntervalFor(WholeHertz(rate), Lens.RefreshRatio);
+    const ClockPeriod period = RefreshClockPeriod(rate, ratio);
+    RefreshTimer.SetPeriod(period.Milliseconds, period.Parts);
+}
+
+void TLensWindow::KeepPaceWithMonitor() {
+    // The advanced full screen follows every refresh; the other modes the chosen ratio.
+    PaceRefreshClock(Lens.ViewMode == vmFullscreen2 ? 1 : Lens.RefreshRatio);
 }
 
 void TLensWindow::HandleClose(TObject*, TCloseAction&) {

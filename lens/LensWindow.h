@@ -9,6 +9,7 @@
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
+#include "forms/RefreshRate.h"
 #include "forms/Timer.h"
 #include "forms/TrayIcon.h"
 #include "lens/LensState.h"
@@ -169,10 +170,9 @@ public:
     // Marks the row of a radio group that holds the value and clears the others (none where
     // no row holds it).
     void Mark(MenuGroup group, int32_t value);
-    // The display's refresh rate as the timer uses it: 0 or 1 Hz counts as 60.
-    static int32_t DisplayRefreshRate();
-    // Where the reported rate comes from: the desktop's device context; tests stand in others.
-    static int32_t (*ReportedRefreshRate)();
+    // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
+    // else the one that holds the lens's centre.
+    RefreshRate LensRefreshRate() const;
     // The monitor under a point of the lens window (client coordinates); the one that holds
     // the lens's centre (the nearest one where none does); the rectangle the window covers.
     MonitorRect MonitorUnder(int32_t clientX, int32_t clientY) const;
@@ -182,8 +182,11 @@ public:
     // that is another one (with the picture's region).
     void CoverMonitor(const MonitorRect& m);
     void CoverMonitorUnder(POINT p);
-    // Paces the refresh clock to every ratio-th refresh of the display.
+    // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens
+    // (the lens state's interval in whole ms with it).
     void PaceRefreshClock(int32_t ratio);
+    // Paces it again where the lens has come onto a monitor of another rate.
+    void KeepPaceWithMonitor();
     // Ends a resize drag when the pointer has left the lens (timer upkeep).
     void EndResizeOutside(POINT p);
 

@@ -92,6 +92,8 @@ void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t 
     Lens.Moving = false;
     Lens.Resizing = false;
     Lens.DragChanged = false;
+    // Dragged onto another monitor: its refresh rate from now on.
+    KeepPaceWithMonitor();
 }
 
 void TLensWindow::OnPointerLeave(TObject*) {

@@ -120,10 +120,12 @@ void TLensWindow::EndResizeOutside(POINT p) {
 void TLensWindow::MagnifyAt(int32_t x, int32_t y) {
     Lens.MagnifyBusy = true;
     Magnifier.ShowWindowed(Lens, x, y, Screen->MonitorAt(x, y));
-    if (Lens.ViewMode == vmCursor)
+    if (Lens.ViewMode == vmCursor) {
         (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0,
                            SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
                                SWP_DEFERERASE);
+        KeepPaceWithMonitor();  // the lens goes with the pointer, onto any monitor
+    }
     Lens.MagnifyBusy = false;
 }
 
@@ -189,7 +191,10 @@ void TLensWindow::OnWindowedTickGdi(TObject*) {
     const POINT p = now.At;
     // A picture that came out as the last one is not handed over again.
     if (!Lens.MagnifyBusy && Gdi.Running() && RenderGdiFrame(p.x, p.y, now.Shown)) PresentGdiFrame();
-    if (Lens.ViewMode == vmCursor) (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+    if (Lens.ViewMode == vmCursor) {
+        (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+        KeepPaceWithMonitor();
+    }
     EndResizeOutside(p);
 }
 
@@ -246,6 +251,7 @@ void TLensWindow::CoverMonitor(const MonitorRect& m) {
     (void)SetWindowPos(Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(),
                        SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     Gdi.Invalidate();
+    KeepPaceWithMonitor();
 }
 
 void TLensWindow::CoverMonitorUnder(POINT p) {

@@ -14,14 +14,6 @@ void SetExStyle(HWND h, LONG_PTR bits, bool on) {
 
 }  // namespace
 
-static int32_t DesktopRefreshRate() {
-    WindowDC desktop(GetDesktopWindow());
-    return GetDeviceCaps(desktop.Get(), VREFRESH);
-}
-int32_t (*TLensWindow::ReportedRefreshRate)() = DesktopRefreshRate;
-
-int32_t TLensWindow::DisplayRefreshRate() { return EffectiveRefreshRate(ReportedRefreshRate()); }
-
 void TLensWindow::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;
     TMenuItem& top = Menu.Items();

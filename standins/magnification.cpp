@@ -216,8 +216,13 @@ void ShowFullscreen() {
                                           WS_EX_NOACTIVATE,
                                       FullscreenClass, L"", WS_POPUP, L, T, W, H, nullptr, nullptr, Module, nullptr);
     }
-    // The screen is read without the overlay on it.
-    ShowWindow(Full.window, SW_HIDE);
+    // The screen is read without the overlay on it. An X server keeps no picture of what lies
+    // under a window: the windows below paint themselves again (other processes, in their own
+    // time) once it is hidden. Read sooner, the overlay would magnify itself again.
+    if (IsWindowVisible(Full.window)) {
+        ShowWindow(Full.window, SW_HIDE);
+        Sleep(100);
+    }
     const float f = Full.factor;
     const int srcLeft = Full.x + static_cast<int>(std::floor(L / f)), srcTop = Full.y + static_cast<int>(std::floor(T / f));
     const int w = std::max(1, static_cast<int>(std::ceil(W / f)) + 1), h = std::max(1, static_cast<int>(std::ceil(H / f)) + 1);

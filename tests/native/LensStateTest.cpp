@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "forms/RefreshRate.h"
 #include "lens/LensState.h"
 
 namespace {
@@ -224,6 +225,32 @@ TEST(LensState, TimerIntervalFromTheRefreshRate) {
     const Case cases[] = {{60, 1, 16}, {60, 4, 64}, {144, 1, 6}, {144, 4, 24},
                           {1, 1, 16}, {0, 2, 32}, {-5, 1, 16}, {75, 3, 39}};
     for (const auto& c : cases) EXPECT_EQ(TimerIntervalFor(c.hz, c.ratio), c.ms) << c.hz << " Hz x" << c.ratio;
+}
+
+// The clock's period from the exact rate the system reports: 59.94 Hz is 60000 / 1001, not
+// 59 (a hitch about once a second); 0 and 1 Hz mean the hardware's default, 60.
+TEST(LensState, ClockPeriodFromTheExactRefreshRate) {
+    struct Case { RefreshRate reported; int32_t ratio; ClockPeriod period; int32_t wholeHz; };
+    const Case cases[] = {
+        {{60000, 1001}, 1, {1001000, 60000}, 59},
+        {{60000, 1001}, 3, {3003000, 60000}, 59},
+        {{60, 1}, 1, {1000, 60}, 60},
+        {{144, 1}, 4, {4000, 144}, 144},
+        {{0, 1}, 1, {1000, 60}, 60},
+        {{1, 1}, 2, {2000, 60}, 60},
+        {{59, 0}, 1, {1000, 60}, 60},          // no denominator: nothing said
+        {{143856, 1000}, 1, {1000000, 143856}, 143},
+        // A mode clock over a pixel count: reduced to fit, still exact (148.5 MHz / 2475000).
+        {{148500000, 2475000}, 2, {100, 3}, 60},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RefreshClockPeriod(c.reported, c.ratio), c.period) << c.reported.Numerator << "/" << c.reported.Denominator;
+        EXPECT_EQ(WholeHertz(c.reported), c.wholeHz) << c.reported.Numerator << "/" << c.reported.Denominator;
+    }
+    // Numbers no reduction fits (a prime numerator) are rounded, to far below a part in a million.
+    const ClockPeriod rounded = RefreshClockPeriod({4294967291u, 71582789u}, 1);
+    const double exact = 1000.0 * 71582789.0 / 4294967291.0;
+    EXPECT_NEAR(static_cast<double>(rounded.Milliseconds) / rounded.Parts, exact, exact * 1e-8);
 }
 
 // The keep-on-screen steps on a monitor left of the primary one (origin -1280, 0; 1280 x 1024):

@@ -31,8 +31,8 @@ RECT Rect(HWND h) {
     return r;
 }
 
-int32_t Hz = 60;
-int32_t FakeRate() { return Hz; }
+RefreshRate Rate{60, 1};
+RefreshRate FakeRate(const MonitorRect&) { return Rate; }
 BOOL FakeComposition = TRUE;
 HRESULT WINAPI FakeDwm(BOOL* on) {
     *on = FakeComposition;
@@ -51,7 +51,7 @@ protected:
     void TearDown() override {
         Screen->OverrideSize(0, 0);
         Screen->OverridePixelsPerInch(0);
-        TLensWindow::ReportedRefreshRate = Original;
+        Screen->OverrideRefreshRates(nullptr);
         Application->DestroyForms();
         LensWindow = nullptr;
         MagApi = Saved;
@@ -61,7 +61,6 @@ protected:
     void Tray(UINT mouseMessage) { SendMessageW(LensWindow->TrayIcon.Handle(), WM_TRAYICON, 1, mouseMessage); }
 
     TMagApi Saved;
-    int32_t (*Original)() = TLensWindow::ReportedRefreshRate;
 };
 }  // namespace
 
@@ -143,22 +142,73 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
 
 TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
     TMenuItem* items[] = {LensWindow->CaptureSpeedMenu->Items(0), LensWindow->CaptureSpeedMenu->Items(1), LensWindow->CaptureSpeedMenu->Items(2), LensWindow->CaptureSpeedMenu->Items(3)};
-    TLensWindow::ReportedRefreshRate = FakeRate;
-    // The state keeps whole milliseconds; the clock the exact period, 1000 x ratio / rate ms.
-    struct Case { int32_t hz; int32_t ms[4]; uint32_t clockHz; };
-    const Case cases[] = {{60, {16, 32, 48, 64}, 60}, {144, {6, 12, 18, 24}, 144}, {75, {13, 26, 39, 52}, 75},
-                          {1, {16, 32, 48, 64}, 60}, {0, {16, 32, 48, 64}, 60}, {240, {4, 8, 12, 16}, 240}};
+    Screen->OverrideRefreshRates(FakeRate);
+    // The state keeps whole milliseconds; the clock the exact period, 1000 x ratio x d / n ms
+    // for a rate of n / d Hz.
+    struct Case { RefreshRate rate; int32_t ms[4]; uint32_t perRatio, parts; };
+    const Case cases[] = {{{60, 1}, {16, 32, 48, 64}, 1000, 60},     {{144, 1}, {6, 12, 18, 24}, 1000, 144},
+                          {{75, 1}, {13, 26, 39, 52}, 1000, 75},     {{1, 1}, {16, 32, 48, 64}, 1000, 60},
+                          {{0, 1}, {16, 32, 48, 64}, 1000, 60},      {{240, 1}, {4, 8, 12, 16}, 1000, 240},
+                          {{60000, 1001}, {16, 32, 48, 64}, 1001000, 60000}};
     for (const Case& c : cases) {
-        Hz = c.hz;
+        Rate = c.rate;
+        Screen->OverrideRefreshRates(FakeRate);  // the rates are read once per monitor
         for (int i = 0; i < 4; ++i) {
             items[i]->Click();
-            EXPECT_EQ(LensWindow->Lens.TimerInterval, c.ms[i]) << c.hz << " Hz";
-            EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1000u * static_cast<uint32_t>(i + 1)) << c.hz << " Hz";
-            EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), c.clockHz) << c.hz << " Hz";
+            const std::string rate = std::to_string(c.rate.Numerator) + "/" + std::to_string(c.rate.Denominator);
+            EXPECT_EQ(LensWindow->Lens.TimerInterval, c.ms[i]) << rate;
+            EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), c.perRatio * static_cast<uint32_t>(i + 1)) << rate;
+            EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), c.parts) << rate;
             EXPECT_EQ(LensWindow->Lens.RefreshRatio, i + 1);
             EXPECT_EQ(Marks(LensWindow->CaptureSpeedMenu), std::vector<int>{i});
         }
     }
+}
+
+namespace {
+// Two monitors side by side, the right one at 144 Hz, the left (the primary) at 60.
+RefreshRate RateBySide(const MonitorRect& m) { return m.Left >= 960 ? RefreshRate{144, 1} : RefreshRate{60, 1}; }
+}  // namespace
+
+// The clock keeps pace with the monitor that shows the lens, wherever the lens goes.
+TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
+    Screen->OverrideMonitors({{0, 0, 960, 1080}, {960, 0, 1920, 1080}});
+    Screen->OverrideRefreshRates(RateBySide);
+    auto parts = [] { return LensWindow->RefreshTimer.PeriodParts(); };
+    // The outside mode: the lens on the right monitor, dragged onto the left one.
+    LensWindow->Lens.SetRect({1300, 100, 482, 272});
+    ApplyFullGeometry(LensWindow->Lens);
+    LensWindow->SetViewMode(vmOutside);
+    EXPECT_EQ(parts(), 144u);
+    SetCursorPos(1350, 150);
+    SendMessageW(LensWindow->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+    for (int step = 0; step < 10; ++step) {  // 100 pixels to the left each
+        SetCursorPos(LensWindow->Lens.FormLeft - 50, 150);
+        SendMessageW(LensWindow->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, 50));
+    }
+    SendMessageW(LensWindow->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+    ASSERT_LT(LensWindow->Lens.FormLeft + LensWindow->Lens.FormWidth / 2, 960) << "dragged onto the left monitor";
+    EXPECT_EQ(parts(), 60u);
+    // The cursor mode: the lens goes with the pointer.
+    LensWindow->CursorModeItem->Click();
+    SetCursorPos(1500, 500);
+    LensWindow->Tick();
+    EXPECT_EQ(parts(), 144u);
+    SetCursorPos(300, 500);
+    LensWindow->Tick();
+    EXPECT_EQ(parts(), 60u);
+    // Full screen covers the monitor under the pointer and follows it.
+    SetCursorPos(1500, 500);
+    LensWindow->FullscreenModeItem->Click();
+    EXPECT_EQ(parts(), 144u);
+    SetCursorPos(300, 500);
+    LensWindow->Tick();
+    EXPECT_EQ(parts(), 60u);
+    // A display change reads the rates again.
+    Screen->OverrideRefreshRates([](const MonitorRect&) { return RefreshRate{60000, 1001}; });
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
+    EXPECT_EQ(parts(), 60000u);
+    EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1001000u);
 }
 
 TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Screen.h"
+#include "forms/SystemEntries.h"
 #include "forms/Timer.h"
 #include "forms/TrayIcon.h"
 #include "tests/win/WinTestSupport.h"
@@ -349,24 +351,100 @@ public:
 };
 }  // namespace
 
-// The clock runs on exact fractions of a millisecond, and a handler slower than the period
-// finds no ticks piled up behind it.
-TEST(Timer, ExactPeriodsAndNoTicksPiledUpBehindASlowHandler) {
-    TTimer clock;
-    EXPECT_TRUE(clock.Exact());
-    clock.SetPeriod(3000, 144);
-    EXPECT_EQ(clock.Interval(), 20u);  // 20.8 ms, rounded down for those who ask in whole ms
-    EXPECT_EQ(clock.PeriodMilliseconds(), 3000u);
-    EXPECT_EQ(clock.PeriodParts(), 144u);
+namespace {
+// Windows 7, 8, 8.1 and 10 before 1803 refuse the high-resolution flag; the clock then runs
+// on a plain waitable timer with the system timer resolution raised while it ticks.
+HANDLE WINAPI CreateRefusingHighResolution(LPSECURITY_ATTRIBUTES security, LPCWSTR name, DWORD flags, DWORD access) {
+    if (flags & 0x00000002) {  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return CreateWaitableTimerExW(security, name, flags, access);
+}
+std::atomic<int> ResolutionRaised{0}, ResolutionCalls{0};
+MMRESULT WINAPI CountedBegin(UINT period) {
+    ++ResolutionRaised;
+    ++ResolutionCalls;
+    return timeBeginPeriod(period);
+}
+MMRESULT WINAPI CountedEnd(UINT period) {
+    --ResolutionRaised;
+    ++ResolutionCalls;
+    return timeEndPeriod(period);
+}
+// The timer's creator and the resolution calls as a system of that age has them, counted.
+struct ClockOfSystem {
+    SystemEntries Saved = System();
+    explicit ClockOfSystem(bool refusesHighResolution) {
+        if (refusesHighResolution) System().CreateWaitableTimerExW = CreateRefusingHighResolution;
+        System().TimeBeginPeriod = CountedBegin;
+        System().TimeEndPeriod = CountedEnd;
+        ResolutionRaised = ResolutionCalls = 0;
+    }
+    ~ClockOfSystem() { System() = Saved; }
+};
+// Waits up to a second for the clock thread to come to what is asked.
+bool Eventually(const std::function<bool()>& ok) {
+    for (int i = 0; i < 100 && !ok(); ++i) PumpFor(10);
+    return ok();
+}
+}  // namespace
 
-    SlowHandler slow;
-    slow.Clock = &clock;
-    clock.SetPeriod(10, 1);
-    clock.SetOnTimer(Bind(&slow, &SlowHandler::Tick));
-    PumpFor(400);
-    clock.SetEnabled(false);
-    EXPECT_GE(slow.Ticks, 3);
-    EXPECT_EQ(slow.QueuedMeanwhile, 0);
+// The clock runs on exact fractions of a millisecond, keeps the rate asked for, and a handler
+// slower than the period finds no ticks piled up behind it: on the high-resolution timer and
+// on the plain one of older systems.
+TEST(Timer, ExactPeriodsAndNoTicksPiledUpBehindASlowHandler) {
+    for (bool older : {false, true}) {
+        ClockOfSystem system(older);
+        TTimer clock;
+        EXPECT_TRUE(clock.Exact());
+        clock.SetPeriod(3000, 144);
+        EXPECT_EQ(clock.Interval(), 20u);  // 20.8 ms, rounded down for those who ask in whole ms
+        EXPECT_EQ(clock.PeriodMilliseconds(), 3000u);
+        EXPECT_EQ(clock.PeriodParts(), 144u);
+
+        TickCounter counter;
+        clock.SetPeriod(1000, 144);
+        clock.SetOnTimer(Bind(&counter, &TickCounter::Tick));
+        PumpFor(1000);
+        clock.SetEnabled(false);
+        // Never more ticks than refreshes; a loaded machine may lose some.
+        EXPECT_LE(counter.Ticks, 146) << "older " << older;
+        EXPECT_GE(counter.Ticks, 100) << "older " << older;
+
+        SlowHandler slow;
+        slow.Clock = &clock;
+        clock.SetPeriod(10, 1);
+        clock.SetOnTimer(Bind(&slow, &SlowHandler::Tick));
+        clock.SetEnabled(true);
+        PumpFor(400);
+        clock.SetEnabled(false);
+        EXPECT_GE(slow.Ticks, 3) << "older " << older;
+        EXPECT_EQ(slow.QueuedMeanwhile, 0) << "older " << older;
+        EXPECT_EQ(ResolutionCalls > 0, older) << "the resolution is raised for the plain timer only";
+    }
+}
+
+// The raised system timer resolution costs power machine-wide: it is held only while the clock
+// ticks (not while the lens is hidden), and every raise is paired with its release.
+TEST(Timer, TheSystemTimerResolutionIsHeldOnlyWhileTheClockTicks) {
+    ClockOfSystem system(true);
+    TickCounter counter;
+    {
+        TTimer clock;
+        clock.SetPeriod(1000, 60);
+        EXPECT_TRUE(Eventually([] { return ResolutionRaised == 0; }));  // no handler: no ticks
+        clock.SetOnTimer(Bind(&counter, &TickCounter::Tick));
+        EXPECT_TRUE(Eventually([&] { return ResolutionRaised == 1 && counter.Ticks > 0; }));
+        clock.SetEnabled(false);
+        EXPECT_TRUE(Eventually([] { return ResolutionRaised == 0; }));
+        clock.SetEnabled(true);
+        EXPECT_TRUE(Eventually([] { return ResolutionRaised == 1; }));
+        clock.SetPeriod(1000, 144);  // paced again: still one raise
+        PumpFor(50);
+        EXPECT_EQ(ResolutionRaised, 1);
+    }
+    EXPECT_EQ(ResolutionRaised, 0) << "released when the clock goes away while ticking";
 }
 
 namespace {

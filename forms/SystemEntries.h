@@ -1,0 +1,28 @@
+// The system functions the window layer needs that Windows XP x64 lacks, resolved at run time
+// and gathered here (null where the running system has none), and the few older ones tests
+// stand in (the timer resolution, the tray): a test points an entry at a recorder or a
+// refusing fake to play what another Windows version does.
+#pragma once
+#include <windows.h>
+
+#include <mmsystem.h>
+#include <shellapi.h>
+
+struct SystemEntries {
+    // kernel32, Vista on; Windows before 10 1803 refuses CREATE_WAITABLE_TIMER_HIGH_RESOLUTION.
+    HANDLE(WINAPI* CreateWaitableTimerExW)(LPSECURITY_ATTRIBUTES, LPCWSTR, DWORD, DWORD) = nullptr;
+    // user32, Windows 7 on: the display paths with their exact refresh rates.
+    LONG(WINAPI* GetDisplayConfigBufferSizes)(UINT32, UINT32*, UINT32*) = nullptr;
+    LONG(WINAPI* QueryDisplayConfig)(UINT32, UINT32*, DISPLAYCONFIG_PATH_INFO*, UINT32*, DISPLAYCONFIG_MODE_INFO*,
+                                     DISPLAYCONFIG_TOPOLOGY_ID*) = nullptr;
+    LONG(WINAPI* DisplayConfigGetDeviceInfo)(DISPLAYCONFIG_DEVICE_INFO_HEADER*) = nullptr;
+    // user32, Windows 7 on: lets a message from a less trusted process through to a window.
+    BOOL(WINAPI* ChangeWindowMessageFilterEx)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT) = nullptr;
+    // On every version; stood in by tests.
+    MMRESULT(WINAPI* TimeBeginPeriod)(UINT) = nullptr;
+    MMRESULT(WINAPI* TimeEndPeriod)(UINT) = nullptr;
+    BOOL(WINAPI* ShellNotifyIcon)(DWORD, PNOTIFYICONDATAW) = nullptr;
+};
+
+// The entries, resolved on first use.
+SystemEntries& System();
