@@ -7,6 +7,8 @@ inline constexpr UINT WM_RELEASEFORM = WM_APP + 2;  // frees a closed form (lPar
 inline constexpr UINT WM_CLOCKTICK = WM_APP + 3;    // a tick of the exact clock (wParam: its settings' number)
 
 inline constexpr UINT_PTR TimerId = 1;  // each timer has its own window, so one id serves all
+inline constexpr UINT_PTR TrayRetryTimerId = 2;  // the tray icon's window: try to add the icon again
+inline constexpr UINT TrayRetryMilliseconds = 1000;
 
 inline constexpr const wchar_t* ApplicationClassName = L"TwApplication";
 inline constexpr const wchar_t* FormClassName = L"TwForm";

@@ -1,6 +1,8 @@
 // DIB sections with their own memory DC.
 #include "forms/Bitmap.h"
 
+#include "forms/SystemEntries.h"
+
 TBitmap32::TBitmap32(int32_t width, int32_t height) : FWidth(width), FHeight(height) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -10,7 +12,8 @@ TBitmap32::TBitmap32(int32_t width, int32_t height) : FWidth(width), FHeight(hei
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    FBitmap.Reset(CreateDIBSection(FDC.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    FBitmap.Reset(System().CreateDIBSection(FDC.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!FBitmap) bits = nullptr;
     FBits = static_cast<uint32_t*>(bits);
     FOldBitmap = SelectObject(FDC.Get(), FBitmap.Get());
     FOldBrush = SelectObject(FDC.Get(), GetStockObject(DC_BRUSH));

@@ -13,6 +13,8 @@ public:
     TBitmap32(const TBitmap32&) = delete;
     TBitmap32& operator=(const TBitmap32&) = delete;
 
+    // False where the system could not make the bitmap (out of memory): nothing may be drawn.
+    bool Valid() const { return FBits != nullptr; }
     int32_t Width() const { return FWidth; }
     int32_t Height() const { return FHeight; }
     HBITMAP Handle() const { return FBitmap.Get(); }

@@ -22,6 +22,9 @@ struct SystemEntries {
     MMRESULT(WINAPI* TimeBeginPeriod)(UINT) = nullptr;
     MMRESULT(WINAPI* TimeEndPeriod)(UINT) = nullptr;
     BOOL(WINAPI* ShellNotifyIcon)(DWORD, PNOTIFYICONDATAW) = nullptr;
+    // Fails where memory or the GDI's share of it runs out (display-sized buffers of several
+    // 4K monitors or one 8K one).
+    HBITMAP(WINAPI* CreateDIBSection)(HDC, const BITMAPINFO*, UINT, void**, HANDLE, DWORD) = nullptr;
 };
 
 // The entries, resolved on first use.

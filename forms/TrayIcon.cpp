@@ -4,6 +4,17 @@
 #include <shellapi.h>
 
 #include "forms/AppMessages.h"
+#include "forms/SystemEntries.h"
+
+namespace {
+// The structure's size the running shell takes: XP's shell knows the version 3 layout only.
+DWORD NotifyIconDataSize() {
+    OSVERSIONINFOW v{};
+    v.dwOSVersionInfoSize = sizeof v;
+    if (GetVersionExW(&v) && v.dwMajorVersion < 6) return NOTIFYICONDATAW_V3_SIZE;
+    return sizeof(NOTIFYICONDATAW);
+}
+}  // namespace
 
 TTrayIcon::TTrayIcon() {
     // A hidden top-level window: message-only windows do not receive the shell's broadcast
@@ -12,13 +23,20 @@ TTrayIcon::TTrayIcon() {
     FIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     if (!FIcon) FIcon = LoadIconW(nullptr, IDI_APPLICATION);
     FTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    // A program run as administrator hears nothing from the shell's lower level unless the
+    // message is let through (Windows 7 on; Vista lets it through itself).
+    if (FTaskbarCreated && System().ChangeWindowMessageFilterEx)
+        (void)System().ChangeWindowMessageFilterEx(FHandle, FTaskbarCreated, MSGFLT_ALLOW, nullptr);
 }
 
-TTrayIcon::~TTrayIcon() { SetVisible(false); }
+TTrayIcon::~TTrayIcon() {
+    OnShownChange = {};  // its owner is going away
+    SetVisible(false);
+}
 
 bool TTrayIcon::Notify(DWORD message) {
     NOTIFYICONDATAW nid{};
-    nid.cbSize = sizeof nid;
+    nid.cbSize = NotifyIconDataSize();
     nid.hWnd = FHandle;
     nid.uID = 1;
     nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
@@ -27,7 +45,22 @@ bool TTrayIcon::Notify(DWORD message) {
     const size_t n = std::min(FHint.size(), std::size(nid.szTip) - 1);
     FHint.copy(nid.szTip, n);
     nid.szTip[n] = 0;
-    return Shell_NotifyIconW(message, &nid) != FALSE;
+    return System().ShellNotifyIcon(message, &nid) != FALSE;
+}
+
+void TTrayIcon::SetShown(bool shown) {
+    if (shown == FAdded) return;
+    FAdded = shown;
+    OnShownChange(this);
+}
+
+void TTrayIcon::Add() {
+    if (!FVisible || FAdded) return;
+    SetShown(Notify(NIM_ADD));
+    if (FAdded)
+        KillTimer(FHandle, TrayRetryTimerId);
+    else
+        SetTimer(FHandle, TrayRetryTimerId, TrayRetryMilliseconds, nullptr);
 }
 
 void TTrayIcon::SetHint(const std::wstring& hint) {
@@ -42,11 +75,13 @@ void TTrayIcon::SetIcon(HICON icon) {
 
 void TTrayIcon::SetVisible(bool v) {
     FVisible = v;
-    if (v && !FAdded) FAdded = Notify(NIM_ADD);
-    else if (!v && FAdded) {
-        Notify(NIM_DELETE);
-        FAdded = false;
+    if (v) {
+        Add();
+        return;
     }
+    KillTimer(FHandle, TrayRetryTimerId);
+    if (FAdded) Notify(NIM_DELETE);
+    SetShown(false);
 }
 
 LRESULT TTrayIcon::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -67,7 +102,12 @@ LRESULT TTrayIcon::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // The shell restarted and forgot the icon: without it a hidden lens can't be reached.
         // Deleting first makes the add succeed also where the shell kept the icon after all.
         if (FAdded) Notify(NIM_DELETE);
-        FAdded = FVisible && Notify(NIM_ADD);
+        SetShown(false);
+        Add();
+        return 0;
+    }
+    if (msg == WM_TIMER && wParam == TrayRetryTimerId) {
+        Add();
         return 0;
     }
     return DefaultHandler(msg, wParam, lParam);

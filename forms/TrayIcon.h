@@ -1,4 +1,6 @@
-// The notification-area icon: a hint, visibility and the mouse buttons pressed on it.
+// The notification-area icon: a hint, visibility and the mouse buttons pressed on it. An icon
+// the shell does not take (Explorer still starting at sign-in, or restarting) is tried again
+// until it is there.
 #pragma once
 #include <string>
 
@@ -13,16 +15,23 @@ public:
     void SetHint(const std::wstring& hint);  // up to 127 characters are shown
     bool Visible() const { return FVisible; }
     void SetVisible(bool v);
+    // Whether the shell shows the icon now (it may be asked for and not there yet).
+    bool Shown() const { return FAdded; }
     void SetIcon(HICON icon);
 
     // Button and the pointer's screen position when the button went down.
     TMouseEvent OnMouseDown;
+    // The icon came or went (Shown changed).
+    TNotifyEvent OnShownChange;
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     bool Notify(DWORD message);
+    // Adds the icon where it is asked for and missing; tries again later where the shell refuses.
+    void Add();
+    void SetShown(bool shown);
 
     std::wstring FHint;
     bool FVisible = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "forms/Handles.h"
 #include "gdi/GdiplusFrame.h"
@@ -71,17 +72,27 @@ bool PointerShapes::ShapeOf(HCURSOR pointer, PointerShape& shape) {
 GdiRenderer::GdiRenderer() = default;
 GdiRenderer::~GdiRenderer() { Finish(); }
 
-void GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
-    FPicture = std::make_unique<TBitmap32>(displayWidth, displayHeight);
-    FEffect = std::make_unique<TBitmap32>(displayWidth, displayHeight);
-    FPointerPatch = std::make_unique<TBitmap32>(256, 256);
-    FGdiplus = std::make_unique<GdiplusFrame>(*FPicture, *FEffect);
-    FLastCapture.reserve(static_cast<size_t>(displayWidth) * static_cast<size_t>(displayHeight));
+bool GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
+    try {
+        FPicture = std::make_unique<TBitmap32>(displayWidth, displayHeight);
+        FEffect = std::make_unique<TBitmap32>(displayWidth, displayHeight);
+        FPointerPatch = std::make_unique<TBitmap32>(256, 256);
+        if (!FPicture->Valid() || !FEffect->Valid() || !FPointerPatch->Valid()) {
+            Finish();
+            return false;
+        }
+        FGdiplus = std::make_unique<GdiplusFrame>(*FPicture, *FEffect);
+        FLastCapture.reserve(static_cast<size_t>(displayWidth) * static_cast<size_t>(displayHeight));
+    } catch (const std::exception&) {  // the reservation or an object: out of memory
+        Finish();
+        return false;
+    }
     FOpaquePass = PresentationReadsAlpha();
     // The screen's DC, in desktop coordinates over every monitor, kept while the renderer
     // runs: asking for it each frame is a round trip to the system.
     FScreen = GetDC(nullptr);
     Invalidate();
+    return true;
 }
 
 void GdiRenderer::Finish() {
@@ -220,6 +231,7 @@ bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, HCURSOR 
 }
 
 void GdiRenderer::Present(const LensState& s, HWND lens) {
+    if (!FPicture) return;
     PresentAt(lens, MonitorRect{s.FormLeft, s.FormTop, s.FormLeft + s.FormWidth, s.FormTop + s.FormHeight});
 }
 

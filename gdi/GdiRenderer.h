@@ -42,7 +42,8 @@ public:
     GdiRenderer& operator=(const GdiRenderer&) = delete;
 
     // Buffers of the largest monitor's size; Finish frees them. Running: the buffers exist.
-    void Start(int32_t displayWidth, int32_t displayHeight);
+    // False where the system could not give them (memory): the renderer stays stopped.
+    bool Start(int32_t displayWidth, int32_t displayHeight);
     void Finish();
     bool Running() const { return FPicture != nullptr; }
     // The picture handed to the lens window; null when stopped.

@@ -6,7 +6,8 @@
 #include "lens/LensWindow.h"
 
 void TLensWindow::DrawFrame() {
-    if (MagnifierRuns)
+    // On the window itself also where the GDI renderer has no picture to draw into.
+    if (MagnifierRuns || !Gdi.Running())
         FramePainter.Draw(Canvas().Handle(), Lens);
     else
         Gdi.DrawFrame(Lens);

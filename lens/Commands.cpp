@@ -90,6 +90,10 @@ void TLensWindow::ShowAbout(TObject*) {
     AboutForm->Show();
 }
 
+void TLensWindow::OfferHiding(bool lensShown) { HideShowItem->SetEnabled(!lensShown || TrayIcon.Shown()); }
+
+void TLensWindow::OnTrayShownChange(TObject*) { OfferHiding(Visible()); }
+
 void TLensWindow::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     Application->BringToFront();
     if (Button == mbRight) {

@@ -136,6 +136,7 @@ void TLensWindow::HandleShow(TObject*) {
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
     HideShowItem->SetCaption(L"隐藏/显示");
+    OfferHiding(true);
     Gdi.Invalidate();
     RefreshTimer.OnTimer()(this);
     if (MagnifierRuns) DrawFrame();
@@ -144,6 +145,7 @@ void TLensWindow::HandleShow(TObject*) {
 void TLensWindow::HandleHide(TObject*) {
     RefreshTimer.SetEnabled(false);
     HideShowItem->SetCaption(L"显示/隐藏");
+    OfferHiding(false);
 }
 
 RefreshRate TLensWindow::LensRefreshRate() const {

@@ -85,6 +85,9 @@ public:
     // The control gone, the system's full screen normal again, the API released.
     void ReleaseMagnifier();
     void StartGdiRenderer();
+    // The frame round an empty picture, drawn on the window, where the GDI renderer could not
+    // get its buffers.
+    void ShowEmptyLens();
     void FinishGdiRenderer();
     void ApplyZoomAndMirrors(int32_t aLevel);
     void SetZoomLevel(int32_t z);
@@ -151,6 +154,9 @@ public:
     void ShowHelp(TObject* Sender);
     void ShowAbout(TObject* Sender);
     void OnTrayMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    // Hiding is offered only where the tray icon is there to bring the lens back.
+    void OfferHiding(bool lensShown);
+    void OnTrayShownChange(TObject* Sender);
     // The radio-group commands, one per kind, with the value of the chosen row.
     void SetFilter(int32_t filter);
     void SetEffect(int32_t effect);

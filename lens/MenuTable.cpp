@@ -132,6 +132,7 @@ void TLensWindow::CreateDesign() {
     OnMouseWheelDown = Bind(this, &TLensWindow::OnWheelTowardsUser);
     OnMouseWheelUp = Bind(this, &TLensWindow::OnWheelAwayFromUser);
     TrayIcon.OnMouseDown = Bind(this, &TLensWindow::OnTrayMouseDown);
+    TrayIcon.OnShownChange = Bind(this, &TLensWindow::OnTrayShownChange);
 }
 
 void TLensWindow::RunMenuRow(TObject* Sender) {

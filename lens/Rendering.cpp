@@ -43,9 +43,20 @@ void TLensWindow::ReleaseMagnifier() {
 }
 
 void TLensWindow::StartGdiRenderer() {
-    Gdi.Start(Screen->LargestWidth(), Screen->LargestHeight());
+    // Without its buffers (memory ran out) the renderer stays stopped (not Running): the view
+    // mode then shows the frame round an empty picture, and the next view-mode or display
+    // change tries again.
+    (void)Gdi.Start(Screen->LargestWidth(), Screen->LargestHeight());
     ApplyZoomAndMirrors(Lens.ZoomLevel);
     ApplyColour(Lens.MagColor);
+}
+
+void TLensWindow::ShowEmptyLens() {
+    // A full-screen lens stays see-through: a black monitor would hide the user's work.
+    if (Lens.ViewMode == vmFullscreen) return;
+    (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
+    ClearWindow();
+    FramePainter.Draw(Canvas().Handle(), Lens);
 }
 
 void TLensWindow::FinishGdiRenderer() {

@@ -191,7 +191,10 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         if (Lens.MagFactor == 1) RefreshTimer.SetEnabled(false);
     } else {
         RefreshTimer.OnTimer()(this);
-        if (MagnifierRuns) (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
+        if (MagnifierRuns)
+            (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
+        else if (!Gdi.Running())
+            ShowEmptyLens();
     }
 
     if (StayOnTopItem->Checked() || Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) {

@@ -10,6 +10,7 @@
 #include "forms/AppMessages.h"
 #include "forms/Application.h"
 #include "forms/Screen.h"
+#include "forms/SystemEntries.h"
 #include "info/AboutU.h"
 #include "info/Help.h"
 #include "lens/LensWindow.h"
@@ -209,6 +210,36 @@ TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
     EXPECT_EQ(parts(), 60000u);
     EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1001000u);
+}
+
+namespace {
+int LensIconAdds = 0;
+BOOL WINAPI ShellNotReadyAtFirst(DWORD message, PNOTIFYICONDATAW data) {
+    if (message == NIM_ADD && LensIconAdds++ == 0) return FALSE;
+    return Shell_NotifyIconW(message, data);
+}
+}  // namespace
+
+// Without the tray icon a hidden lens could not be brought back: hiding is offered only once
+// the icon is there, and the icon is tried again until it is.
+TEST(TrayAtSignIn, HidingIsOfferedOnlyOnceTheIconIsThere) {
+    DeleteUserKey(Key);
+    const SystemEntries saved = System();
+    System().ShellNotifyIcon = ShellNotReadyAtFirst;
+    LensIconAdds = 0;
+    Application->CreateForm(LensWindow);
+    LensWindow->Show();
+    EXPECT_FALSE(LensWindow->TrayIcon.Shown());
+    EXPECT_FALSE(LensWindow->HideShowItem->Enabled());
+    PumpFor(TrayRetryMilliseconds + 500);
+    EXPECT_TRUE(LensWindow->TrayIcon.Shown());
+    EXPECT_TRUE(LensWindow->HideShowItem->Enabled());
+    LensWindow->HideShowItem->Click();
+    EXPECT_FALSE(LensWindow->Visible());
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    System() = saved;
+    DeleteUserKey(Key);
 }
 
 TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {

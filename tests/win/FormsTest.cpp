@@ -551,6 +551,56 @@ TEST(TrayIcon, ReportsButtonsAtTheCursorAndComesBackWithTheTaskbar) {
     EXPECT_FALSE(IconExists(tray.Handle()));
 }
 
+namespace {
+// A shell that is not ready for the first icon (Explorer still starting at sign-in).
+int IconAdds = 0;
+DWORD IconDataSize = 0;
+BOOL WINAPI ShellBusyAtFirst(DWORD message, PNOTIFYICONDATAW data) {
+    IconDataSize = data->cbSize;
+    if (message == NIM_ADD && IconAdds++ == 0) return FALSE;
+    return Shell_NotifyIconW(message, data);
+}
+std::vector<std::pair<UINT, DWORD>> LetThrough;
+BOOL WINAPI RecordMessageFilter(HWND, UINT message, DWORD action, PCHANGEFILTERSTRUCT) {
+    LetThrough.push_back({message, action});
+    return TRUE;
+}
+class ShownProbe : public TObject {
+public:
+    int Changes = 0;
+    void Changed(TObject*) { ++Changes; }
+};
+}  // namespace
+
+// An icon the shell refuses is tried again until it is there; a program run as administrator
+// lets the shell's broadcast through, so a restarted taskbar gets the icon back.
+TEST(TrayIcon, AnIconTheShellRefusesIsTriedAgainUntilItIsThere) {
+    const SystemEntries saved = System();
+    System().ShellNotifyIcon = ShellBusyAtFirst;
+    System().ChangeWindowMessageFilterEx = RecordMessageFilter;
+    IconAdds = 0;
+    LetThrough.clear();
+    {
+        ShownProbe probe;
+        TTrayIcon tray;
+        EXPECT_EQ(LetThrough, (std::vector<std::pair<UINT, DWORD>>{{RegisterWindowMessageW(L"TaskbarCreated"), MSGFLT_ALLOW}}));
+        tray.OnShownChange = Bind(&probe, &ShownProbe::Changed);
+        tray.SetVisible(true);
+        EXPECT_TRUE(tray.Visible());
+        EXPECT_FALSE(tray.Shown());
+        EXPECT_FALSE(IconExists(tray.Handle()));
+        EXPECT_EQ(IconDataSize, sizeof(NOTIFYICONDATAW)) << "the whole structure for a shell of Vista on";
+        PumpFor(TrayRetryMilliseconds + 500);
+        EXPECT_TRUE(tray.Shown());
+        EXPECT_TRUE(IconExists(tray.Handle()));
+        EXPECT_EQ(IconAdds, 2);
+        EXPECT_EQ(probe.Changes, 1);
+        PumpFor(TrayRetryMilliseconds + 200);
+        EXPECT_EQ(IconAdds, 2) << "no more tries once it is there";
+    }
+    System() = saved;
+}
+
 TEST(Screen, PrimaryDisplayOfTheTestServer) {
     EXPECT_EQ(Screen->Width(), 1920);
     EXPECT_EQ(Screen->Height(), 1080);

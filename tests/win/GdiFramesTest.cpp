@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/Application.h"
+#include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
 #include "magapi/ColorMatrix.h"
 #include "tests/win/WinTestSupport.h"
@@ -429,4 +430,56 @@ TEST_F(GdiFrames, NoPathLeaksOrGrows) {
         EXPECT_EQ(ProcessGdiObjects(), objects) << p.name;
         EXPECT_LE(PrivateBytes(), bytes + 64 * 1024) << p.name;
     }
+}
+
+namespace {
+// The system has no memory for display-sized bitmaps (several 4K monitors, one 8K one).
+bool RefuseLarge = true;
+HBITMAP WINAPI NoLargeSections(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset) {
+    if (RefuseLarge && info->bmiHeader.biWidth >= 1000) {
+        if (bits) *bits = nullptr;
+        return nullptr;
+    }
+    return CreateDIBSection(dc, info, usage, bits, section, offset);
+}
+}  // namespace
+
+// Buffers the system cannot give: the lens lives on, framed round an empty picture, through
+// ticks, mode changes and display changes, and takes them at the next display change that can.
+TEST_F(GdiFrames, BuffersTheSystemCannotGiveLeaveALiveLens) {
+    const SystemEntries saved = System();
+    System().CreateDIBSection = NoLargeSections;
+    RefuseLarge = true;
+    SetCursorPos(700, 500);
+    LensWindow->Show();
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));  // new buffers asked for
+    EXPECT_FALSE(LensWindow->Gdi.Running());
+    for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmOutsidepre, vmFullscreen, vmOutside}) {
+        LensWindow->EnterViewMode(mode);
+        EXPECT_FALSE(LensWindow->Gdi.Running()) << mode;
+        EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr) << mode;
+        for (int i = 0; i < 5; ++i) LensWindow->Tick();
+        PumpFor(30);
+        EXPECT_TRUE(LensWindow->Visible()) << mode;
+    }
+    // The frame round the empty picture, on the window itself.
+    const RECT r = [] { RECT w{}; GetWindowRect(LensWindow->Handle(), &w); return w; }();
+    LensWindow->SetBorderWide(4);
+    LensWindow->UseSolidBorder(LensWindow);
+    LensWindow->Lens.BorderColor = RGB(0, 255, 0);
+    LensWindow->DrawFrame();
+    PumpFor(50);
+    HDC window = GetDC(LensWindow->Handle());
+    EXPECT_EQ(GetPixel(window, 1, (r.bottom - r.top) / 2), RGB(0, 255, 0));
+    ReleaseDC(LensWindow->Handle(), window);
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+    EXPECT_FALSE(LensWindow->Gdi.Running());
+    EXPECT_TRUE(LensWindow->Visible());
+    // Memory again: the next display change brings the picture back.
+    RefuseLarge = false;
+    SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+    ASSERT_TRUE(LensWindow->Gdi.Running());
+    EXPECT_NE(LensWindow->Gdi.Picture(), nullptr);
+    LensWindow->Tick();
+    System() = saved;
 }
