@@ -20,7 +20,9 @@
 //   twctl warmup                starts Wine's own helper processes (desktop, tray) so that
 //                               they do not hold on to the output of a later test
 //   twctl place CLASS X Y W H   moves and sizes the first window of that class
-//   twctl monitors              prints each monitor's rectangle: left top right bottom
+//   twctl monitors              prints each monitor's rectangle (left top right bottom), the
+//                               rate of its display path (numerator/denominator, 0/0: none)
+//                               and the VREFRESH of its device context
 //   twctl foreground            prints the active window's rectangle: left top width height
 //   twctl picture FILE X Y [MS] shows a BMP file at (X, Y) in a window of its own, for MS
 //   twctl pattern X Y W H [MS]  shows a window at (X, Y), W x H, painted with PatternColor
@@ -194,6 +196,28 @@ int EndSession(const std::wstring& cls, LPARAM reason) {
     return 0;
 }
 
+// The refresh rate of the display path that shows a monitor (0/0 where there is none).
+struct RefreshOfPath {
+    unsigned numerator = 0, denominator = 0;
+};
+RefreshOfPath PathRate(const wchar_t* device) {
+    UINT32 paths = 0, modes = 0;
+    if (GetDisplayConfigBufferSizes(QDC_ONLY_ACTIVE_PATHS, &paths, &modes) != ERROR_SUCCESS) return {};
+    std::vector<DISPLAYCONFIG_PATH_INFO> path(paths);
+    std::vector<DISPLAYCONFIG_MODE_INFO> mode(modes);
+    if (QueryDisplayConfig(QDC_ONLY_ACTIVE_PATHS, &paths, path.data(), &modes, mode.data(), nullptr) != ERROR_SUCCESS) return {};
+    for (UINT32 i = 0; i < paths; ++i) {
+        DISPLAYCONFIG_SOURCE_DEVICE_NAME source{};
+        source.header.type = DISPLAYCONFIG_DEVICE_INFO_GET_SOURCE_NAME;
+        source.header.size = sizeof source;
+        source.header.adapterId = path[i].sourceInfo.adapterId;
+        source.header.id = path[i].sourceInfo.id;
+        if (DisplayConfigGetDeviceInfo(&source.header) == ERROR_SUCCESS && lstrcmpiW(source.viewGdiDeviceName, device) == 0)
+            return {path[i].targetInfo.refreshRate.Numerator, path[i].targetInfo.refreshRate.Denominator};
+    }
+    return {};
+}
+
 std::wstring Arg(int argc, wchar_t** argv, int i, const wchar_t* fallback = L"") {
     return i < argc ? argv[i] : fallback;
 }
@@ -284,10 +308,17 @@ int wmain(int argc, wchar_t** argv) {
     if (cmd == L"endsession") return EndSession(what, Arg(argc, argv, 3) == L"closeapp" ? ENDSESSION_CLOSEAPP : ENDSESSION_LOGOFF);
     if (cmd == L"monitors") {
         EnumDisplayMonitors(nullptr, nullptr, [](HMONITOR m, HDC, LPRECT, LPARAM) -> BOOL {
-            MONITORINFO mi{};
+            MONITORINFOEXW mi{};
             mi.cbSize = sizeof mi;
             GetMonitorInfoW(m, &mi);
-            std::printf("%ld %ld %ld %ld\n", mi.rcMonitor.left, mi.rcMonitor.top, mi.rcMonitor.right, mi.rcMonitor.bottom);
+            const RefreshOfPath rate = PathRate(mi.szDevice);
+            int vrefresh = -1;
+            if (HDC dc = CreateDCW(mi.szDevice, mi.szDevice, nullptr, nullptr)) {
+                vrefresh = GetDeviceCaps(dc, VREFRESH);
+                DeleteDC(dc);
+            }
+            std::printf("%ld %ld %ld %ld %u/%u %d\n", mi.rcMonitor.left, mi.rcMonitor.top, mi.rcMonitor.right,
+                        mi.rcMonitor.bottom, rate.numerator, rate.denominator, vrefresh);
             return TRUE;
         }, 0);
         return 0;

@@ -2,7 +2,9 @@
 # Two monitors: a 1280 x 1024 one left of the 1920 x 1080 primary (Wine places it at
 # (-1280, 0)). The lens shows what is under the pointer on the left monitor, can be dragged
 # there and comes back there after a restart, covers the left monitor in full screen and follows
-# the pointer back, and ends on the primary when the left monitor is unplugged under it.
+# the pointer back, ticks at the rate of the monitor that shows it, keeps the point under the
+# pointer in the system's full screen, and ends on the primary when the left monitor is
+# unplugged under it.
 # $2: win10 (the magnifier control) or win7 (the GDI renderer). X coordinates are Wine's plus
 # 1280 (the left monitor starts at the X root's left edge).
 source "$(dirname "$0")/lib.sh"
@@ -66,12 +68,53 @@ lens=$LAST_PID
 wait_for_lens
 check_eq "$(twctl rect $LENS_CLASS)" "$rect" "the lens back from full screen ($version)"
 
-# 3b. The system's full screen (the magnifier renderer only): its offsets count from the
+# 3b. The clock keeps pace with the monitor that shows the lens, also after a drag onto
+# another one. Wine reports each monitor's own rate (the dummy driver's 1280 x 1024 mode runs
+# at 85 Hz, the primary's 1920 x 1080 at 60); the magnifier control's sources are counted.
+if [ "$version" = win10 ]; then
+    rates=$(twctl monitors)
+    left_hz=$(awk '$1 == -1280 { print $6 }' <<<"$rates")
+    primary_hz=$(awk '$1 == 0 && $2 == 0 { print $6 }' <<<"$rates")
+    [ -n "$left_hz" ] && [ -n "$primary_hz" ] || fail "no monitor rates: $rates"
+    if [ "$left_hz" = "$primary_hz" ]; then
+        echo "both monitors report $left_hz Hz: no pace change to count"
+    else
+        # Never above the monitor's rate; below it by what a loaded machine loses, but above
+        # the other monitor's rate.
+        count_on() {
+            local hz=$1 other=$2 where=$3 tick gap
+            read -r tick gap <<<"$(twctl ticks "$LENS_CLASS" Magnifier 3000)"
+            echo "lens on the $where monitor ($hz Hz): $tick ticks/s, largest gap $gap ms"
+            awk -v r="$tick" -v hz="$hz" -v other="$other" \
+                'BEGIN { low = hz > other ? (hz * 0.78 > other * 1.02 ? hz * 0.78 : other * 1.02) : hz * 0.78; exit !(r >= low && r <= hz * 1.01) }' ||
+                fail "the lens on the $where monitor ticked $tick times a second at $hz Hz"
+        }
+        settle_at 900 700
+        read -r l t w h <<<"$(twctl rect $LENS_CLASS)"
+        on_left "$l $t $w $h" || fail "the lens is not on the left monitor before the count: $l $t $w $h"
+        count_on "$left_hz" "$primary_hz" left
+        drag 1 $((l + 50 + X0)) $((t + 50)) 1600 0 16
+        moved=$(twctl rect $LENS_CLASS)
+        on_primary "$moved" || fail "the lens was dragged onto the primary: $moved"
+        settle_at 100 900
+        count_on "$primary_hz" "$left_hz" primary
+        # Back onto the left monitor, where the last step unplugs it.
+        read -r l t w h <<<"$moved"
+        drag 1 $((l + 50 + X0)) $((t + 50)) -1600 0 16
+        on_left "$(twctl rect $LENS_CLASS)" || fail "the lens was dragged back onto the left monitor"
+    fi
+fi
+
+# 3c. The system's full screen (the magnifier renderer only): its offsets count from the
 # primary's corner, so the point under the pointer on the left monitor stays in place and the
 # area around it is the pattern there, enlarged twice.
 if [ "$version" = win10 ]; then
     stop_lens "$lens"
     start_pattern -1000 300 400 300
+    # The lens itself, fully transparent here, stays on the primary: an X server without a
+    # compositor shows a transparent window black, and it must not cover the source.
+    reg_set Fx REG_DWORD 1438
+    reg_set Fy REG_DWORD 0
     reg_set VM REG_DWORD 5
     point -800 450
     start_lens
@@ -84,10 +127,15 @@ if [ "$version" = win10 ]; then
         fail "the system's full screen does not keep the left monitor's point under the pointer"
     stop_pattern
     stop_lens "$lens"
+    # Back on the left monitor for the last step.
+    read -r left_l left_t _ _ <<<"$rect"
+    reg_set Fx REG_DWORD "$(printf '0x%08x' $((left_l & 0xFFFFFFFF)))"
+    reg_set Fy REG_DWORD "$(printf '0x%08x' $((left_t & 0xFFFFFFFF)))"
     reg_set VM REG_DWORD 2
     start_lens
     lens=$LAST_PID
     wait_for_lens
+    on_left "$(twctl rect $LENS_CLASS)" || fail "the lens came back onto the left monitor"
 fi
 
 # 4. The left monitor unplugged under the lens: it ends on the primary, shown.
