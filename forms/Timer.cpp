@@ -39,8 +39,9 @@ HANDLE CreateClockTimer(bool& highResolution) {
 }  // namespace
 
 // The thread that waits for each deadline and posts the tick. It reads the settings under a
-// lock; the one tick in flight is a flag the window clears once the handler has run, so a
-// handler slower than the period gets the next deadline after it, not a queue of old ticks.
+// lock; the one tick in flight is marked by its settings' number, which the window clears once
+// that tick was handled, so a handler slower than the period gets the next deadline after it,
+// not a queue of old ticks.
 class FrameClockThread {
 public:
     explicit FrameClockThread(HWND target) : FTarget(target) {
@@ -81,10 +82,15 @@ public:
             std::lock_guard<std::mutex> hold(FLock);
             FSettings = settings;
         }
-        FInFlight = false;
+        FInFlight = NoneInFlight;
         SetEvent(FWake);
     }
-    void TickHandled() { FInFlight = false; }
+    // The tick of that settings' number was handled: it was the one in flight, unless the
+    // settings changed since and a fresh one is.
+    void TickHandled(uint32_t generation) {
+        int64_t handled = generation;
+        FInFlight.compare_exchange_strong(handled, NoneInFlight);
+    }
 
 private:
     void Run() {
@@ -126,7 +132,10 @@ private:
             const int64_t at = CounterNow();
             if (at < grid.Next()) continue;  // woken a little early: wait out the rest
             // A tick the queue did not take (a full queue) is not waited for.
-            if (!FInFlight.exchange(true) && !PostMessageW(FTarget, WM_CLOCKTICK, now.Generation, 0)) FInFlight = false;
+            int64_t none = NoneInFlight;
+            if (FInFlight.compare_exchange_strong(none, now.Generation) &&
+                !PostMessageW(FTarget, WM_CLOCKTICK, now.Generation, 0))
+                FInFlight = NoneInFlight;
             grid.Advance(at);
         }
     }
@@ -139,7 +148,9 @@ private:
     std::mutex FLock;
     Settings FSettings;
     bool FQuit = false;
-    std::atomic<bool> FInFlight{false};
+    // The settings' number of the tick posted and not yet handled, or none.
+    static constexpr int64_t NoneInFlight = -1;
+    std::atomic<int64_t> FInFlight{NoneInFlight};
 };
 
 TTimer::TTimer() {
@@ -193,11 +204,10 @@ LRESULT TTimer::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_CLOCKTICK) {
         // The handler may change the settings or free nothing of ours; the flag is cleared
         // after it, so the clock posts the next tick for a deadline after this one.
-        // A stale tick is not the one in flight: the clock cleared that flag when the settings
-        // changed and may have posted a fresh tick since.
-        if (static_cast<uint32_t>(wParam) != FGeneration) return 0;
-        if (FEnabled && FOnTimer) FOnTimer(this);
-        if (FClock) FClock->TickHandled();
+        // A tick of older settings runs nothing; it may still be the one in flight (posted just
+        // as the settings changed), which the clock waits for.
+        if (FEnabled && static_cast<uint32_t>(wParam) == FGeneration && FOnTimer) FOnTimer(this);
+        if (FClock) FClock->TickHandled(static_cast<uint32_t>(wParam));
         return 0;
     }
     if (msg == WM_TIMER && wParam == TimerId) {
