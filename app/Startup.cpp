@@ -3,10 +3,10 @@
 
 #include <windows.h>
 
-#include "app/TextTables.h"
+#include "core/Text.h"
+#include "core/TextTables.h"
 #include "forms/Application.h"
 #include "lens/LensWindow.h"
-#include "settings/RegistryKey.h"
 
 std::wstring MutexName1, MutexName2, AppTitle;
 

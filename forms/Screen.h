@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/MonitorRect.h"
-#include "forms/RefreshRate.h"
+#include "core/MonitorRect.h"
+#include "core/RefreshRate.h"
 
 class TScreen {
 public:

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include "core/TickGrid.h"
 #include "forms/AppMessages.h"
 #include "forms/SystemEntries.h"
-#include "forms/TickGrid.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002

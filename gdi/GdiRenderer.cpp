@@ -6,10 +6,10 @@
 #include <cstring>
 #include <exception>
 
+#include "core/ColorMatrix.h"
+#include "core/MagGeometry.h"
 #include "forms/Handles.h"
 #include "gdi/GdiplusFrame.h"
-#include "magapi/ColorMatrix.h"
-#include "magapi/MagGeometry.h"
 
 namespace {
 constexpr DWORD PSna = 0x0030032A;  // brush AND NOT source

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/LensState.h"
 #include "forms/Bitmap.h"
 #include "gdi/LensFrame.h"
-#include "lens/LensState.h"
 
 class GdiplusFrame;
 

@@ -4,9 +4,9 @@
 #pragma once
 #include <memory>
 
+#include "core/ColorMatrix.h"
 #include "forms/Bitmap.h"
 #include "forms/Gdiplus.h"
-#include "magapi/ColorMatrix.h"
 
 class GdiplusFrame {
 public:

@@ -1,7 +1,7 @@
 // The frame's lines, drawn with GDI.
 #include "gdi/LensFrame.h"
 
-#include "gdi/BorderLines.h"
+#include "core/BorderLines.h"
 
 namespace {
 void Add(std::vector<POINT>& points, std::vector<DWORD>& counts, const BorderLine& l) {

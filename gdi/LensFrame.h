@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "core/LensState.h"
 #include "forms/Handles.h"
-#include "lens/LensState.h"
 
 class LensFramePainter {
 public:

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/TextTables.h"
+#include "core/Text.h"
+#include "core/TextTables.h"
 #include "forms/Application.h"
 #include "forms/Screen.h"
-#include "settings/RegistryKey.h"
 
 TAboutForm* AboutForm = nullptr;
 bool AboutCompositionEnabled = false;

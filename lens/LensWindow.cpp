@@ -1,7 +1,7 @@
 // The lens window's life: creation with the stored settings, show, hide, close, destruction.
 #include "lens/LensWindow.h"
 
-#include "app/TextTables.h"
+#include "core/TextTables.h"
 #include "forms/Application.h"
 #include "forms/Handles.h"
 #include "forms/Screen.h"

@@ -5,14 +5,14 @@
 
 #include <memory>
 
+#include "core/LensState.h"
+#include "core/RefreshRate.h"
 #include "forms/Bitmap.h"
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
-#include "forms/RefreshRate.h"
 #include "forms/Timer.h"
 #include "forms/TrayIcon.h"
-#include "lens/LensState.h"
 #include "gdi/GdiRenderer.h"
 #include "gdi/LensFrame.h"
 #include "magapi/MagApi.h"

@@ -1,7 +1,7 @@
 // The mouse on the lens: left drag moves it, right drag resizes it from the bottom-right
 // corner, a right click opens the menu, the wheel zooms, and the fixed-size command.
+#include "core/DragRules.h"
 #include "forms/Screen.h"
-#include "lens/DragRules.h"
 #include "lens/LensWindow.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The lens's steps that differ by renderer: starting and finishing it, zoom and mirrors,
 // colour, and the tick handlers the view modes install. The renderer objects do their part;
 // the order of the steps, the menu marks and the lens window's own placement stay here.
+#include "core/ColorMatrix.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
-#include "magapi/ColorMatrix.h"
 
 namespace {
 constexpr UINT QuietTopmost = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "magapi/ColorMatrix.h"
-#include "magapi/MagGeometry.h"
+#include "core/ColorMatrix.h"
+#include "core/MagGeometry.h"
 
 namespace {
 constexpr const wchar_t* ControlProcProperty = L"TarnwickControlProc";

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "lens/LensState.h"
+#include "core/LensState.h"
 #include "magapi/MagApi.h"
 
 class MagnifierRenderer {

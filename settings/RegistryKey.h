@@ -1,7 +1,8 @@
 // The settings key in the current user's registry, for the settings algorithm.
 #pragma once
+#include "core/Settings.h"
+#include "core/Text.h"
 #include "forms/Registry.h"
-#include "settings/Settings.h"
 
 class RegistrySettingsKey : public SettingsKey {
 public:
@@ -20,7 +21,3 @@ private:
     TRegistry FRegistry;
     std::wstring FPath;
 };
-
-// Windows text and the pure code's UTF-16 text are the same code units.
-inline std::wstring Wide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
-inline std::u16string Utf16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }

@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TextTables.h"
+#include "core/TextTables.h"
 
 namespace {
 void PrintUtf8(const std::wstring& s) {

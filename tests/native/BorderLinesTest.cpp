@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gdi/BorderLines.h"
+#include "core/BorderLines.h"
 
 namespace {
 // Paints the lines of a frame the way a 1-pixel pen does (end points excluded).

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "magapi/ColorMatrix.h"
+#include "core/ColorMatrix.h"
 
 namespace {
 ColorMatrix Rows(std::initializer_list<std::initializer_list<float>> rows) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lens/DragRules.h"
+#include "core/DragRules.h"
 
 namespace {
 // The single 1920 x 1080 monitor of the worked examples.

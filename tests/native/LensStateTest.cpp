@@ -3,8 +3,8 @@
 #include <climits>
 #include <vector>
 
-#include "forms/RefreshRate.h"
-#include "lens/LensState.h"
+#include "core/LensState.h"
+#include "core/RefreshRate.h"
 
 namespace {
 // The single 1920 x 1080 monitor of the worked examples.

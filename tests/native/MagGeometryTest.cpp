@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "magapi/MagGeometry.h"
+#include "core/MagGeometry.h"
 
 namespace {
 // The single 1920 x 1080 monitor of the worked examples.

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "settings/Settings.h"
+#include "core/Settings.h"
 
 namespace {
 // A value of a type the store never reads (binary data, say).

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TextTables.h"
+#include "core/TextTables.h"
 
 TEST(TextTables, CharacterIsLowSixteenBitsPlusConstantWrapping) {
     const int32_t table[] = {0x7FFF0041, -1, static_cast<int32_t>(0x8000FFF0)};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "forms/TickGrid.h"
+#include "core/TickGrid.h"
 
 namespace {
 constexpr int64_t Frequency = 10'000'000;  // a 10 MHz counter, as Windows usually has

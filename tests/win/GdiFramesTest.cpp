@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ColorMatrix.h"
 #include "forms/Application.h"
 #include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
-#include "magapi/ColorMatrix.h"
 #include "tests/win/WinTestSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The settings algorithm: version guard, ordered reads and writes, silent stops.
-#include "settings/Settings.h"
+#include "core/Settings.h"
 
 namespace {
 bool ReadInt(SettingsKey& k, const char16_t* name, int32_t& v) { return k.ReadInteger(name, v); }

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lens/LensState.h"
+#include "core/LensState.h"
 
 // A source for the magnifier: the first desktop pixel shown and signed extents (a negative
 // extent, with the origin on the far edge, mirrors that axis).

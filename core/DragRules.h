@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lens/LensState.h"
+#include "core/LensState.h"
 
 enum class DragButton { Left, Right, Middle };
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "forms/MonitorRect.h"
+#include "core/MonitorRect.h"
 
 enum TViewModes : uint8_t { vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2 };
 

@@ -1,5 +1,5 @@
 // The effect table, the negative and the filter columns.
-#include "magapi/ColorMatrix.h"
+#include "core/ColorMatrix.h"
 
 namespace {
 // The upper-left 3x3 block of each effect; the rest of every effect matrix is the identity.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lens/LensState.h"
+#include "core/LensState.h"
 
 // Where the settings live, below HKEY_CURRENT_USER.
 inline constexpr const char16_t* SettingsKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick";

@@ -1,5 +1,5 @@
 // Lens state: creation values, derived geometry, screen fit and repairs.
-#include "lens/LensState.h"
+#include "core/LensState.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // Scrambled text tables and their decoding.
-#include "app/TextTables.h"
+#include "core/TextTables.h"
 
 namespace {
 // 8 characters, constant 0x3A91

@@ -1,5 +1,5 @@
 // Source rectangles for the magnifier.
-#include "magapi/MagGeometry.h"
+#include "core/MagGeometry.h"
 
 void SourceAroundCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
     int32_t l = x - s.SrcHalfWidth, t = y - s.SrcHalfHeight;

@@ -1,5 +1,5 @@
 // Drag arithmetic: moves, resizes, the fixed size.
-#include "lens/DragRules.h"
+#include "core/DragRules.h"
 
 void BeginDrag(LensState& s, DragButton b, int32_t x, int32_t y) {
     s.DragPrevX = x;

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Each room of the source includes only the rooms its door opens to (docs/ARCHITECTURE.md),
+# and core/ nothing but itself and the C++ library: a rule that creeps into the wrong room, or a
+# window into the rules, fails here at once. $1: the source folder.
+set -euo pipefail
+root=${1:?source folder}
+declare -A doors=(
+    [core]="core"
+    [forms]="core forms"
+    [gdi]="core forms gdi"
+    [magapi]="core forms magapi"
+    [settings]="core forms settings"
+    [info]="core forms info"
+    [lens]="core forms gdi info lens magapi settings"
+    [app]="app core forms info lens settings"
+)
+status=0
+for room in "${!doors[@]}"; do
+    while IFS=: read -r file included; do
+        target=${included#*\"}
+        target=${target%%/*}
+        case " ${doors[$room]} " in
+            *" $target "*) ;;
+            *) echo "FAIL: ${file#"$root"/} includes ${included} (the $room room opens to: ${doors[$room]})"; status=1 ;;
+        esac
+    done < <(grep -rHoE '#include "[^"]+"' "$root/$room" || true)
+done
+# The C++ library's headers have no ".h"; <windows.h> and its kin do.
+if grep -rnE '#include <[^>]+\.h>' "$root/core"; then
+    echo "FAIL: core/ includes a system header"
+    status=1
+fi
+[ "$status" = 0 ] && echo "doors: ok"
+exit "$status"
