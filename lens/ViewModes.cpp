@@ -16,13 +16,16 @@ void SetExStyle(HWND h, LONG_PTR bits, bool on) {
 
 void TLensWindow::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;
-    TMenuItem& top = Menu.Items();
-    auto item = [&top](int i) { return top.Items(i); };
+    // What a view mode may take away: every mode starts from all of them offered; the full
+    // screens offer none of the lens's own (mirror, pointer, border, size, stay on top).
+    TMenuItem* const modeDependent[] = {MirrorMenu,      FilterMenu,      EffectMenu,    PointerItem, CaptureSpeedMenu,
+                                        BorderWidthMenu, BorderStyleMenu, FixedSizeItem, StayOnTopItem};
+    TMenuItem* const lensOwn[] = {MirrorMenu, PointerItem, BorderWidthMenu, BorderStyleMenu, FixedSizeItem, StayOnTopItem};
 
     RefreshTimer.SetEnabled(false);
     // The layered style is set afresh below, which drops the picture shown.
     Gdi.Invalidate();
-    for (int i : {1, 2, 3, 5, 6, 9, 10, 11, 12}) item(i)->SetEnabled(true);
+    for (TMenuItem* item : modeDependent) item->SetEnabled(true);
     Mark(MenuGroup::ViewMode, -1);
 
     if (MagnifierRuns) {
@@ -125,7 +128,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         Lens.ViewMode = vmFullscreen;
         Mark(MenuGroup::ViewMode, vmFullscreen);
         clearMirrors();
-        for (int i : {1, 5, 9, 10, 11, 12}) item(i)->SetEnabled(false);
+        for (TMenuItem* item : lensOwn) item->SetEnabled(false);
         OnMouseDown = {};
         OnMouseMove = {};
         SetExStyle(Handle(), WS_EX_TRANSPARENT, true);
@@ -166,7 +169,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         Lens.ViewMode = vmFullscreen2;
         Mark(MenuGroup::ViewMode, vmFullscreen2);
         clearMirrors();
-        for (int i : {1, 5, 9, 10, 11, 12}) item(i)->SetEnabled(false);
+        for (TMenuItem* item : lensOwn) item->SetEnabled(false);
         OnMouseDown = {};
         OnMouseMove = {};
         MagApi.Initialize();
