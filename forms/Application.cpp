@@ -33,30 +33,17 @@ void TApplication::AddForm(TForm* form) {
 
 void TApplication::Run() {
     if (FMainForm && !FMainForm->Visible()) FMainForm->Show();
-    while (!FTerminated) HandleMessage(true);
+    while (!FTerminated) HandleMessage();
 }
 
-bool TApplication::HandleMessage(bool wait) {
+void TApplication::HandleMessage() {
     MSG msg;
-    if (wait) {
-        if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
-            FTerminated = true;
-            return false;
-        }
-    } else if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        return false;
-    } else if (msg.message == WM_QUIT) {
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
         FTerminated = true;
-        return false;
+        return;
     }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
-    return true;
-}
-
-void TApplication::ProcessMessages() {
-    while (HandleMessage(false)) {
-    }
 }
 
 void TApplication::Terminate() {

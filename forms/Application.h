@@ -34,8 +34,6 @@ public:
     // Ends the message loop at its next turn; the handler that calls it runs to its end.
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    // Handles the messages waiting now and returns.
-    void ProcessMessages();
     // Runs the destruction handlers and frees every form, main form last.
     void DestroyForms();
     // Frees a form (after its destruction handler) once the current message is handled.
@@ -55,7 +53,8 @@ protected:
 
 private:
     void AddForm(TForm* form);
-    bool HandleMessage(bool wait);
+    // Waits for the next message and handles it; WM_QUIT (or an error) ends the loop.
+    void HandleMessage();
 
     std::wstring FTitle;
     TForm* FMainForm = nullptr;

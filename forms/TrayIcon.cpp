@@ -68,11 +68,6 @@ void TTrayIcon::SetHint(const std::wstring& hint) {
     if (FAdded) Notify(NIM_MODIFY);
 }
 
-void TTrayIcon::SetIcon(HICON icon) {
-    FIcon = icon;
-    if (FAdded) Notify(NIM_MODIFY);
-}
-
 void TTrayIcon::SetVisible(bool v) {
     FVisible = v;
     if (v) {

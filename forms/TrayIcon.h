@@ -17,7 +17,6 @@ public:
     void SetVisible(bool v);
     // Whether the shell shows the icon now (it may be asked for and not there yet).
     bool Shown() const { return FAdded; }
-    void SetIcon(HICON icon);
 
     // Button and the pointer's screen position when the button went down.
     TMouseEvent OnMouseDown;

@@ -201,7 +201,6 @@ protected:
 
 private:
     void CreateDesign();
-    void EnlargeAndFrame();
     void SelectRenderer();
     // Releases the renderer that runs and writes the settings: once, at exit or session end.
     void ReleaseAndSave();
