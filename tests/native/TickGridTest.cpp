@@ -69,3 +69,27 @@ TEST(TickGrid, RunsForDays) {
     }
     EXPECT_EQ(g.Next(), 3 * day + Frequency / 240);
 }
+
+// The exact rates of real displays make large fractions (59.94 Hz: a period of 1001000 / 60000
+// ms; 148.351 Hz: 1000000 / 148351): a day of ticks stays on the exact grid, where 64-bit
+// products would have wrapped after some hours.
+TEST(TickGrid, ExactRatesRunForADay) {
+    struct Case { uint32_t milliseconds, parts; };
+    const Case cases[] = {{1001000, 60000}, {1000000, 148351}, {4004000, 60000}};
+    for (const Case& c : cases) {
+        TickGrid g;
+        g.Start(0, Frequency, c.milliseconds, c.parts);
+        const auto exact = [&c](uint64_t n) {
+            return static_cast<int64_t>(static_cast<unsigned __int128>(n) * Frequency * c.milliseconds / (1000ull * c.parts));
+        };
+        const uint64_t periods = 86'400ull * c.parts * 1000 / c.milliseconds;  // a day's worth
+        int64_t last = 0;
+        for (uint64_t n = 1; n <= periods; ++n) {
+            const int64_t d = g.Next();
+            ASSERT_EQ(d, exact(n)) << c.milliseconds << "/" << c.parts << " period " << n;
+            ASSERT_GT(d, last);
+            last = d;
+            g.Advance(d);
+        }
+    }
+}
