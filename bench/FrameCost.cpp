@@ -275,7 +275,7 @@ std::vector<Row> Rows() {
             };
             r.frame = [] {
                 LensWindow->Gdi.Invalidate();
-                LensWindow->OnFullscreenTickGdi(LensWindow);
+                LensWindow->Tick();
             };
             r.srcW = W / zoom;
             r.srcH = H / zoom;

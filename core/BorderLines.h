@@ -10,6 +10,15 @@ struct BorderLine {
     bool operator==(const BorderLine&) const = default;
 };
 
+// The border ring round the picture: its width, its style (0 white dashes over black, 1 one
+// solid colour), that colour (0x00BBGGRR) and the size of the window whose edge it lines.
+struct BorderRing {
+    int32_t Width = 0, Pattern = 0;
+    uint32_t Colour = 0;
+    int32_t WindowWidth = 0, WindowHeight = 0;
+    bool operator==(const BorderRing&) const = default;
+};
+
 // The ring of n one-pixel outlines inside a window whose last column is r and last row is b.
 template <class F>
 void ForEachRingLine(int32_t n, int32_t r, int32_t b, F&& line) {

@@ -44,8 +44,7 @@ struct LensState {
     uint32_t MagColor = 0;      // tint of the picture, white means none
     int32_t FilterAlpha = 255;
 
-    // Drag and re-entrancy flags.
-    bool MagnifyBusy = false;
+    // Drag flags.
     bool Moving = false, Resizing = false, DragChanged = false;
     // Drag bookkeeping in client coordinates, set at each button-down.
     int32_t DragPrevX = 0, DragPrevY = 0, DragPrevViewWidth = 0, DragPrevViewHeight = 0;

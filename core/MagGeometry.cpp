@@ -18,13 +18,12 @@ void FollowCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
         s.SrcTop = y - s.SrcHalfHeight;
         s.FormLeft = x - s.CursorOffsetX;
         s.FormTop = y - s.CursorOffsetY;
-    } else if (s.ViewMode == vmOutside) {
+    } else if (s.ViewMode == vmOutside || s.ViewMode == vmOutsidepre) {
         SourceAroundCursor(s, x, y, m);
     }
 }
 
-SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
-    FollowCursor(s, x, y, m);
+SourceRect MirroredSource(const LensState& s) {
     int32_t l = s.SrcLeft, t = s.SrcTop, w = s.SrcWidth, h = s.SrcHeight;
     if (s.MirrorVertical) {
         l += w;

@@ -13,20 +13,18 @@ struct SourceRect {
 };
 
 // The outside modes' source: centred on the cursor at (x, y), kept on the monitor m under it
-// (the left and top clamp first, then the far edge wins); stored in the state. Both renderers
-// use it.
+// (the left and top clamp first, then the far edge wins); stored in the state.
 void SourceAroundCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
-// The stored source after the cursor moved to (x, y), as the view mode wants it: in the cursor
-// mode the source and the lens follow the cursor, in the outside mode SourceAroundCursor, in
-// the other modes the stored source stays. Both renderers use it.
+// The source rule of a windowed tick, the cursor now at (x, y) over the monitor m: in the
+// cursor mode the source and the lens follow the cursor (the lens may leave the screen); in
+// both outside modes SourceAroundCursor; in the inside mode the stored source stays. The
+// window runs it once per tick, before either renderer reads the state.
 void FollowCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
-// One windowed tick with the cursor at (x, y). In the cursor mode the source and the lens
-// follow the cursor; in the outside mode the source follows it, kept on the screen (the far
-// edge wins); in the other modes the stored source stays. The stored source is never
-// mirrored; the returned one is.
-SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
+// The stored source as the magnifier control takes it: never mirrored in the state, mirrored
+// here where the lens mirrors.
+SourceRect MirroredSource(const LensState& s);
 
 // The lens covering the monitor m: the area whose magnified picture keeps the point under the
 // cursor in place.

@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "core/ColorMatrix.h"
-#include "core/MagGeometry.h"
 #include "forms/Handles.h"
 #include "gdi/GdiplusFrame.h"
 
@@ -107,29 +106,15 @@ void GdiRenderer::Finish() {
     Invalidate();
 }
 
-// Everything besides the capture that decides what a frame shows: the renderer's path, the
-// lens's place and size, frame, colour, mirrors, source, the pointer where it is drawn, and
-// the rectangle a full-screen lens covers.
-GdiRenderer::FrameKey GdiRenderer::KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer,
-                                          const MonitorRect& covered) {
-    return FrameKey{path,           s.FormLeft,      s.FormTop,        s.FormWidth,     s.FormHeight,
-                    s.BorderWide,   s.BorderPattern, s.BorderColor,    s.ColorEffect,   s.ColorFilter,
-                    s.ColorNegative, s.MirrorVertical, s.MirrorHorizontal, s.CaptureCursor, s.MagFactor,
-                    s.ViewWidth,    s.ViewHeight,    s.SrcLeft,        s.SrcTop,        s.SrcWidth,
-                    s.SrcHeight,    s.SrcSpanX,      s.SrcSpanY,       s.MagColor,      s.FilterAlpha,
-                    x,              y,               reinterpret_cast<intptr_t>(pointer), covered.Left, covered.Top,
-                    covered.Right,  covered.Bottom};
-}
-
-bool GdiRenderer::CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, DWORD rop, const FrameKey& key) {
-    w = std::clamp(w, 0, FEffect->Width());
-    h = std::clamp(h, 0, FEffect->Height());
-    BitBlt(FEffect->DC(), 0, 0, w, h, FScreen, l, t, rop);
+bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
+    const int32_t w = std::clamp(in.Source.Width, 0, FEffect->Width());
+    const int32_t h = std::clamp(in.Source.Height, 0, FEffect->Height());
+    BitBlt(FEffect->DC(), 0, 0, w, h, FScreen, in.Source.Left, in.Source.Top, rop);
     GdiFlush();
     ++FCaptured;
     const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FEffect->Width());
     const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
-    bool same = FLastValid && key == FLastKey && FLastCapture.size() == size;
+    bool same = FLastValid && in == FLastInput && FLastCapture.size() == size;
     FLastCapture.resize(size);  // within the capacity reserved at the start
     int32_t y = 0;
     if (same)
@@ -138,101 +123,112 @@ bool GdiRenderer::CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, D
                 same = false;
                 break;
             }
-    // The rows from the first difference on are kept for the next frame.
+    // The rows from the first difference on are kept for the next picture.
     for (; y < h; ++y)
         std::memcpy(FLastCapture.data() + static_cast<size_t>(y) * w, FEffect->Bits() + y * stride, rowBytes);
-    FLastKey = key;
+    FLastInput = in;
     FLastValid = true;
     return same;
 }
 
-namespace {
-// What every windowed GDI frame shares once the colour-processed capture is in the effect
-// buffer: the enlarging stretch (mirrored if asked) into the capture buffer, then the frame.
-struct Stretch {
-    int32_t DestLeft, DestTop, DestWidth, DestHeight;
-};
-Stretch StretchFor(const LensState& s) {
-    Stretch d{s.BorderWide, s.BorderWide, s.SrcSpanX, s.SrcSpanY};
-    if (s.MirrorVertical) {
-        d.DestLeft = s.BorderWide + s.ViewWidth - 1;
-        d.DestWidth = -s.SrcSpanX;
-    }
-    if (s.MirrorHorizontal) {
-        d.DestTop = s.BorderWide + s.ViewHeight - 1;
-        d.DestHeight = -s.SrcSpanY;
-    }
-    return d;
-}
-}  // namespace
-
-// Colour processing of the capture in CaptureBitmap (left top) into EffectBitmap, for the
+// Colour processing of the capture in `capture` (top left) into `effect`, for the
 // colour-matrix and low-blue paths; the raster path colours in one blit instead.
-// Returns false when the frame belongs to the raster path.
-static bool ColourFromCapture(const LensState& s, TBitmap32& capture, TBitmap32& effect, GdiplusFrame& gp) {
-    const int32_t w = s.SrcWidth, h = s.SrcHeight;
-    if (s.ColorEffect != 0) {
-        gp.Draw(w, h, ComposeColorMatrix(s.ColorEffect, s.ColorNegative, s.ColorFilter));
+// Returns false when the picture belongs to the raster path.
+static bool ColourFromCapture(const PictureInput& in, TBitmap32& capture, TBitmap32& effect, GdiplusFrame& gp) {
+    const int32_t w = in.Source.Width, h = in.Source.Height;
+    if (in.ColorEffect != 0) {
+        gp.Draw(w, h, ComposeColorMatrix(in.ColorEffect, in.ColorNegative, in.ColorFilter));
         return true;
     }
-    if (s.FilterAlpha > 0) {
-        if (s.ColorNegative) BitBlt(capture.DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
+    if (in.FilterAlpha > 0) {
+        if (in.ColorNegative) BitBlt(capture.DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
         // A copy without its blue channel, then the capture over it at a constant alpha:
         // blue keeps (256 - FilterAlpha) / 255 of its value.
         effect.SetBrushColor(0x00FFFF);
         BitBlt(effect.DC(), 0, 0, w, h, capture.DC(), 0, 0, MERGECOPY);
-        AlphaOver(effect, capture, w, h, s.FilterAlpha);
+        AlphaOver(effect, capture, w, h, in.FilterAlpha);
         return true;
     }
     return false;
 }
 
-void GdiRenderer::EnlargeAndFrame(const LensState& s) {
-    // The colour-processed capture, enlarged (and mirrored) into the picture, then the frame.
-    const Stretch d = StretchFor(s);
-    StretchBlt(FPicture->DC(), d.DestLeft, d.DestTop, d.DestWidth, d.DestHeight, FEffect->DC(), 0, 0, s.SrcWidth,
-               s.SrcHeight, SRCCOPY);
-    FFrame.Draw(FPicture->DC(), s);
+void GdiRenderer::DrawRing(const BorderRing& ring) {
+    if (FPicture) FFrame.Draw(FPicture->DC(), ring);
 }
 
-void GdiRenderer::DrawFrame(const LensState& s) {
-    if (FPicture) FFrame.Draw(FPicture->DC(), s);
-}
-
-bool GdiRenderer::RenderWindowed(LensState& Lens, int32_t x, int32_t y, HCURSOR shown, const MonitorRect& monitor) {
-    FollowCursor(Lens, x, y, monitor);
-    const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
+bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
+    if (!FPicture) return false;
     PointerShape shape;
-    const bool pointer = Lens.CaptureCursor && FPointer.ShapeOf(shown, shape);
-    if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 0, pointer ? x : 0, pointer ? y : 0, shape.Handle)))
-        return false;
-    if (Lens.ColorEffect == 0 && Lens.FilterAlpha == 0) {
+    const bool pointer = in.PointerDrawn && FPointer.ShapeOf(reinterpret_cast<HCURSOR>(in.Pointer.Shape), shape);
+    const DWORD rop = in.Path == PicturePath::AbsoluteOutside ? SRCCOPY | CAPTUREBLT : SRCCOPY;
+    if (CaptureUnchanged(in, rop)) return false;
+    switch (in.Path) {
+    case PicturePath::Windowed: ColourWindowed(in, pointer ? &shape : nullptr); break;
+    case PicturePath::AbsoluteOutside: ColourAbsoluteOutside(in, pointer ? &shape : nullptr); break;
+    case PicturePath::Fullscreen: ColourFullscreen(in); break;
+    }
+    // The colour-processed capture, enlarged (and mirrored) into the picture, then the ring.
+    const SourceRect& d = in.Stretch;
+    StretchBlt(FPicture->DC(), d.Left, d.Top, d.Width, d.Height, FEffect->DC(), 0, 0, in.Source.Width,
+               in.Source.Height, SRCCOPY);
+    if (in.Path != PicturePath::Fullscreen) FFrame.Draw(FPicture->DC(), in.Ring);
+    PresentAt(lens, in.Window);
+    return true;
+}
+
+void GdiRenderer::ColourWindowed(const PictureInput& in, const PointerShape* shape) {
+    const int32_t l = in.Source.Left, t = in.Source.Top, w = in.Source.Width, h = in.Source.Height;
+    const int32_t x = in.Pointer.X, y = in.Pointer.Y;
+    if (in.ColorEffect == 0 && in.FilterAlpha == 0) {
         // The raster path colours the capture in place, in one blit.
-        const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
-        FEffect->SetBrushColor(Lens.MagColor);
+        const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
+        FEffect->SetBrushColor(in.Tint);
         if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
-        if (pointer) {
+        if (shape) {
             // The capture is coloured already, so the pointer's own rectangle goes through the
             // same operation on a patch; pixels it does not cover come back unchanged.
-            const int32_t cw = std::min(shape.Width, FPointerPatch->Width());
-            const int32_t ch = std::min(shape.Height, FPointerPatch->Height());
-            const int32_t px = x - l - shape.HotX, py = y - t - shape.HotY;
+            const int32_t cw = std::min(shape->Width, FPointerPatch->Width());
+            const int32_t ch = std::min(shape->Height, FPointerPatch->Height());
+            const int32_t px = x - l - shape->HotX, py = y - t - shape->HotY;
             BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FEffect->DC(), px, py, rop);
-            DrawPointer(FPointerPatch->DC(), shape, shape.HotX, shape.HotY);
+            DrawPointer(FPointerPatch->DC(), *shape, shape->HotX, shape->HotY);
             BitBlt(FEffect->DC(), px, py, cw, ch, FPointerPatch->DC(), 0, 0, rop);
         }
     } else {
         BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
-        if (pointer) DrawPointer(FPicture->DC(), shape, x - l, y - t);
-        ColourFromCapture(Lens, *FPicture, *FEffect, *FGdiplus);
+        if (shape) DrawPointer(FPicture->DC(), *shape, x - l, y - t);
+        ColourFromCapture(in, *FPicture, *FEffect, *FGdiplus);
     }
-    EnlargeAndFrame(Lens);
-    return true;
 }
 
-void GdiRenderer::Present(const LensState& s, HWND lens) {
-    if (!FPicture) return;
-    PresentAt(lens, MonitorRect{s.FormLeft, s.FormTop, s.FormLeft + s.FormWidth, s.FormTop + s.FormHeight});
+void GdiRenderer::ColourAbsoluteOutside(const PictureInput& in, const PointerShape* shape) {
+    const int32_t l = in.Source.Left, t = in.Source.Top, w = in.Source.Width, h = in.Source.Height;
+    BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
+    // The capture takes in layered windows, the lens too: its own picture area is blacked
+    // out; the ring stays.
+    const int32_t bw = in.Ring.Width;
+    BitBlt(FPicture->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
+           in.Window.Height() - 2 * bw, nullptr, 0, 0, BLACKNESS);
+    if (shape) DrawPointer(FPicture->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
+    if (!ColourFromCapture(in, *FPicture, *FEffect, *FGdiplus)) {
+        FEffect->SetBrushColor(in.Tint);
+        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, CaptureRopFor(in.Tint, in.ColorNegative));
+    }
+}
+
+void GdiRenderer::ColourFullscreen(const PictureInput& in) {
+    const int32_t w = in.Source.Width, h = in.Source.Height;
+    if (in.FilterAlpha == 0) {
+        FEffect->SetBrushColor(in.Tint);
+        const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
+        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
+    } else {
+        BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
+        if (in.ColorNegative) BitBlt(FPicture->DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
+        FEffect->SetBrushColor(0x00FFFF);
+        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, MERGECOPY);
+        AlphaOver(*FEffect, *FPicture, w, h, in.FilterAlpha);
+    }
 }
 
 void GdiRenderer::PresentAt(HWND lens, const MonitorRect& area) {
@@ -241,50 +237,4 @@ void GdiRenderer::PresentAt(HWND lens, const MonitorRect& area) {
     SIZE size{area.Width(), area.Height()};
     (void)UpdateLayeredWindow(lens, nullptr, &pos, &size, FPicture->DC(), &src, 0, nullptr, ULW_OPAQUE);
     ++FPresented;
-}
-
-bool GdiRenderer::RenderAbsoluteOutside(LensState& Lens, int32_t x, int32_t y, HCURSOR shown,
-                                        const MonitorRect& monitor) {
-    SourceAroundCursor(Lens, x, y, monitor);
-    const int32_t l = Lens.SrcLeft, t = Lens.SrcTop, w = Lens.SrcWidth, h = Lens.SrcHeight;
-    PointerShape shape;
-    const bool pointer = Lens.CaptureCursor && FPointer.ShapeOf(shown, shape);
-    if (CaptureUnchanged(l, t, w, h, SRCCOPY | CAPTUREBLT,
-                         KeyFor(Lens, 1, pointer ? x : 0, pointer ? y : 0, shape.Handle)))
-        return false;
-    BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
-    // The capture takes in layered windows, the lens too: its own picture area is blacked
-    // out; the border stays.
-    const int32_t bw = Lens.BorderWide;
-    BitBlt(FPicture->DC(), Lens.FormLeft - l + bw, Lens.FormTop - t + bw, Lens.FormWidth - 2 * bw,
-           Lens.FormHeight - 2 * bw, nullptr, 0, 0, BLACKNESS);
-    if (pointer) DrawPointer(FPicture->DC(), shape, x - l, y - t);
-    if (!ColourFromCapture(Lens, *FPicture, *FEffect, *FGdiplus)) {
-        FEffect->SetBrushColor(Lens.MagColor);
-        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, CaptureRopFor(Lens.MagColor, Lens.ColorNegative));
-    }
-    EnlargeAndFrame(Lens);
-    return true;
-}
-
-void GdiRenderer::RenderFullscreen(const LensState& Lens, POINT p, const MonitorRect& covered, HWND lens) {
-    // The source's place by the rule the magnifier control follows; its size exactly the
-    // covered area's over the factor, since the stretch fills the picture to the pixel.
-    const SourceRect src = FullscreenSource(p.x, p.y, Lens.MagFactor, covered);
-    const int32_t W = covered.Width(), H = covered.Height();
-    const int32_t l = src.Left, t = src.Top, w = W / Lens.MagFactor, h = H / Lens.MagFactor;
-    if (CaptureUnchanged(l, t, w, h, SRCCOPY, KeyFor(Lens, 2, p.x, p.y, nullptr, covered))) return;
-    if (Lens.FilterAlpha == 0) {
-        FEffect->SetBrushColor(Lens.MagColor);
-        const DWORD rop = CaptureRopFor(Lens.MagColor, Lens.ColorNegative);
-        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
-    } else {
-        BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
-        if (Lens.ColorNegative) BitBlt(FPicture->DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
-        FEffect->SetBrushColor(0x00FFFF);
-        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, MERGECOPY);
-        AlphaOver(*FEffect, *FPicture, w, h, Lens.FilterAlpha);
-    }
-    StretchBlt(FPicture->DC(), 0, 0, W, H, FEffect->DC(), 0, 0, w, h, SRCCOPY);
-    PresentAt(lens, covered);
 }

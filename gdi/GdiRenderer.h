@@ -1,20 +1,15 @@
 // The GDI renderer: it captures the source from the screen, draws the pointer into it, applies
 // the colour path, enlarges the result into its picture, frames it and presents the picture as
-// the content of the layered lens window. It owns its buffers (display-sized capture, picture
-// and effect buffers, the pointer patch), the frame's lines and pens and the GDI+ objects of
-// the colour-matrix path; it reads the lens state it is given and writes back only the source
-// rectangle it follows.
-//
-// A frame whose capture, pointer and settings are those of the last one is not made again:
-// the render calls answer false and the picture already shown stays.
+// the content of the layered lens window. It owns its buffers (picture and effect buffers of
+// the largest monitor's size, the pointer patch), the ring's lines and pens and the GDI+
+// objects of the colour-matrix path. It reads only the picture's input it is given.
 #pragma once
 #include <windows.h>
 
-#include <array>
 #include <memory>
 #include <vector>
 
-#include "core/LensState.h"
+#include "core/PictureInput.h"
 #include "forms/Bitmap.h"
 #include "gdi/LensFrame.h"
 
@@ -56,42 +51,33 @@ public:
     uint64_t Captured() const { return FCaptured; }
     uint64_t Presented() const { return FPresented; }
 
-    // One windowed frame with the pointer at (x, y): the source follows it as the view mode
-    // wants (cursor and outside modes), then capture, pointer, colour, enlargement and frame.
-    // pointer: the pointer shown, to be drawn into the picture (null: none). False when the
-    // frame would be the last one again.
-    bool RenderWindowed(LensState& s, int32_t x, int32_t y, HCURSOR pointer, const MonitorRect& monitor);
-    // The absolute outside mode: the capture takes in layered windows; the lens's own picture
-    // area in it is blacked out.
-    bool RenderAbsoluteOutside(LensState& s, int32_t x, int32_t y, HCURSOR pointer, const MonitorRect& monitor);
-    // Redraws the frame into the picture (a border style or colour chosen).
-    void DrawFrame(const LensState& s);
-    // Hands the picture, with the lens's place and size, to the layered lens window.
-    void Present(const LensState& s, HWND lens);
-    // A whole monitor: the area around the pointer enlarged so that the point under it stays
-    // in place, presented over the lens window's whole rectangle (covered).
-    void RenderFullscreen(const LensState& s, POINT pointer, const MonitorRect& covered, HWND lens);
+    // Makes the picture the input describes, from the screen as it is now, and presents it as
+    // the content of the layered lens window. False where the input and the capture are those
+    // of the last picture: nothing is made, and the picture shown stays.
+    bool Render(const PictureInput& in, HWND lens);
+    // Draws the border ring into the picture again (a border style or colour chosen).
+    void DrawRing(const BorderRing& ring);
 
 private:
-    void EnlargeAndFrame(const LensState& s);
+    // The colour passes of the three paths, the capture in the effect buffer: each leaves the
+    // coloured capture (with the pointer, where it is drawn) ready to be enlarged.
+    void ColourWindowed(const PictureInput& in, const PointerShape* pointer);
+    void ColourAbsoluteOutside(const PictureInput& in, const PointerShape* pointer);
+    void ColourFullscreen(const PictureInput& in);
     // Hands the top-left of the picture to the layered lens window, placed over area.
     void PresentAt(HWND lens, const MonitorRect& area);
-    // Captures w x h of the screen at (l, t) into the capture buffer; true when the capture
-    // and every setting of the frame (key) are those of the last frame.
-    // The capture goes into the effect buffer (top left), as the screen shows it.
-    using FrameKey = std::array<int64_t, 32>;
-    static FrameKey KeyFor(const LensState& s, int64_t path, int32_t x, int32_t y, HCURSOR pointer,
-                           const MonitorRect& covered = {});
-    bool CaptureUnchanged(int32_t l, int32_t t, int32_t w, int32_t h, DWORD rop, const FrameKey& key);
+    // Captures the input's source into the effect buffer (top left), as the screen shows it;
+    // true when the capture and the input are those of the last picture.
+    bool CaptureUnchanged(const PictureInput& in, DWORD rop);
 
     std::unique_ptr<TBitmap32> FPicture, FEffect, FPointerPatch;
-    std::vector<uint32_t> FLastCapture;  // the last frame's capture, row after row
-    FrameKey FLastKey{};
+    std::vector<uint32_t> FLastCapture;  // the last picture's capture, row after row
+    PictureInput FLastInput;
     bool FLastValid = false;
     uint64_t FCaptured = 0, FPresented = 0;
     bool FOpaquePass = false;  // the presented picture's alpha must be set (Wine reads it)
     std::unique_ptr<GdiplusFrame> FGdiplus;
-    HDC FScreen = nullptr;  // the whole desktop, kept while running (a DC asked for each frame costs)
+    HDC FScreen = nullptr;  // the whole desktop, kept while running (a DC asked for each picture costs)
     LensFramePainter FFrame;
     PointerShapes FPointer;
 };

@@ -11,8 +11,8 @@ void Add(std::vector<POINT>& points, std::vector<DWORD>& counts, const BorderLin
 }
 }  // namespace
 
-void LensFramePainter::Prepare(const LensState& s) {
-    const Shape shape{s.BorderWide, s.FormWidth - 1, s.FormHeight - 1, s.BorderPattern};
+void LensFramePainter::Prepare(const BorderRing& ring) {
+    const Shape shape{ring.Width, ring.WindowWidth - 1, ring.WindowHeight - 1, ring.Pattern};
     if (!(shape == FShape)) {
         FShape = shape;
         FRing.clear();
@@ -28,16 +28,16 @@ void LensFramePainter::Prepare(const LensState& s) {
                 ForEachDash(l, 2 * n, [this](const BorderLine& d) { Add(FDashes, FDashCounts, d); });
             });
     }
-    const COLORREF ring = s.BorderPattern != 0 ? s.BorderColor : 0;
-    if (ring != FRingColour || !FRingPen.Get()) {
-        FRingPen.Reset(CreatePen(PS_SOLID, 1, ring));
-        FRingColour = ring;
+    const COLORREF colour = ring.Pattern != 0 ? ring.Colour : 0;
+    if (colour != FRingColour || !FRingPen.Get()) {
+        FRingPen.Reset(CreatePen(PS_SOLID, 1, colour));
+        FRingColour = colour;
     }
     if (!FDashPen.Get()) FDashPen.Reset(CreatePen(PS_SOLID, 1, 0xFFFFFF));
 }
 
-void LensFramePainter::Draw(HDC dc, const LensState& s) {
-    Prepare(s);
+void LensFramePainter::Draw(HDC dc, const BorderRing& ring) {
+    Prepare(ring);
     // The lines are drawn in their order, so where they cross the later one decides, as
     // with one line at a time. The pen that was in the DC goes back afterwards.
     SelectGuard keep(dc, FRingPen.Get());

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/LensState.h"
+#include "core/BorderLines.h"
 #include "forms/Handles.h"
 
 class LensFramePainter {
@@ -14,10 +14,10 @@ public:
     // Two calls for a frame, whatever its width: the ring's lines in one, the dashes in the
     // other. The lines and pens are made again only when the frame's size, width, style or
     // colour changed.
-    void Draw(HDC dc, const LensState& s);
+    void Draw(HDC dc, const BorderRing& ring);
 
 private:
-    void Prepare(const LensState& s);
+    void Prepare(const BorderRing& ring);
 
     struct Shape {
         int32_t Width = -1, Right = -1, Bottom = -1, Pattern = -1;

@@ -8,9 +8,9 @@
 void TLensWindow::DrawFrame() {
     // On the window itself also where the GDI renderer has no picture to draw into.
     if (MagnifierRuns || !Gdi.Running())
-        FramePainter.Draw(Canvas().Handle(), Lens);
+        FramePainter.Draw(Canvas().Handle(), RingOf(Lens));
     else
-        Gdi.DrawFrame(Lens);
+        Gdi.DrawRing(RingOf(Lens));
 }
 
 void TLensWindow::SetBorderWide(int32_t bw) {

@@ -138,7 +138,7 @@ void TLensWindow::HandleShow(TObject*) {
     HideShowItem->SetCaption(L"隐藏/显示");
     OfferHiding(true);
     Gdi.Invalidate();
-    RefreshTimer.OnTimer()(this);
+    Tick();
     if (MagnifierRuns) DrawFrame();
 }
 

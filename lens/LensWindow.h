@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/LensState.h"
+#include "core/PictureInput.h"
 #include "core/RefreshRate.h"
 #include "forms/Bitmap.h"
 #include "forms/ColorDialog.h"
@@ -95,31 +96,24 @@ public:
     void ApplyColour(COLORREF aColor);
     // A filter, effect or negative chosen: marks and colour.
     void ApplyColourChoice(COLORREF c);
-    void MagnifyAt(int32_t x, int32_t y);
-    void MagnifyFullscreen();
-    void FollowInSystemFullscreen(bool always);
-    // Where the pointer is and the pointer shown (null: none), in one call to the system.
-    struct PointerNow {
-        POINT At;
-        HCURSOR Shown;
-    };
-    static PointerNow ReadPointer();
-    // One GDI frame with the pointer at (x, y) (shown: the pointer drawn where the lens draws
-    // it; without it, the one shown now); false when it came out as the last one (nothing to
-    // present).
-    bool RenderGdiFrame(int32_t x, int32_t y);
-    bool RenderGdiFrame(int32_t x, int32_t y, HCURSOR shown);
-    bool RenderAbsoluteOutsideFrame(int32_t x, int32_t y);
-    bool RenderAbsoluteOutsideFrame(int32_t x, int32_t y, HCURSOR shown);
-    void RenderGdiFullscreen();
-    void PresentGdiFrame();
-    // The tick handlers the view modes install.
-    void OnWindowedTick(TObject* Sender);
-    void OnFullscreenTick(TObject* Sender);
-    void OnSystemFullscreenTick(TObject* Sender);
-    void OnWindowedTickGdi(TObject* Sender);
-    void OnAbsoluteOutsideTickGdi(TObject* Sender);
-    void OnFullscreenTickGdi(TObject* Sender);
+    // The system's full-screen magnifier set for the pointer now, moved or not.
+    void FollowInSystemFullscreen();
+    // Where the pointer is and its shape (0: none shown), in one call to the system.
+    static PointerReading ReadPointer();
+
+    // The ticks (Rendering.cpp). The clock's handler reads the pointer and runs the tick the
+    // view mode installed, one per mode and renderer.
+    using TickStep = void (TLensWindow::*)(const PointerReading&);
+    TickStep InstalledTick() const { return FTick; }
+    // A tick now, with the pointer as it is, or as given.
+    void Tick();
+    void TickWith(const PointerReading& pointer);
+    void MagnifierWindowedTick(const PointerReading& pointer);
+    void MagnifierFullscreenTick(const PointerReading& pointer);
+    void SystemFullscreenTick(const PointerReading& pointer);
+    // The windowed and the absolute outside modes.
+    void GdiWindowedTick(const PointerReading& pointer);
+    void GdiFullscreenTick(const PointerReading& pointer);
 
     // The frame around the picture (Border.cpp).
     void DrawFrame();
@@ -138,8 +132,6 @@ public:
     void OnWheelTowardsUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
     void OnWheelAwayFromUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
     void FixSizeToZoom(TObject* Sender);
-    // Runs the installed timer handler now, so a change shows at once.
-    void Tick();
     // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed
     // over; nothing is made where no control exists.
     void SetPictureRegion(int32_t w, int32_t h, bool tick);
@@ -201,6 +193,9 @@ protected:
 
 private:
     void CreateDesign();
+    void OnClockTick(TObject* Sender);
+    TickStep FTick = nullptr;    // the view mode's tick
+    bool FTickRunning = false;  // a tick is under way (a message it pumps may ask for another)
     void SelectRenderer();
     // Releases the renderer that runs and writes the settings: once, at exit or session end.
     void ReleaseAndSave();

@@ -131,6 +131,7 @@ void TLensWindow::CreateDesign() {
     OnMouseLeave = Bind(this, &TLensWindow::OnPointerLeave);
     OnMouseWheelDown = Bind(this, &TLensWindow::OnWheelTowardsUser);
     OnMouseWheelUp = Bind(this, &TLensWindow::OnWheelAwayFromUser);
+    RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnClockTick));
     TrayIcon.OnMouseDown = Bind(this, &TLensWindow::OnTrayMouseDown);
     TrayIcon.OnShownChange = Bind(this, &TLensWindow::OnTrayShownChange);
 }

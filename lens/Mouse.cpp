@@ -16,8 +16,6 @@ DragButton ButtonOf(TMouseButton b) {
 }
 }  // namespace
 
-void TLensWindow::Tick() { RefreshTimer.OnTimer()(this); }
-
 void TLensWindow::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crSizeAll);
     BeginDrag(Lens, ButtonOf(Button), X, Y);

@@ -2,6 +2,7 @@
 // colour, and the tick handlers the view modes install. The renderer objects do their part;
 // the order of the steps, the menu marks and the lens window's own placement stay here.
 #include "core/ColorMatrix.h"
+#include "core/MagGeometry.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 
@@ -56,7 +57,7 @@ void TLensWindow::ShowEmptyLens() {
     if (Lens.ViewMode == vmFullscreen) return;
     (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
     ClearWindow();
-    FramePainter.Draw(Canvas().Handle(), Lens);
+    FramePainter.Draw(Canvas().Handle(), RingOf(Lens));
 }
 
 void TLensWindow::FinishGdiRenderer() {
@@ -74,12 +75,13 @@ void TLensWindow::SetPictureRegion(int32_t w, int32_t h, bool tick) {
 void TLensWindow::ApplyZoomAndMirrors(int32_t aLevel) {
     Lens.ZoomLevel = aLevel;
     if (MagnifierRuns && !Magnifier.ApplyTransform(Lens)) {
-        // The system refused the mirrors: no mark claims a mirror that is not shown.
+        // The system refused the mirrors: they are off, and no mark claims one.
+        Lens.MirrorVertical = Lens.MirrorHorizontal = false;
         VerticalMirrorItem->SetChecked(false);
         HorizontalMirrorItem->SetChecked(false);
     }
     if (Lens.ViewMode == vmFullscreen2) {
-        FollowInSystemFullscreen(true);
+        FollowInSystemFullscreen();
         RefreshTimer.SetEnabled(false);
         if (Lens.MagFactor > 1 && Visible()) RefreshTimer.SetEnabled(true);
     }
@@ -126,119 +128,99 @@ void TLensWindow::EndResizeOutside(POINT p) {
     SetCursor(crHandPoint);
 }
 
-// The magnifier control.
+// The ticks. The clock's handler reads the pointer once and runs the tick the view mode
+// installed; each runs the source rule in the window, which alone writes the lens state and
+// moves the lens, and hands the renderer what it shows.
 
-void TLensWindow::MagnifyAt(int32_t x, int32_t y) {
-    Lens.MagnifyBusy = true;
-    Magnifier.ShowWindowed(Lens, x, y, Screen->MonitorAt(x, y));
+namespace {
+// Marks a tick in progress for its whole extent, however it ends.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : FBusy(busy) { FBusy = true; }
+    ~BusyScope() { FBusy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& FBusy;
+};
+}  // namespace
+
+PointerReading TLensWindow::ReadPointer() {
+    // One call for the place and the shape: each costs a round trip to the system.
+    CURSORINFO ci{};
+    ci.cbSize = sizeof ci;
+    if (GetCursorInfo(&ci))
+        return {ci.ptScreenPos.x, ci.ptScreenPos.y,
+                ci.flags == CURSOR_SHOWING ? reinterpret_cast<uintptr_t>(ci.hCursor) : 0};
+    POINT p{};
+    GetCursorPos(&p);
+    return {p.x, p.y, 0};
+}
+
+void TLensWindow::OnClockTick(TObject*) { Tick(); }
+
+void TLensWindow::Tick() { TickWith(ReadPointer()); }
+
+void TLensWindow::TickWith(const PointerReading& pointer) {
+    if (FTick) (this->*FTick)(pointer);
+}
+
+void TLensWindow::MagnifierWindowedTick(const PointerReading& p) {
+    EndResizeOutside(POINT{p.X, p.Y});
+    if (FTickRunning) return;
+    BusyScope busy(FTickRunning);
+    FollowCursor(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
+    Magnifier.ShowSource(MirroredSource(Lens));
     if (Lens.ViewMode == vmCursor) {
         (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0,
                            SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
                                SWP_DEFERERASE);
         KeepPaceWithMonitor();  // the lens goes with the pointer, onto any monitor
     }
-    Lens.MagnifyBusy = false;
 }
 
-void TLensWindow::OnWindowedTick(TObject*) {
-    POINT p{};
-    GetCursorPos(&p);
-    EndResizeOutside(p);
-    if (!Lens.MagnifyBusy) MagnifyAt(p.x, p.y);
-}
-
-void TLensWindow::MagnifyFullscreen() {
-    Lens.MagnifyBusy = true;
-    POINT p{};
-    GetCursorPos(&p);
-    CoverMonitorUnder(p);
-    Magnifier.ShowFullscreen(Lens, p, CoveredArea());
+void TLensWindow::MagnifierFullscreenTick(const PointerReading& p) {
+    if (FTickRunning) return;
+    BusyScope busy(FTickRunning);
+    CoverMonitorUnder(POINT{p.X, p.Y});
+    Magnifier.ShowSource(FullscreenSource(p.X, p.Y, Lens.MagFactor, CoveredArea()));
     // Back on top of the topmost windows on every tick.
     (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
-    Lens.MagnifyBusy = false;
 }
 
-void TLensWindow::OnFullscreenTick(TObject*) {
-    if (!Lens.MagnifyBusy) MagnifyFullscreen();
+void TLensWindow::SystemFullscreenTick(const PointerReading& p) {
+    if (FTickRunning) return;
+    BusyScope busy(FTickRunning);
+    Magnifier.FollowInSystemFullscreen(Lens, POINT{p.X, p.Y}, Screen->Desktop(), false);
 }
 
-void TLensWindow::FollowInSystemFullscreen(bool always) {
-    Lens.MagnifyBusy = true;
-    POINT p{};
-    GetCursorPos(&p);
-    Magnifier.FollowInSystemFullscreen(Lens, p, Screen->Desktop(), always);
-    Lens.MagnifyBusy = false;
+void TLensWindow::FollowInSystemFullscreen() {
+    const PointerReading p = ReadPointer();
+    Magnifier.FollowInSystemFullscreen(Lens, POINT{p.X, p.Y}, Screen->Desktop(), true);
 }
 
-void TLensWindow::OnSystemFullscreenTick(TObject*) {
-    if (!Lens.MagnifyBusy) FollowInSystemFullscreen(false);
-}
-
-// The GDI renderer.
-
-TLensWindow::PointerNow TLensWindow::ReadPointer() {
-    // One call for the place and the shape: each costs a round trip to the system.
-    CURSORINFO ci{};
-    ci.cbSize = sizeof ci;
-    if (GetCursorInfo(&ci)) return {ci.ptScreenPos, ci.flags == CURSOR_SHOWING ? ci.hCursor : nullptr};
-    POINT p{};
-    GetCursorPos(&p);
-    return {p, nullptr};
-}
-
-bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y) { return RenderGdiFrame(x, y, ReadPointer().Shown); }
-
-bool TLensWindow::RenderGdiFrame(int32_t x, int32_t y, HCURSOR shown) {
-    Lens.MagnifyBusy = true;
-    const bool changed = Gdi.RenderWindowed(Lens, x, y, shown, Screen->MonitorAt(x, y));
-    Lens.MagnifyBusy = false;
-    return changed;
-}
-
-void TLensWindow::PresentGdiFrame() { Gdi.Present(Lens, Handle()); }
-
-void TLensWindow::OnWindowedTickGdi(TObject*) {
-    const PointerNow now = ReadPointer();
-    const POINT p = now.At;
-    // A picture that came out as the last one is not handed over again.
-    if (!Lens.MagnifyBusy && Gdi.Running() && RenderGdiFrame(p.x, p.y, now.Shown)) PresentGdiFrame();
+void TLensWindow::GdiWindowedTick(const PointerReading& p) {
+    if (!FTickRunning && Gdi.Running()) {
+        BusyScope busy(FTickRunning);
+        FollowCursor(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
+        const PicturePath path = Lens.ViewMode == vmOutsidepre ? PicturePath::AbsoluteOutside : PicturePath::Windowed;
+        // A picture that came out as the last one is not made or handed over again.
+        (void)Gdi.Render(WindowedPicture(Lens, path, p), Handle());
+    }
     if (Lens.ViewMode == vmCursor) {
         (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
         KeepPaceWithMonitor();
     }
-    EndResizeOutside(p);
+    EndResizeOutside(POINT{p.X, p.Y});
 }
 
-bool TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y) {
-    return RenderAbsoluteOutsideFrame(x, y, ReadPointer().Shown);
-}
-
-bool TLensWindow::RenderAbsoluteOutsideFrame(int32_t x, int32_t y, HCURSOR shown) {
-    Lens.MagnifyBusy = true;
-    const bool changed = Gdi.RenderAbsoluteOutside(Lens, x, y, shown, Screen->MonitorAt(x, y));
-    Lens.MagnifyBusy = false;
-    return changed;
-}
-
-void TLensWindow::OnAbsoluteOutsideTickGdi(TObject*) {
-    const PointerNow now = ReadPointer();
-    const POINT p = now.At;
-    if (!Lens.MagnifyBusy && Gdi.Running() && RenderAbsoluteOutsideFrame(p.x, p.y, now.Shown)) PresentGdiFrame();
-    EndResizeOutside(p);
-}
-
-void TLensWindow::RenderGdiFullscreen() {
-    Lens.MagnifyBusy = true;
-    POINT p{};
-    GetCursorPos(&p);
-    CoverMonitorUnder(p);
-    Gdi.RenderFullscreen(Lens, p, CoveredArea(), Handle());
+void TLensWindow::GdiFullscreenTick(const PointerReading& p) {
+    if (FTickRunning || !Gdi.Running()) return;
+    BusyScope busy(FTickRunning);
+    CoverMonitorUnder(POINT{p.X, p.Y});
+    (void)Gdi.Render(FullscreenPicture(Lens, p.X, p.Y, CoveredArea()), Handle());
     (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
-    Lens.MagnifyBusy = false;
-}
-
-void TLensWindow::OnFullscreenTickGdi(TObject*) {
-    if (!Lens.MagnifyBusy && Gdi.Running()) RenderGdiFullscreen();
 }
 
 // Monitors.

@@ -73,7 +73,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     };
     auto startWindowedApi = [this] {
-        RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnWindowedTick));
+        FTick = &TLensWindow::MagnifierWindowedTick;
         StartMagnifierControl();
         if (!MagnifierRuns) return;
         ApplyColour(Lens.MagColor);
@@ -96,7 +96,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         if (api) {
             startWindowedApi();
         } else {
-            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnWindowedTickGdi));
+            FTick = &TLensWindow::GdiWindowedTick;
             EffectMenu->SetEnabled(false);
         }
         break;
@@ -112,7 +112,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
             startWindowedApi();
         } else {
             OnMouseMove = Bind(this, &TLensWindow::OnDragMoveGdi);
-            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnWindowedTickGdi));
+            FTick = &TLensWindow::GdiWindowedTick;
         }
         break;
     case vmOutsidepre:
@@ -122,7 +122,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         Mark(MenuGroup::ViewMode, vmOutsidepre);
         OnMouseDown = Bind(this, &TLensWindow::OnDragStart);
         OnMouseMove = Bind(this, &TLensWindow::OnDragMoveGdi);
-        RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnAbsoluteOutsideTickGdi));
+        FTick = &TLensWindow::GdiWindowedTick;
         break;
     case vmFullscreen:
         Lens.ViewMode = vmFullscreen;
@@ -154,9 +154,9 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
             Magnifier.PlaceControl(0, 0);
             ApplyColour(Lens.MagColor);
             ApplyZoomAndMirrors(Lens.ZoomLevel);
-            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnFullscreenTick));
+            FTick = &TLensWindow::MagnifierFullscreenTick;
         } else {
-            RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnFullscreenTickGdi));
+            FTick = &TLensWindow::GdiFullscreenTick;
             EffectMenu->SetEnabled(false);
         }
         break;
@@ -173,11 +173,11 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         OnMouseDown = {};
         OnMouseMove = {};
         MagApi.Initialize();
-        FollowInSystemFullscreen(true);
+        FollowInSystemFullscreen();
         ApplyColour(Lens.MagColor);
         CaptureSpeedMenu->SetEnabled(false);
         PaceRefreshClock(1);
-        RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnSystemFullscreenTick));
+        FTick = &TLensWindow::SystemFullscreenTick;
         break;
     }
 
@@ -193,7 +193,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         // The lens itself stays fully transparent; at factor 1 nothing needs to follow.
         if (Lens.MagFactor == 1) RefreshTimer.SetEnabled(false);
     } else {
-        RefreshTimer.OnTimer()(this);
+        Tick();
         if (MagnifierRuns)
             (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
         else if (!Gdi.Running())

@@ -70,7 +70,7 @@ void MagnifierRenderer::PlaceControl(int32_t x, int32_t y) {
     if (FControl) (void)SetWindowPos(FControl, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
 }
 
-bool MagnifierRenderer::ApplyTransform(LensState& s) {
+bool MagnifierRenderer::ApplyTransform(const LensState& s) {
     const float z = static_cast<float>(s.ZoomLevel);
     FTransform.v[0][0] = s.MirrorVertical ? -z : z;
     FTransform.v[1][1] = s.MirrorHorizontal ? -z : z;
@@ -80,9 +80,7 @@ bool MagnifierRenderer::ApplyTransform(LensState& s) {
     // The documented transform has positive factors only. Where a mirrored one is refused
     // and the plain one is taken, the mirrors are off.
     FTransform.v[0][0] = FTransform.v[1][1] = z;
-    if (!MagApi.SetWindowTransform(FControl, &FTransform)) return true;
-    s.MirrorVertical = s.MirrorHorizontal = false;
-    return false;
+    return !MagApi.SetWindowTransform(FControl, &FTransform);
 }
 
 void MagnifierRenderer::ApplyColour(const LensState& s) {
@@ -95,17 +93,10 @@ void MagnifierRenderer::ApplyColour(const LensState& s) {
     }
 }
 
-void MagnifierRenderer::ShowWindowed(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor) {
-    const SourceRect src = WindowedSource(s, x, y, monitor);
+void MagnifierRenderer::ShowSource(const SourceRect& src) {
     // The last two fields carry the signed extents, not edge coordinates.
     MagApi.SetWindowSource(FControl, RECT{src.Left, src.Top, src.Width, src.Height});
     // The control paints on WM_PAINT only: without this the picture could stay as it was.
-    if (FControl) (void)InvalidateRect(FControl, nullptr, TRUE);
-}
-
-void MagnifierRenderer::ShowFullscreen(const LensState& s, POINT p, const MonitorRect& covered) {
-    const SourceRect src = FullscreenSource(p.x, p.y, s.MagFactor, covered);
-    MagApi.SetWindowSource(FControl, RECT{src.Left, src.Top, src.Width, src.Height});
     if (FControl) (void)InvalidateRect(FControl, nullptr, TRUE);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/LensState.h"
+#include "core/MagGeometry.h"
 #include "magapi/MagApi.h"
 
 class MagnifierRenderer {
@@ -33,18 +34,14 @@ public:
     void PlaceControl(int32_t x, int32_t y);
 
     // Scale and mirrors of the control. A mirrored transform the system refuses is taken
-    // back: the mirrors are then off in the state, and the call answers false.
-    bool ApplyTransform(LensState& s);
+    // back and the plain one shown: the call then answers false (the mirrors refused).
+    bool ApplyTransform(const LensState& s);
     // The colour matrix of the state: on the control, or on the whole screen in the advanced
     // full-screen mode.
     void ApplyColour(const LensState& s);
 
-    // One windowed tick with the pointer at (x, y) over the monitor: the source as the view
-    // mode wants it, mirrored, handed to the control, and the control asked to repaint.
-    void ShowWindowed(LensState& s, int32_t x, int32_t y, const MonitorRect& monitor);
-    // The lens over a whole monitor (covered: the lens window's rectangle): the area whose
-    // enlargement keeps the point under the pointer in place.
-    void ShowFullscreen(const LensState& s, POINT pointer, const MonitorRect& covered);
+    // The control shows the source (signed extents mirror) and is asked to repaint.
+    void ShowSource(const SourceRect& source);
     // The system's full-screen magnifier following the pointer over the whole desktop; unless
     // `always`, a resting pointer costs no call.
     void FollowInSystemFullscreen(const LensState& s, POINT pointer, const MonitorRect& desktop, bool always);

@@ -13,6 +13,11 @@ LensState Lens(TViewModes mode) {
     ApplyFullGeometry(s);
     return s;
 }
+// One windowed tick: the source rule, then the source the magnifier control is given.
+SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
+    FollowCursor(s, x, y, m);
+    return MirroredSource(s);
+}
 }  // namespace
 
 TEST(MagGeometry, CursorModePutsTheMagnifiedHotSpotOnTheRealOne) {
@@ -42,11 +47,12 @@ TEST(MagGeometry, MirrorsPutTheOriginOnTheFarEdgeWithNegativeExtents) {
 TEST(MagGeometry, OutsideModeKeepsTheSourceOnTheScreen) {
     struct Case { int32_t x, y, l, t; };
     const Case cases[] = {{10, 10, 0, 0}, {1910, 1070, 1679, 944}, {1000, 500, 880, 433}, {-50, -50, 0, 0}};
-    for (const auto& c : cases) {
-        LensState s = Lens(vmOutside);
-        EXPECT_EQ(WindowedSource(s, c.x, c.y, Primary), (SourceRect{c.l, c.t, 241, 136})) << c.x;
-        EXPECT_EQ(s.FormLeft, 1438);  // the lens stays put
-    }
+    for (const TViewModes mode : {vmOutside, vmOutsidepre})
+        for (const auto& c : cases) {
+            LensState s = Lens(mode);
+            EXPECT_EQ(WindowedSource(s, c.x, c.y, Primary), (SourceRect{c.l, c.t, 241, 136})) << c.x;
+            EXPECT_EQ(s.FormLeft, 1438);  // the lens stays put
+        }
     // A source wider than the screen: the far edge wins and the left edge goes negative.
     LensState wide = Lens(vmOutside);
     wide.SrcWidth = 2000;

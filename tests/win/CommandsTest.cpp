@@ -416,8 +416,8 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
         EXPECT_EQ(LensWindow->AbsoluteOutsideModeItem->Visible(), on == FALSE);
         EXPECT_TRUE(LensWindow->Visible());
         EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
-        EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(),
-                  Bind(LensWindow, on ? &TLensWindow::OnWindowedTick : &TLensWindow::OnWindowedTickGdi));
+        EXPECT_EQ(LensWindow->InstalledTick(),
+                  on ? &TLensWindow::MagnifierWindowedTick : &TLensWindow::GdiWindowedTick);
     }
     // Where the magnification API was never bound, composition on changes nothing.
     TMagApi unbound;

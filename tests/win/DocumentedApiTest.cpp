@@ -149,10 +149,10 @@ TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
     // A resize goes on while the pointer is over the picture, whichever window the point names.
     LensWindow->Lens.Resizing = true;
     SetCursorPos(middle.x, middle.y);
-    LensWindow->OnWindowedTick(LensWindow);
+    LensWindow->Tick();
     EXPECT_TRUE(LensWindow->Lens.Resizing);
     SetCursorPos(r.left - 50, r.bottom + 50);
-    LensWindow->OnWindowedTick(LensWindow);
+    LensWindow->Tick();
     EXPECT_FALSE(LensWindow->Lens.Resizing);
 }
 
@@ -213,7 +213,7 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
         EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);
         ASSERT_NE(LensWindow->Gdi.Picture(), nullptr);
         EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutsidepre);
-        EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(), Bind(LensWindow, &TLensWindow::OnAbsoluteOutsideTickGdi));
+        EXPECT_EQ(LensWindow->InstalledTick(), &TLensWindow::GdiWindowedTick);
         EXPECT_TRUE(LensWindow->AbsoluteOutsideModeItem->Visible());
         EXPECT_NE(LensWindow->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
         // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:

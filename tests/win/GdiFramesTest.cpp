@@ -46,6 +46,14 @@ LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 // The screen as the pattern paints it (only inside the pattern).
 uint32_t ScreenAt(int x, int y) { return PatternAt(x - PatX, y - PatY); }
 
+// The pointer shown now, as if it were at (x, y).
+PointerReading PointerAt(int32_t x, int32_t y) {
+    PointerReading p = TLensWindow::ReadPointer();
+    p.X = x;
+    p.Y = y;
+    return p;
+}
+
 uint8_t Ch(uint32_t c, int shift) { return static_cast<uint8_t>((c >> shift) & 0xFF); }
 
 // The colour rules, computed here from their definitions.
@@ -158,7 +166,7 @@ protected:
         SetCursorPos(800, 250);
         SetCursor(pointer);
         PumpFor(20);
-        LensWindow->RenderGdiFrame(800, 250);
+        LensWindow->TickWith(PointerAt(800, 250));
         const LensState& s = LensWindow->Lens;
         TBitmap32 own(s.SrcWidth, s.SrcHeight);
         for (int y = 0; y < s.SrcHeight; ++y)
@@ -253,7 +261,7 @@ TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
     };
     for (const Case& c : cases) {
         Configure(c.zoom, c.mirrorV, c.mirrorH, c.colour);
-        LensWindow->RenderGdiFrame(800, 250);  // the source lies inside the pattern at every zoom
+        LensWindow->TickWith(PointerAt(800, 250));  // the source lies inside the pattern at every zoom
         ASSERT_GE(LensWindow->Lens.SrcLeft, PatX) << c.name;
         ASSERT_LE(LensWindow->Lens.SrcTop + LensWindow->Lens.SrcHeight, PatY + PatH) << c.name;
         EXPECT_EQ(CompareView(c.colour, c.name), 0) << c.name;
@@ -318,7 +326,7 @@ TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     LensWindow->Lens.CaptureCursor = true;
     while (ShowCursor(FALSE) >= 0) {
     }
-    LensWindow->RenderGdiFrame(800, 250);
+    LensWindow->TickWith(PointerAt(800, 250));
     while (ShowCursor(TRUE) < 0) {
     }
     EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
@@ -347,7 +355,7 @@ TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
     s.FormTop = 150;
     LensWindow->SetViewMode(vmOutsidepre);
     LensWindow->Hide();
-    LensWindow->RenderAbsoluteOutsideFrame(800, 250);
+    LensWindow->TickWith(PointerAt(800, 250));
     EXPECT_EQ(s.FormLeft, 850);  // the lens does not move
     const TBitmap32& cap = *LensWindow->Gdi.Picture();
     GdiFlush();
@@ -371,7 +379,7 @@ TEST_F(GdiFrames, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
     LensWindow->Hide();
     for (auto [x, left] : {std::pair{0, 0}, std::pair{1919, 960}}) {
         SetCursorPos(x, 0);
-        LensWindow->RenderGdiFullscreen();
+        LensWindow->Tick();
         const TBitmap32& cap = *LensWindow->Gdi.Picture();
         GdiFlush();
         int wrong = 0, checked = 0;
@@ -419,9 +427,7 @@ TEST_F(GdiFrames, NoPathLeaksOrGrows) {
         int made = 0;
         auto frame = [&] {
             if (made++ % 2 == 0) LensWindow->Gdi.Invalidate();
-            if (p.mode == vmOutsidepre) LensWindow->OnAbsoluteOutsideTickGdi(LensWindow);
-            else if (p.mode == vmFullscreen) LensWindow->OnFullscreenTickGdi(LensWindow);
-            else LensWindow->OnWindowedTickGdi(LensWindow);
+            LensWindow->Tick();
         };
         for (int i = 0; i < 100; ++i) frame();
         const DWORD objects = ProcessGdiObjects();

@@ -12,7 +12,7 @@ TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     EXPECT_EQ(t->Values[2], 1.0f);
     for (auto [x, left] : {std::pair{10, 0}, std::pair{1910, 1679}, std::pair{1000, 880}}) {
         SetCursorPos(x, 500);
-        LensWindow->OnWindowedTick(LensWindow);
+        LensWindow->Tick();
         const RECT r = Last("MagSetWindowSource")->Source;
         EXPECT_EQ(r.left, left + 241) << x;
         EXPECT_EQ(r.right, -241) << x;
@@ -20,7 +20,7 @@ TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     }
     LensWindow->Lens.MirrorHorizontal = true;
     SetCursorPos(1000, 500);
-    LensWindow->OnWindowedTick(LensWindow);
+    LensWindow->Tick();
     const RECT r = Last("MagSetWindowSource")->Source;
     EXPECT_EQ(r.top, 433 + 136);
     EXPECT_EQ(r.bottom, -136);
@@ -30,7 +30,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     LensWindow->SetZoomLevel(2);
     LensWindow->SetViewMode(vmFullscreen);
     SetCursorPos(1000, 500);
-    LensWindow->OnFullscreenTick(LensWindow);
+    LensWindow->Tick();
     RECT r = Last("MagSetWindowSource")->Source;
     EXPECT_EQ(r.left, 500);
     EXPECT_EQ(r.top, 250);
@@ -49,7 +49,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
 
     // A resting cursor costs no call; a zoom change still goes through at once.
     Calls.clear();
-    LensWindow->OnSystemFullscreenTick(LensWindow);
+    LensWindow->Tick();
     EXPECT_EQ(Last("MagSetFullscreenTransform"), nullptr);
     LensWindow->SetZoomLevel(3);
     f = Last("MagSetFullscreenTransform");
@@ -58,7 +58,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[1], 667.0f);
     EXPECT_EQ(f->Values[2], 334.0f);
     SetCursorPos(1200, 500);
-    LensWindow->OnSystemFullscreenTick(LensWindow);
+    LensWindow->Tick();
     EXPECT_EQ(Last("MagSetFullscreenTransform")->Values[1], static_cast<float>(1200 - (640 * 1200) / 1920));
 
     // At factor 1 the screen is normal and no timer runs.

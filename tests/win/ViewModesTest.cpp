@@ -22,7 +22,7 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
 }
 
 TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
-    using Handler = void (TLensWindow::*)(TObject*);
+    using Handler = TLensWindow::TickStep;
     struct Row {
         TViewModes mode;
         Handler apiTimer, gdiTimer;
@@ -30,13 +30,13 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
         std::vector<int> apiDisabled, gdiDisabled;
     };
     const Row rows[] = {
-        {vmCursor, &TLensWindow::OnWindowedTick, &TLensWindow::OnWindowedTickGdi, false, true, false, true, {1, 12}, {1, 3, 12}},
-        {vmInside, &TLensWindow::OnWindowedTick, &TLensWindow::OnWindowedTickGdi, true, false, false, false, {}, {}},
-        {vmOutside, &TLensWindow::OnWindowedTick, &TLensWindow::OnWindowedTickGdi, true, false, false, false, {}, {}},
-        {vmOutsidepre, &TLensWindow::OnAbsoluteOutsideTickGdi, &TLensWindow::OnAbsoluteOutsideTickGdi, true, false, false, false, {}, {}},
-        {vmFullscreen, &TLensWindow::OnFullscreenTick, &TLensWindow::OnFullscreenTickGdi, false, true, true, true,
+        {vmCursor, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, false, true, false, true, {1, 12}, {1, 3, 12}},
+        {vmInside, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
+        {vmOutside, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
+        {vmOutsidepre, &TLensWindow::GdiWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
+        {vmFullscreen, &TLensWindow::MagnifierFullscreenTick, &TLensWindow::GdiFullscreenTick, false, true, true, true,
          {1, 5, 9, 10, 11, 12}, {1, 3, 5, 9, 10, 11, 12}},
-        {vmFullscreen2, &TLensWindow::OnSystemFullscreenTick, nullptr, false, false, false, false, {1, 5, 6, 9, 10, 11, 12}, {}},
+        {vmFullscreen2, &TLensWindow::SystemFullscreenTick, nullptr, false, false, false, false, {1, 5, 6, 9, 10, 11, 12}, {}},
     };
     for (bool stayOnTop : {true, false}) {
         LensWindow->StayOnTopItem->SetChecked(stayOnTop);
@@ -51,7 +51,7 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             LensWindow->Show();
             const LensState& s = LensWindow->Lens;
             EXPECT_EQ(s.ViewMode, r.mode) << what;
-            EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(), Bind(LensWindow, Api() ? r.apiTimer : r.gdiTimer)) << what;
+            EXPECT_EQ(LensWindow->InstalledTick(), Api() ? r.apiTimer : r.gdiTimer) << what;
             EXPECT_EQ(static_cast<bool>(LensWindow->OnMouseDown), r.mouse) << what;
             if (r.mouse) {
                 EXPECT_EQ(LensWindow->OnMouseDown, Bind(LensWindow, &TLensWindow::OnDragStart)) << what;
@@ -103,7 +103,6 @@ TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
     const LensState& s = LensWindow->Lens;
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
-    if (!Api()) LensWindow->PresentGdiFrame();
     EXPECT_EQ(Rect(LensWindow->Handle()).left, 759);
     EXPECT_EQ(Rect(LensWindow->Handle()).top, 500 - 135);
     if (Api()) {
@@ -118,12 +117,12 @@ TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
 
 TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
     LensWindow->SetViewMode(vmInside);
-    const TNotifyEvent timer = LensWindow->RefreshTimer.OnTimer();
+    const TLensWindow::TickStep tick = LensWindow->InstalledTick();
     const TMouseMoveEvent move = LensWindow->OnMouseMove;
     LensWindow->SetViewMode(static_cast<TViewModes>(7));
     EXPECT_EQ(LensWindow->Lens.ViewMode, vmInside);
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(LensWindow->ViewModeMenu->Items(i)->Checked()) << i;
-    EXPECT_EQ(LensWindow->RefreshTimer.OnTimer(), timer);
+    EXPECT_EQ(LensWindow->InstalledTick(), tick);
     EXPECT_EQ(LensWindow->OnMouseMove, move);
     EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
 }
