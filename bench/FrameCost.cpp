@@ -387,7 +387,7 @@ int main(int argc, char** argv) {
     const std::string only = argc > 2 ? argv[2] : "";
     GdiplusSession gdiplus;
     Application->CreateForm(LensWindow);
-    if (LensWindow->MagnifierRuns) {
+    if (LensWindow->MagnifierRuns()) {
         std::printf("composition is on: run as win7 for the GDI renderer\n");
         return 1;
     }

@@ -10,8 +10,7 @@ UINT NextCommand() {
 }
 }  // namespace
 
-TMenuItem::TMenuItem(std::wstring caption, std::wstring hint)
-    : Hint(std::move(hint)), FCaption(std::move(caption)), FCommand(NextCommand()) {}
+TMenuItem::TMenuItem(std::wstring caption) : FCaption(std::move(caption)), FCommand(NextCommand()) {}
 
 TMenuItem::~TMenuItem() {
     if (FHandle) {
@@ -21,8 +20,8 @@ TMenuItem::~TMenuItem() {
     }
 }
 
-TMenuItem* TMenuItem::Add(const std::wstring& caption, const std::wstring& hint) {
-    FItems.push_back(std::make_unique<TMenuItem>(caption, hint));
+TMenuItem* TMenuItem::Add(const std::wstring& caption) {
+    FItems.push_back(std::make_unique<TMenuItem>(caption));
     TMenuItem* item = FItems.back().get();
     item->FParent = this;
     EnsureSubmenu();

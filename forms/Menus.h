@@ -11,7 +11,7 @@
 
 class TMenuItem : public TObject {
 public:
-    explicit TMenuItem(std::wstring caption = L"", std::wstring hint = L"");
+    explicit TMenuItem(std::wstring caption = L"");
     ~TMenuItem() override;
     TMenuItem(const TMenuItem&) = delete;
     TMenuItem& operator=(const TMenuItem&) = delete;
@@ -24,13 +24,12 @@ public:
     void SetEnabled(bool v);
     bool Visible() const { return FVisible; }
     void SetVisible(bool v);
-    std::wstring Hint;
     TNotifyEvent OnClick;
     // A number the program keeps with the item (the lens's menu: its row in the menu table).
     int32_t Data = 0;
 
     // Adds a child at the end and returns it; the item owns its children.
-    TMenuItem* Add(const std::wstring& caption, const std::wstring& hint = L"");
+    TMenuItem* Add(const std::wstring& caption);
     int Count() const { return static_cast<int>(FItems.size()); }
     TMenuItem* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
     TMenuItem* Parent() const { return FParent; }

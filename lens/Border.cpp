@@ -7,7 +7,7 @@
 
 void TLensWindow::DrawFrame() {
     // On the window itself also where the GDI renderer has no picture to draw into.
-    if (MagnifierRuns || !Gdi.Running())
+    if (MagnifierRuns() || !Gdi.Running())
         FramePainter.Draw(Canvas().Handle(), RingOf(Lens));
     else
         Gdi.DrawRing(RingOf(Lens));

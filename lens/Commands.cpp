@@ -7,14 +7,14 @@
 
 
 void TLensWindow::ToggleVerticalMirror(TObject*) {
-    VerticalMirrorItem->SetChecked(!VerticalMirrorItem->Checked());
-    Lens.MirrorVertical = VerticalMirrorItem->Checked();
+    Item(MenuEntry::VerticalMirror)->SetChecked(!Item(MenuEntry::VerticalMirror)->Checked());
+    Lens.MirrorVertical = Item(MenuEntry::VerticalMirror)->Checked();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
 void TLensWindow::ToggleHorizontalMirror(TObject*) {
-    HorizontalMirrorItem->SetChecked(!HorizontalMirrorItem->Checked());
-    Lens.MirrorHorizontal = HorizontalMirrorItem->Checked();
+    Item(MenuEntry::HorizontalMirror)->SetChecked(!Item(MenuEntry::HorizontalMirror)->Checked());
+    Lens.MirrorHorizontal = Item(MenuEntry::HorizontalMirror)->Checked();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
@@ -28,15 +28,15 @@ void TLensWindow::SetEffect(int32_t effect) {
 }
 
 void TLensWindow::ToggleNegative(TObject*) {
-    NegativeItem->SetChecked(!NegativeItem->Checked());
-    Lens.ColorNegative = NegativeItem->Checked();
+    Item(MenuEntry::Negative)->SetChecked(!Item(MenuEntry::Negative)->Checked());
+    Lens.ColorNegative = Item(MenuEntry::Negative)->Checked();
     ApplyColourChoice(0xFFFFFF);
 }
 
 void TLensWindow::TogglePointer(TObject*) {
-    PointerItem->SetChecked(!PointerItem->Checked());
-    Lens.CaptureCursor = PointerItem->Checked();
-    if (MagnifierRuns) {
+    Item(MenuEntry::Pointer)->SetChecked(!Item(MenuEntry::Pointer)->Checked());
+    Lens.CaptureCursor = Item(MenuEntry::Pointer)->Checked();
+    if (MagnifierRuns()) {
         // Whether the control draws the cursor is fixed when it is made: make a new one.
         (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
         FinishMagnifierControl();
@@ -53,7 +53,7 @@ void TLensWindow::SetCaptureSpeed(int32_t ratio) {
 void TLensWindow::ToggleStayOnTop(TObject*) {
     const bool on = FormStyle() == fsNormal;
     SetFormStyle(on ? fsStayOnTop : fsNormal);
-    StayOnTopItem->SetChecked(on);
+    Item(MenuEntry::StayOnTop)->SetChecked(on);
 }
 
 void TLensWindow::HideOrShow(TObject*) {
@@ -63,7 +63,7 @@ void TLensWindow::HideOrShow(TObject*) {
         return;
     }
     Hide();
-    if (MagnifierRuns) {
+    if (MagnifierRuns()) {
         // No magnifier runs while the lens is hidden, and the screen is left as it was.
         ReleaseMagnifier();
     }
@@ -90,7 +90,7 @@ void TLensWindow::ShowAbout(TObject*) {
     AboutForm->Show();
 }
 
-void TLensWindow::OfferHiding(bool lensShown) { HideShowItem->SetEnabled(!lensShown || TrayIcon.Shown()); }
+void TLensWindow::OfferHiding(bool lensShown) { Item(MenuEntry::HideShow)->SetEnabled(!lensShown || TrayIcon.Shown()); }
 
 void TLensWindow::OnTrayShownChange(TObject*) { OfferHiding(Visible()); }
 

@@ -24,7 +24,6 @@ void TLensWindow::SelectRenderer() {
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled(&on) != S_OK) return;
     CompositionEnabled = on != FALSE;
-    MagnifierRuns = CompositionEnabled;
 
     // Bound even with composition off: it can be switched on later.
     MagLibrary = LoadSystemLibrary(L"magnification.dll");
@@ -44,6 +43,7 @@ void TLensWindow::SelectRenderer() {
         Resolve(MagLibrary, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
         FullscreenApiFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
     }
+    DecideRenderer();
     if (!MagApi.WindowedBound()) {
         (void)MessageBoxW(Handle(), L"无法访问 Magnification API 的功能！", L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
@@ -57,10 +57,11 @@ void TLensWindow::HandleCreate(TObject*) {
     VersionInfo.dwOSVersionInfoSize = sizeof VersionInfo;
     (void)GetVersionExW(&VersionInfo);
     CompositionEnabled = false;
-    MagnifierRuns = false;
+    FControlRefused = false;
+    DecideRenderer();
 
-    SystemFullscreenModeItem->SetEnabled(false);
-    SystemFullscreenModeItem->SetVisible(false);
+    Item(MenuEntry::SystemFullscreenMode)->SetEnabled(false);
+    Item(MenuEntry::SystemFullscreenMode)->SetVisible(false);
     if (VersionInfo.dwMajorVersion >= 6) SelectRenderer();
 
     // The lens at creation: a quarter of the screen in the top-right corner.
@@ -69,14 +70,14 @@ void TLensWindow::HandleCreate(TObject*) {
     (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     SetFormStyle(fsStayOnTop);
-    StayOnTopItem->SetChecked(true);
+    Item(MenuEntry::StayOnTop)->SetChecked(true);
 
     LoadedExtras stored;
-    stored.StayOnTop = StayOnTopItem->Checked();
+    stored.StayOnTop = Item(MenuEntry::StayOnTop)->Checked();
     stored.StoredViewMode = 2;
     RegistrySettingsKey key;
     LoadSettings(key, Lens, stored);
-    StayOnTopItem->SetChecked(stored.StayOnTop);
+    Item(MenuEntry::StayOnTop)->SetChecked(stored.StayOnTop);
 
     // A stored lens on a monitor that is there keeps to it; elsewhere it comes to the primary.
     MonitorRect home;
@@ -100,21 +101,21 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.MagFactor = Lens.ZoomLevel;
     Mark(MenuGroup::Zoom, Lens.ZoomLevel);
 
-    Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, MagnifierRuns);
+    Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, MagnifierRuns());
     // The advanced full-screen mode needs the system's full-screen magnifier: without it (or
     // with the GDI renderer) a stored one opens as the outside mode, visible and usable.
     OfferRendererModes();
-    if (Lens.ViewMode == vmFullscreen2 && !SystemFullscreenModeItem->Enabled()) Lens.ViewMode = vmOutside;
+    if (Lens.ViewMode == vmFullscreen2 && !Item(MenuEntry::SystemFullscreenMode)->Enabled()) Lens.ViewMode = vmOutside;
 
-    VerticalMirrorItem->SetChecked(Lens.MirrorVertical);
-    HorizontalMirrorItem->SetChecked(Lens.MirrorHorizontal);
-    PointerItem->SetChecked(Lens.CaptureCursor);
+    Item(MenuEntry::VerticalMirror)->SetChecked(Lens.MirrorVertical);
+    Item(MenuEntry::HorizontalMirror)->SetChecked(Lens.MirrorHorizontal);
+    Item(MenuEntry::Pointer)->SetChecked(Lens.CaptureCursor);
 
     Lens.RefreshRatio = RepairedRefreshRatio(Lens.RefreshRatio);
     Mark(MenuGroup::CaptureSpeed, Lens.RefreshRatio);
     PaceRefreshClock(Lens.RefreshRatio);
 
-    NegativeItem->SetChecked(Lens.ColorNegative);
+    Item(MenuEntry::Negative)->SetChecked(Lens.ColorNegative);
     Lens.ColorEffect = RepairedColorEffect(Lens.ColorEffect);
     Mark(MenuGroup::Effect, Lens.ColorEffect);
     Lens.ColorFilter = RepairedColorFilter(Lens.ColorFilter);
@@ -135,16 +136,16 @@ void TLensWindow::HandleShow(TObject*) {
     // The application's own window stays hidden: no taskbar button; the lens and the tray
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
-    HideShowItem->SetCaption(L"隐藏/显示");
+    Item(MenuEntry::HideShow)->SetCaption(L"隐藏/显示");
     OfferHiding(true);
     Gdi.Invalidate();
     Tick();
-    if (MagnifierRuns) DrawFrame();
+    if (MagnifierRuns()) DrawFrame();
 }
 
 void TLensWindow::HandleHide(TObject*) {
     RefreshTimer.SetEnabled(false);
-    HideShowItem->SetCaption(L"显示/隐藏");
+    Item(MenuEntry::HideShow)->SetCaption(L"显示/隐藏");
     OfferHiding(false);
 }
 
@@ -199,7 +200,7 @@ void TLensWindow::ReleaseAndSave() {
 
 void TLensWindow::ReleaseRendererAndSave() {
     RefreshTimer.SetEnabled(false);
-    if (MagnifierRuns) {
+    if (MagnifierRuns()) {
         ReleaseMagnifier();
     } else {
         FinishGdiRenderer();
@@ -214,7 +215,7 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // The magnifier control covers the picture only; the frame around it is the lens
         // window's own, drawn after every paint. A resize drag draws it itself.
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        if (MagnifierRuns && !Lens.Resizing) DrawFrame();
+        if (MagnifierRuns() && !Lens.Resizing) DrawFrame();
         return r;
     }
     case WM_ERASEBKGND:
@@ -248,7 +249,7 @@ void TLensWindow::KeepPlaceAtNewDensity() {
     }
     Gdi.Invalidate();
     if (Visible() && RefreshTimer.Enabled()) Tick();
-    if (MagnifierRuns && Visible()) DrawFrame();
+    if (MagnifierRuns() && Visible()) DrawFrame();
 }
 
 void TLensWindow::DisplayChanged() {
@@ -257,7 +258,7 @@ void TLensWindow::DisplayChanged() {
     Hide();
     RefreshTimer.SetEnabled(false);
     // The buffers have the old screen size; the API stays initialised.
-    if (MagnifierRuns)
+    if (MagnifierRuns())
         FinishMagnifierControl();
     else
         FinishGdiRenderer();
@@ -282,10 +283,10 @@ void TLensWindow::OfferRendererModes() {
     // The absolute outside mode exists only for the GDI renderer; the advanced full screen only
     // for the magnifier renderer where the system's full-screen magnifier was found (with
     // composition off, as Windows 8 says to a program run as Windows 7, the GDI renderer draws).
-    AbsoluteOutsideModeItem->SetEnabled(!MagnifierRuns);
-    AbsoluteOutsideModeItem->SetVisible(!MagnifierRuns);
-    SystemFullscreenModeItem->SetEnabled(MagnifierRuns && FullscreenApiFound);
-    SystemFullscreenModeItem->SetVisible(MagnifierRuns && FullscreenApiFound);
+    Item(MenuEntry::AbsoluteOutsideMode)->SetEnabled(!MagnifierRuns());
+    Item(MenuEntry::AbsoluteOutsideMode)->SetVisible(!MagnifierRuns());
+    Item(MenuEntry::SystemFullscreenMode)->SetEnabled(MagnifierRuns() && FullscreenApiFound);
+    Item(MenuEntry::SystemFullscreenMode)->SetVisible(MagnifierRuns() && FullscreenApiFound);
 }
 
 void TLensWindow::CompositionChanged() {
@@ -296,8 +297,9 @@ void TLensWindow::CompositionChanged() {
     if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
     // Without a bound magnification API (the first query failed) the GDI renderer stays.
     CompositionEnabled = on != FALSE;
-    MagnifierRuns = CompositionEnabled && MagApi.WindowedBound();
-    if (MagnifierRuns) {
+    FControlRefused = false;
+    DecideRenderer();
+    if (MagnifierRuns()) {
         FinishGdiRenderer();
         MagApi.Initialize();
         if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;

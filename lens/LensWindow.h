@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <array>
 #include <memory>
 
 #include "core/LensState.h"
@@ -21,6 +22,14 @@
 
 // The radio groups of the menu: the rows of one group set one value.
 enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWidth, BorderStyle };
+// The menu items the program reaches by name: the submenus, the switches and the commands.
+enum class MenuEntry : uint8_t {
+    Zoom, Mirror, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer, CaptureSpeed, ViewMode,
+    CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
+    BorderWidth, BorderStyle, DashedBorder, SolidBorder, BorderColour, FixedSize, StayOnTop, HideShow, Help,
+    About, Exit,
+    Count
+};
 
 class TLensWindow : public TForm {
 public:
@@ -34,24 +43,17 @@ public:
     TTimer RefreshTimer;
     TColorDialog BorderColourDialog;
 
-    // The menu, built from one table (MenuTable.cpp). Radio groups are submenus whose rows
-    // carry a value; switches and commands are single items.
-    TMenuItem *ZoomMenu, *MirrorMenu, *VerticalMirrorItem, *HorizontalMirrorItem, *FilterMenu, *EffectMenu;
-    TMenuItem *NegativeItem, *PointerItem, *CaptureSpeedMenu, *ViewModeMenu;
-    TMenuItem *CursorModeItem, *InsideModeItem, *OutsideModeItem, *AbsoluteOutsideModeItem, *FullscreenModeItem,
-        *SystemFullscreenModeItem;
-    TMenuItem *SpareSeparator, *BorderWidthMenu, *BorderStyleMenu, *DashedBorderItem, *SolidBorderItem,
-        *BorderColourItem;
-    TMenuItem *FixedSizeItem, *StayOnTopItem, *HideShowItem, *HelpSeparator, *HelpItem, *AboutItem, *ExitItem;
+    // The menu, built from one table (MenuTable.cpp): an item the program needs by name.
+    TMenuItem* Item(MenuEntry entry) const { return FItems[static_cast<size_t>(entry)]; }
 
     // The lens state, shared by every part of the window.
     LensState Lens;
     OSVERSIONINFOW VersionInfo{};
     // Whether desktop composition is reported on, and which renderer draws the picture: the
-    // magnifier control (MagnifierRuns) or the GDI renderer. They differ where no control
-    // could be made, or where composition is on but the magnification API was never bound.
+    // magnifier control or the GDI renderer. They differ where no control could be made, or
+    // where composition is on but the magnification API was never bound.
     bool CompositionEnabled = false;
-    bool MagnifierRuns = false;
+    bool MagnifierRuns() const { return FMagnifierRuns; }
     // The system's full-screen magnifier was found (Windows 8 and later); the advanced
     // full-screen mode is offered where it was and the magnifier renderer runs.
     bool FullscreenApiFound = false;
@@ -81,7 +83,9 @@ public:
     void EnterViewMode(TViewModes aMode);
 
     // The steps that differ by renderer (Rendering.cpp).
-    void StartMagnifierControl();
+    // The magnifier control made where there is none; where the system makes none, the GDI
+    // renderer takes over (absolute outside mode) and the answer is false.
+    bool StartControlOrGdi();
     void FinishMagnifierControl();
     // The control gone, the system's full screen normal again, the API released.
     void ReleaseMagnifier();
@@ -193,7 +197,21 @@ protected:
 
 private:
     void CreateDesign();
+    // Which renderer draws: decided here alone.
+    void DecideRenderer();
+    bool FMagnifierRuns = false;
+    bool FControlRefused = false;  // the system made no control since composition last changed
+    // The view modes' table (ViewModes.cpp) and the modes' own steps on entry and exit.
+    struct ViewModeRow;
+    static const ViewModeRow* RowFor(TViewModes mode);
+    void StartWindowedMagnifier(TViewModes from);
+    void EnterCursorMode(TViewModes from);
+    void EnterFullscreen(TViewModes from);
+    void LeaveFullscreen(TViewModes to);
+    void EnterSystemFullscreen(TViewModes from);
+    void LeaveSystemFullscreen(TViewModes to);
     void OnClockTick(TObject* Sender);
+    std::array<TMenuItem*, static_cast<size_t>(MenuEntry::Count)> FItems{};
     TickStep FTick = nullptr;    // the view mode's tick
     bool FTickRunning = false;  // a tick is under way (a message it pumps may ask for another)
     void SelectRenderer();

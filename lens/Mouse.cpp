@@ -111,7 +111,7 @@ void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
 
 void TLensWindow::FixSizeToZoom(TObject*) {
     if (!FixWindowSize(Lens, LensMonitor())) return;
-    if (MagnifierRuns) SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
+    if (MagnifierRuns()) SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);
     DrawFrame();
     Tick();

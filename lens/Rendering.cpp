@@ -17,18 +17,27 @@ void TLensWindow::ClearWindow() {
     Canvas().FillRect(client);
 }
 
-void TLensWindow::StartMagnifierControl() {
-    if (Magnifier.Control()) return;
+void TLensWindow::DecideRenderer() {
+    // The magnifier control where composition is on and the magnification API bound, unless
+    // the system made no control since composition last changed.
+    FMagnifierRuns = CompositionEnabled && MagApi.WindowedBound() && !FControlRefused;
+}
+
+bool TLensWindow::StartControlOrGdi() {
+    if (Magnifier.Control()) return true;
     ClearWindow();  // the old picture goes
-    if (Lens.ViewMode == vmFullscreen2) return;  // the system's full-screen magnifier needs no control
-    if (Magnifier.CreateControl(Handle(), Lens, Lens.CaptureCursor, Screen->LargestWidth(), Screen->LargestHeight())) return;
+    if (Lens.ViewMode == vmFullscreen2) return true;  // the system's full-screen magnifier needs no control
+    if (Magnifier.CreateControl(Handle(), Lens, Lens.CaptureCursor, Screen->LargestWidth(), Screen->LargestHeight()))
+        return true;
     // No control: the GDI renderer takes over for real, as when composition goes off (the API
     // stays loaded for a later composition change), in the absolute outside mode.
     MagApi.Uninitialize();
-    MagnifierRuns = false;
+    FControlRefused = true;
+    DecideRenderer();
     StartGdiRenderer();
     Lens.ViewMode = vmOutsidepre;
     OfferRendererModes();
+    return false;
 }
 
 void TLensWindow::FinishMagnifierControl() {
@@ -74,11 +83,11 @@ void TLensWindow::SetPictureRegion(int32_t w, int32_t h, bool tick) {
 
 void TLensWindow::ApplyZoomAndMirrors(int32_t aLevel) {
     Lens.ZoomLevel = aLevel;
-    if (MagnifierRuns && !Magnifier.ApplyTransform(Lens)) {
+    if (MagnifierRuns() && !Magnifier.ApplyTransform(Lens)) {
         // The system refused the mirrors: they are off, and no mark claims one.
         Lens.MirrorVertical = Lens.MirrorHorizontal = false;
-        VerticalMirrorItem->SetChecked(false);
-        HorizontalMirrorItem->SetChecked(false);
+        Item(MenuEntry::VerticalMirror)->SetChecked(false);
+        Item(MenuEntry::HorizontalMirror)->SetChecked(false);
     }
     if (Lens.ViewMode == vmFullscreen2) {
         FollowInSystemFullscreen();
@@ -97,7 +106,7 @@ void TLensWindow::SetZoomLevel(int32_t z) {
 
 void TLensWindow::ApplyColour(COLORREF aColor) {
     Lens.MagColor = aColor;
-    if (MagnifierRuns) {
+    if (MagnifierRuns()) {
         Magnifier.ApplyColour(Lens);
         return;
     }
@@ -109,7 +118,7 @@ void TLensWindow::ApplyColour(COLORREF aColor) {
 
 void TLensWindow::ApplyColourChoice(COLORREF c) {
     // The GDI renderer offers no effect where the lens follows the cursor or covers the screen.
-    if (!MagnifierRuns && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
+    if (!MagnifierRuns() && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
         Lens.ColorEffect = 0;
     Mark(MenuGroup::Filter, Lens.ColorFilter);
     Mark(MenuGroup::Effect, Lens.ColorEffect);
@@ -122,7 +131,7 @@ void TLensWindow::EndResizeOutside(POINT p) {
     if (!Lens.Resizing) return;
     const HWND under = WindowFromPoint(p);
     if (under && GetAncestor(under, GA_ROOT) == Handle()) return;
-    if (MagnifierRuns) DrawFrame();
+    if (MagnifierRuns()) DrawFrame();
     Lens.DragChanged = false;
     Lens.Resizing = false;
     SetCursor(crHandPoint);
@@ -251,5 +260,5 @@ void TLensWindow::CoverMonitorUnder(POINT p) {
     const MonitorRect m = Screen->MonitorAt(p.x, p.y);
     if (m == FullscreenMonitor) return;
     CoverMonitor(m);
-    if (MagnifierRuns) SetPictureRegion(m.Width(), m.Height(), false);
+    if (MagnifierRuns()) SetPictureRegion(m.Width(), m.Height(), false);
 }

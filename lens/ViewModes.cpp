@@ -1,5 +1,6 @@
-// The view modes: the one place that moves the lens from any mode to any other, assigns the
-// timer and mouse handlers for the active renderer, and keeps the menu in step.
+// The view modes, as a table like the menu's: per mode, the tick of each renderer, the mouse,
+// the menu items it takes away, the geometry and the steps on entry and exit. SetViewMode
+// walks a row: it is the one place that moves the lens from any mode to any other.
 #include "forms/Handles.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
@@ -12,176 +13,121 @@ void SetExStyle(HWND h, LONG_PTR bits, bool on) {
     SetWindowLongPtrW(h, GWL_EXSTYLE, on ? (ex | bits) : (ex & ~bits));
 }
 
+using E = MenuEntry;
+constexpr uint32_t Entries(std::initializer_list<MenuEntry> entries) {
+    uint32_t bits = 0;
+    for (MenuEntry e : entries) bits |= 1u << static_cast<unsigned>(e);
+    return bits;
+}
+// What a view mode may take away: every mode starts from all of them offered.
+constexpr uint32_t ModeDependent = Entries({E::Mirror, E::Filter, E::Effect, E::Pointer, E::CaptureSpeed,
+                                            E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop});
+// The full screens take away all of the lens's own.
+constexpr uint32_t LensOwn =
+    Entries({E::Mirror, E::Pointer, E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop});
 }  // namespace
+
+struct TLensWindow::ViewModeRow {
+    TViewModes Mode;
+    TickStep MagnifierTick, GdiTick;  // the tick with each renderer
+    bool Dragged;        // moved and resized with the mouse
+    bool ClickThrough;   // clicks go to the windows beneath
+    bool AlwaysOnTop;    // above other windows whatever the stay-on-top switch says
+    bool ClearsMirrors;
+    bool GdiNoEffect;    // the GDI renderer offers no colour effect here
+    uint32_t Off;        // the menu entries taken away
+    bool KeepOnScreen;   // the lens is kept on its monitor on entry
+    bool Windowed;       // the source geometry below is applied on entry
+    SourceSteps Geometry;
+    void (TLensWindow::*Enter)(TViewModes from);  // the mode's own steps on entry
+    void (TLensWindow::*Leave)(TViewModes to);    // and on the way out
+};
+
+const TLensWindow::ViewModeRow* TLensWindow::RowFor(TViewModes mode) {
+    using T = TLensWindow;
+    static const ViewModeRow Rows[] = {
+        {vmCursor, &T::MagnifierWindowedTick, &T::GdiWindowedTick, false, true, true, true, true,
+         Entries({E::Mirror, E::StayOnTop}), false, true, SourceSteps::ToCursorOffset, &T::EnterCursorMode, nullptr},
+        {vmInside, &T::MagnifierWindowedTick, &T::GdiWindowedTick, true, false, false, false, false, 0, true, true,
+         SourceSteps::ToSpan, &T::StartWindowedMagnifier, nullptr},
+        {vmOutside, &T::MagnifierWindowedTick, &T::GdiWindowedTick, true, false, false, false, false, 0, true, true,
+         SourceSteps::ToCursorOffset, &T::StartWindowedMagnifier, nullptr},
+        // A mode that only one renderer offers runs its tick whichever runs.
+        {vmOutsidepre, &T::GdiWindowedTick, &T::GdiWindowedTick, true, false, false, false, false, 0, true, true,
+         SourceSteps::ToHalfSize, nullptr, nullptr},
+        {vmFullscreen, &T::MagnifierFullscreenTick, &T::GdiFullscreenTick, false, true, true, true, true, LensOwn,
+         false, false, SourceSteps::ToSpan, &T::EnterFullscreen, &T::LeaveFullscreen},
+        {vmFullscreen2, &T::SystemFullscreenTick, &T::SystemFullscreenTick, false, false, false, true, false,
+         LensOwn | Entries({E::CaptureSpeed}), false, false, SourceSteps::ToSpan, &T::EnterSystemFullscreen,
+         &T::LeaveSystemFullscreen},
+    };
+    for (const ViewModeRow& row : Rows)
+        if (row.Mode == mode) return &row;
+    return nullptr;
+}
 
 void TLensWindow::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;
-    // What a view mode may take away: every mode starts from all of them offered; the full
-    // screens offer none of the lens's own (mirror, pointer, border, size, stay on top).
-    TMenuItem* const modeDependent[] = {MirrorMenu,      FilterMenu,      EffectMenu,    PointerItem, CaptureSpeedMenu,
-                                        BorderWidthMenu, BorderStyleMenu, FixedSizeItem, StayOnTopItem};
-    TMenuItem* const lensOwn[] = {MirrorMenu, PointerItem, BorderWidthMenu, BorderStyleMenu, FixedSizeItem, StayOnTopItem};
+    const ViewModeRow* const row = RowFor(aMode);
+    const ViewModeRow* const from = RowFor(old);
 
     RefreshTimer.SetEnabled(false);
     // The layered style is set afresh below, which drops the picture shown.
     Gdi.Invalidate();
-    for (TMenuItem* item : modeDependent) item->SetEnabled(true);
+    for (size_t e = 0; e < FItems.size(); ++e)
+        if (ModeDependent & (1u << e)) FItems[e]->SetEnabled(true);
     Mark(MenuGroup::ViewMode, -1);
 
-    if (MagnifierRuns) {
+    const bool magnifier = MagnifierRuns();
+    if (magnifier) {
         if (!Visible()) MagApi.Initialize();
         (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);  // transparent while it changes
-        if (old == vmFullscreen && aMode != vmFullscreen && aMode != vmFullscreen2) {
-            if (Lens.CaptureCursor) {
-                // Recreated so that the control draws the magnified cursor again.
-                FinishMagnifierControl();
-                StartMagnifierControl();
-            }
-            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
-            Magnifier.PlaceControl(Lens.BorderWide, Lens.BorderWide);
-        }
-        if (old == vmFullscreen2 && aMode != vmFullscreen2) {
-            Magnifier.ResetSystemFullscreen();
-            MagApi.Uninitialize();
-            MagApi.Initialize();
-        }
+        if (from && from->Leave && aMode != old) (this->*from->Leave)(aMode);
     } else {
         if (!Gdi.Running()) StartGdiRenderer();
-        if ((aMode == vmFullscreen || aMode == vmCursor) && Lens.ColorEffect != 0) {
+        if (row && row->GdiNoEffect && Lens.ColorEffect != 0) {
             Lens.ColorEffect = 0;
             ApplyColourChoice(0xFFFFFF);
-            EffectMenu->SetEnabled(false);
         }
     }
 
     SetExStyle(Handle(), WS_EX_TRANSPARENT, false);
     SetExStyle(Handle(), WS_EX_LAYERED, false);
     SetExStyle(Handle(), WS_EX_LAYERED, true);
-    if (MagnifierRuns) (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
+    if (magnifier) (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     PaceRefreshClock(Lens.RefreshRatio);
 
-    const bool api = MagnifierRuns;
-    auto clearMirrors = [this] {
-        VerticalMirrorItem->SetChecked(false);
-        HorizontalMirrorItem->SetChecked(false);
-        Lens.MirrorHorizontal = false;
-        Lens.MirrorVertical = false;
-    };
-    auto keepOnScreen = [this] {
-        KeepOnScreen(Lens, LensMonitor());
-        (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
-    };
-    auto startWindowedApi = [this] {
-        FTick = &TLensWindow::MagnifierWindowedTick;
-        StartMagnifierControl();
-        if (!MagnifierRuns) return;
-        ApplyColour(Lens.MagColor);
-        ApplyZoomAndMirrors(Lens.ZoomLevel);
-        DrawFrame();
-    };
-
-    switch (aMode) {
-    case vmCursor:
-        Lens.ViewMode = vmCursor;
-        Mark(MenuGroup::ViewMode, vmCursor);
-        clearMirrors();
-        MirrorMenu->SetEnabled(false);
-        StayOnTopItem->SetEnabled(false);
-        OnMouseDown = {};
-        OnMouseMove = {};
-        SetExStyle(Handle(), WS_EX_TRANSPARENT, true);  // clicks pass through the lens
-        (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietZOrder);
-        ApplyViewModeGeometry(Lens, SourceSteps::ToCursorOffset);
-        if (api) {
-            startWindowedApi();
-        } else {
-            FTick = &TLensWindow::GdiWindowedTick;
-            EffectMenu->SetEnabled(false);
-        }
-        break;
-    case vmInside:
-    case vmOutside:
+    // A mode out of range changes nothing more; the clock runs again below.
+    if (row) {
         Lens.ViewMode = aMode;
         Mark(MenuGroup::ViewMode, aMode);
-        keepOnScreen();
-        ApplyViewModeGeometry(Lens, aMode == vmInside ? SourceSteps::ToSpan : SourceSteps::ToCursorOffset);
-        OnMouseDown = Bind(this, &TLensWindow::OnDragStart);
-        if (api) {
-            OnMouseMove = Bind(this, &TLensWindow::OnDragMove);
-            startWindowedApi();
-        } else {
-            OnMouseMove = Bind(this, &TLensWindow::OnDragMoveGdi);
-            FTick = &TLensWindow::GdiWindowedTick;
+        if (row->ClearsMirrors) {
+            Item(E::VerticalMirror)->SetChecked(false);
+            Item(E::HorizontalMirror)->SetChecked(false);
+            Lens.MirrorHorizontal = false;
+            Lens.MirrorVertical = false;
         }
-        break;
-    case vmOutsidepre:
-        keepOnScreen();
-        ApplyViewModeGeometry(Lens, SourceSteps::ToHalfSize);
-        Lens.ViewMode = vmOutsidepre;
-        Mark(MenuGroup::ViewMode, vmOutsidepre);
-        OnMouseDown = Bind(this, &TLensWindow::OnDragStart);
-        OnMouseMove = Bind(this, &TLensWindow::OnDragMoveGdi);
-        FTick = &TLensWindow::GdiWindowedTick;
-        break;
-    case vmFullscreen:
-        Lens.ViewMode = vmFullscreen;
-        Mark(MenuGroup::ViewMode, vmFullscreen);
-        clearMirrors();
-        for (TMenuItem* item : lensOwn) item->SetEnabled(false);
-        OnMouseDown = {};
-        OnMouseMove = {};
-        SetExStyle(Handle(), WS_EX_TRANSPARENT, true);
-        // The stored lens rectangle is kept for the way back; the lens covers the monitor under
-        // the pointer.
-        {
-            POINT p{};
-            GetCursorPos(&p);
-            CoverMonitor(Screen->MonitorAt(p.x, p.y));
+        const uint32_t off = row->Off | (!magnifier && row->GdiNoEffect ? Entries({E::Effect}) : 0);
+        for (size_t e = 0; e < FItems.size(); ++e)
+            if (off & (1u << e)) FItems[e]->SetEnabled(false);
+        FTick = magnifier ? row->MagnifierTick : row->GdiTick;
+        // A drag moves the picture as the renderer whose tick runs wants it.
+        const bool gdiTick = FTick == &TLensWindow::GdiWindowedTick || FTick == &TLensWindow::GdiFullscreenTick;
+        OnMouseDown = row->Dragged ? Bind(this, &TLensWindow::OnDragStart) : TMouseEvent{};
+        OnMouseMove = !row->Dragged ? TMouseMoveEvent{}
+                      : gdiTick     ? Bind(this, &TLensWindow::OnDragMoveGdi)
+                                    : Bind(this, &TLensWindow::OnDragMove);
+        if (row->ClickThrough) SetExStyle(Handle(), WS_EX_TRANSPARENT, true);
+        if (row->KeepOnScreen) {
+            KeepOnScreen(Lens, LensMonitor());
+            (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
         }
-        if (api) {
-            if (Lens.CaptureCursor) {
-                // The real cursor stays visible above the lens; the control draws none.
-                FinishMagnifierControl();
-                Lens.CaptureCursor = false;
-                StartMagnifierControl();
-                Lens.CaptureCursor = true;
-            } else {
-                StartMagnifierControl();
-            }
-            if (!MagnifierRuns) break;
-            SetPictureRegion(FullscreenMonitor.Width(), FullscreenMonitor.Height(), false);
-            Magnifier.PlaceControl(0, 0);
-            ApplyColour(Lens.MagColor);
-            ApplyZoomAndMirrors(Lens.ZoomLevel);
-            FTick = &TLensWindow::MagnifierFullscreenTick;
-        } else {
-            FTick = &TLensWindow::GdiFullscreenTick;
-            EffectMenu->SetEnabled(false);
-        }
-        break;
-    case vmFullscreen2:
-        if (old == vmFullscreen2)
-            Magnifier.ResetSystemFullscreen();
-        else
-            FinishMagnifierControl();
-        MagApi.Uninitialize();
-        Lens.ViewMode = vmFullscreen2;
-        Mark(MenuGroup::ViewMode, vmFullscreen2);
-        clearMirrors();
-        for (TMenuItem* item : lensOwn) item->SetEnabled(false);
-        OnMouseDown = {};
-        OnMouseMove = {};
-        MagApi.Initialize();
-        FollowInSystemFullscreen();
-        ApplyColour(Lens.MagColor);
-        CaptureSpeedMenu->SetEnabled(false);
-        PaceRefreshClock(1);
-        FTick = &TLensWindow::SystemFullscreenTick;
-        break;
+        if (row->Windowed) ApplyViewModeGeometry(Lens, row->Geometry);
+        if (row->Enter) (this->*row->Enter)(old);
     }
 
-    if (api && !MagnifierRuns) {
+    if (magnifier && !MagnifierRuns()) {
         // No magnifier control could be made: the GDI renderer has taken over, and the lens
         // enters its mode afresh, as a layered window of the GDI renderer.
         SetViewMode(Lens.ViewMode);
@@ -194,13 +140,14 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         if (Lens.MagFactor == 1) RefreshTimer.SetEnabled(false);
     } else {
         Tick();
-        if (MagnifierRuns)
+        if (MagnifierRuns())
             (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
         else if (!Gdi.Running())
             ShowEmptyLens();
     }
 
-    if (StayOnTopItem->Checked() || Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) {
+    const ViewModeRow* const now = RowFor(Lens.ViewMode);
+    if (Item(E::StayOnTop)->Checked() || (now && now->AlwaysOnTop)) {
         SetFormStyle(fsStayOnTop);
     } else {
         (void)SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, QuietZOrder | SWP_NOSENDCHANGING | SWP_DEFERERASE);
@@ -211,4 +158,69 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
 void TLensWindow::EnterViewMode(TViewModes aMode) {
     SetViewMode(aMode);
     Show();
+}
+
+// The modes' own steps.
+
+void TLensWindow::StartWindowedMagnifier(TViewModes) {
+    if (!MagnifierRuns() || !StartControlOrGdi()) return;
+    ApplyColour(Lens.MagColor);
+    ApplyZoomAndMirrors(Lens.ZoomLevel);
+    DrawFrame();
+}
+
+void TLensWindow::EnterCursorMode(TViewModes from) {
+    (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietZOrder);
+    StartWindowedMagnifier(from);
+}
+
+void TLensWindow::EnterFullscreen(TViewModes) {
+    // The stored lens rectangle is kept for the way back; the lens covers the monitor under
+    // the pointer.
+    const PointerReading p = ReadPointer();
+    CoverMonitor(Screen->MonitorAt(p.X, p.Y));
+    if (!MagnifierRuns()) return;
+    if (Lens.CaptureCursor) {
+        // The real cursor stays visible above the lens; the control draws none.
+        FinishMagnifierControl();
+        Lens.CaptureCursor = false;
+        const bool made = StartControlOrGdi();
+        Lens.CaptureCursor = true;
+        if (!made) return;
+    } else if (!StartControlOrGdi()) {
+        return;
+    }
+    SetPictureRegion(FullscreenMonitor.Width(), FullscreenMonitor.Height(), false);
+    Magnifier.PlaceControl(0, 0);
+    ApplyColour(Lens.MagColor);
+    ApplyZoomAndMirrors(Lens.ZoomLevel);
+}
+
+void TLensWindow::LeaveFullscreen(TViewModes to) {
+    if (to == vmFullscreen2) return;
+    if (Lens.CaptureCursor) {
+        // Made again so that the control draws the magnified cursor again.
+        FinishMagnifierControl();
+        if (!StartControlOrGdi()) return;
+    }
+    SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
+    Magnifier.PlaceControl(Lens.BorderWide, Lens.BorderWide);
+}
+
+void TLensWindow::EnterSystemFullscreen(TViewModes from) {
+    if (from == vmFullscreen2)
+        Magnifier.ResetSystemFullscreen();
+    else
+        FinishMagnifierControl();
+    MagApi.Uninitialize();
+    MagApi.Initialize();
+    FollowInSystemFullscreen();
+    ApplyColour(Lens.MagColor);
+    PaceRefreshClock(1);
+}
+
+void TLensWindow::LeaveSystemFullscreen(TViewModes) {
+    Magnifier.ResetSystemFullscreen();
+    MagApi.Uninitialize();
+    MagApi.Initialize();
 }

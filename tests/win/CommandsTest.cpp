@@ -58,7 +58,7 @@ protected:
         MagApi = Saved;
         DeleteUserKey(Key);
     }
-    bool Api() const { return LensWindow->MagnifierRuns; }
+    bool Api() const { return LensWindow->MagnifierRuns(); }
     void Tray(UINT mouseMessage) { SendMessageW(LensWindow->TrayIcon.Handle(), WM_TRAYICON, 1, mouseMessage); }
 
     TMagApi Saved;
@@ -67,53 +67,53 @@ protected:
 
 TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
     for (int z = 0; z < 12; ++z) {
-        LensWindow->ZoomMenu->Items(z)->Click();
+        LensWindow->Item(MenuEntry::Zoom)->Items(z)->Click();
         EXPECT_EQ(LensWindow->Lens.ZoomLevel, z + 1);
         EXPECT_EQ(LensWindow->Lens.MagFactor, z + 1);
-        EXPECT_EQ(Marks(LensWindow->ZoomMenu), std::vector<int>{z});
+        EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{z});
     }
-    LensWindow->ZoomMenu->Items(3)->Click();
-    LensWindow->ZoomMenu->Items(3)->Click();  // the marked level again
-    EXPECT_EQ(Marks(LensWindow->ZoomMenu), std::vector<int>{3});
+    LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();
+    LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();  // the marked level again
+    EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{3});
 
-    LensWindow->NegativeItem->Click();
-    LensWindow->EffectMenu->Items(4)->Click();
+    LensWindow->Item(MenuEntry::Negative)->Click();
+    LensWindow->Item(MenuEntry::Effect)->Items(4)->Click();
     for (int f = 0; f < 13; ++f) {
-        LensWindow->FilterMenu->Items(f)->Click();
+        LensWindow->Item(MenuEntry::Filter)->Items(f)->Click();
         EXPECT_EQ(LensWindow->Lens.ColorFilter, f);
-        EXPECT_EQ(Marks(LensWindow->FilterMenu), std::vector<int>{f});
+        EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Filter)), std::vector<int>{f});
         EXPECT_TRUE(LensWindow->Lens.ColorNegative);  // a filter leaves the negative and the effect
         EXPECT_EQ(LensWindow->Lens.ColorEffect, 4);
     }
     for (int e = 0; e < 7; ++e) {
-        LensWindow->EffectMenu->Items(e)->Click();
+        LensWindow->Item(MenuEntry::Effect)->Items(e)->Click();
         EXPECT_EQ(LensWindow->Lens.ColorEffect, e);
-        EXPECT_EQ(Marks(LensWindow->EffectMenu), std::vector<int>{e});
+        EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Effect)), std::vector<int>{e});
         EXPECT_EQ(LensWindow->Lens.ColorFilter, 12);
     }
-    EXPECT_FALSE(LensWindow->FilterMenu->Checked());
-    EXPECT_FALSE(LensWindow->EffectMenu->Checked());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::Filter)->Checked());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::Effect)->Checked());
 }
 
 TEST_F(Commands, AnEffectChosenWhereTheGdiRendererHasNoneEndsAtNone) {
-    LensWindow->CursorModeItem->Click();
-    LensWindow->EffectMenu->Items(3)->Click();
+    LensWindow->Item(MenuEntry::CursorMode)->Click();
+    LensWindow->Item(MenuEntry::Effect)->Items(3)->Click();
     if (Api()) {
         EXPECT_EQ(LensWindow->Lens.ColorEffect, 3);
     } else {
         EXPECT_EQ(LensWindow->Lens.ColorEffect, 0);
-        EXPECT_EQ(Marks(LensWindow->EffectMenu), std::vector<int>{0});
+        EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Effect)), std::vector<int>{0});
     }
 }
 
 TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
-    struct Switch { TMenuItem* TLensWindow::*item; bool LensState::*value; };
-    const Switch switches[] = {{&TLensWindow::NegativeItem, &LensState::ColorNegative},
-                               {&TLensWindow::VerticalMirrorItem, &LensState::MirrorVertical},
-                               {&TLensWindow::HorizontalMirrorItem, &LensState::MirrorHorizontal},
-                               {&TLensWindow::PointerItem, &LensState::CaptureCursor}};
+    struct Switch { MenuEntry item; bool LensState::*value; };
+    const Switch switches[] = {{MenuEntry::Negative, &LensState::ColorNegative},
+                               {MenuEntry::VerticalMirror, &LensState::MirrorVertical},
+                               {MenuEntry::HorizontalMirror, &LensState::MirrorHorizontal},
+                               {MenuEntry::Pointer, &LensState::CaptureCursor}};
     for (const Switch& s : switches) {
-        TMenuItem* item = LensWindow->*s.item;
+        TMenuItem* item = LensWindow->Item(s.item);
         const bool first = item->Checked();
         EXPECT_EQ(LensWindow->Lens.*s.value, first);
         item->Click();
@@ -125,24 +125,24 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
     }
     // The cursor switch rebuilds the control with or without the magnified cursor.
     if (Api()) {
-        LensWindow->PointerItem->Click();
+        LensWindow->Item(MenuEntry::Pointer)->Click();
         EXPECT_FALSE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
-        LensWindow->PointerItem->Click();
+        LensWindow->Item(MenuEntry::Pointer)->Click();
         EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     }
     // Always on top.
     auto topmost = [] { return (GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
     ASSERT_TRUE(topmost());
-    LensWindow->StayOnTopItem->Click();
+    LensWindow->Item(MenuEntry::StayOnTop)->Click();
     EXPECT_FALSE(topmost());
-    EXPECT_FALSE(LensWindow->StayOnTopItem->Checked());
-    LensWindow->StayOnTopItem->Click();
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::StayOnTop)->Checked());
+    LensWindow->Item(MenuEntry::StayOnTop)->Click();
     EXPECT_TRUE(topmost());
-    EXPECT_TRUE(LensWindow->StayOnTopItem->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::StayOnTop)->Checked());
 }
 
 TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
-    TMenuItem* items[] = {LensWindow->CaptureSpeedMenu->Items(0), LensWindow->CaptureSpeedMenu->Items(1), LensWindow->CaptureSpeedMenu->Items(2), LensWindow->CaptureSpeedMenu->Items(3)};
+    TMenuItem* items[] = {LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(1), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(2), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(3)};
     Screen->OverrideRefreshRates(FakeRate);
     // The state keeps whole milliseconds; the clock the exact period, 1000 x ratio x d / n ms
     // for a rate of n / d Hz.
@@ -161,7 +161,7 @@ TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
             EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), c.perRatio * static_cast<uint32_t>(i + 1)) << rate;
             EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), c.parts) << rate;
             EXPECT_EQ(LensWindow->Lens.RefreshRatio, i + 1);
-            EXPECT_EQ(Marks(LensWindow->CaptureSpeedMenu), std::vector<int>{i});
+            EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::CaptureSpeed)), std::vector<int>{i});
         }
     }
 }
@@ -191,7 +191,7 @@ TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
     ASSERT_LT(LensWindow->Lens.FormLeft + LensWindow->Lens.FormWidth / 2, 960) << "dragged onto the left monitor";
     EXPECT_EQ(parts(), 60u);
     // The cursor mode: the lens goes with the pointer.
-    LensWindow->CursorModeItem->Click();
+    LensWindow->Item(MenuEntry::CursorMode)->Click();
     SetCursorPos(1500, 500);
     LensWindow->Tick();
     EXPECT_EQ(parts(), 144u);
@@ -200,7 +200,7 @@ TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
     EXPECT_EQ(parts(), 60u);
     // Full screen covers the monitor under the pointer and follows it.
     SetCursorPos(1500, 500);
-    LensWindow->FullscreenModeItem->Click();
+    LensWindow->Item(MenuEntry::FullscreenMode)->Click();
     EXPECT_EQ(parts(), 144u);
     SetCursorPos(300, 500);
     LensWindow->Tick();
@@ -230,11 +230,11 @@ TEST(TrayAtSignIn, HidingIsOfferedOnlyOnceTheIconIsThere) {
     Application->CreateForm(LensWindow);
     LensWindow->Show();
     EXPECT_FALSE(LensWindow->TrayIcon.Shown());
-    EXPECT_FALSE(LensWindow->HideShowItem->Enabled());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::HideShow)->Enabled());
     PumpFor(TrayRetryMilliseconds + 500);
     EXPECT_TRUE(LensWindow->TrayIcon.Shown());
-    EXPECT_TRUE(LensWindow->HideShowItem->Enabled());
-    LensWindow->HideShowItem->Click();
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::HideShow)->Enabled());
+    LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_FALSE(LensWindow->Visible());
     Application->DestroyForms();
     LensWindow = nullptr;
@@ -244,13 +244,13 @@ TEST(TrayAtSignIn, HidingIsOfferedOnlyOnceTheIconIsThere) {
 
 TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
     ASSERT_TRUE(LensWindow->Visible());
-    EXPECT_EQ(LensWindow->HideShowItem->Caption(), L"隐藏/显示");
-    LensWindow->HideShowItem->Click();
+    EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"隐藏/显示");
+    LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_FALSE(LensWindow->Visible());
     EXPECT_FALSE(LensWindow->RefreshTimer.Enabled());
-    EXPECT_EQ(LensWindow->HideShowItem->Caption(), L"显示/隐藏");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"显示/隐藏");
     EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);  // no magnifier runs while hidden
-    LensWindow->HideShowItem->Click();
+    LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
     EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
     EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
@@ -267,7 +267,7 @@ TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
 }
 
 TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
-    LensWindow->HelpItem->Click();
+    LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     THelpForm* help = HelpForm;
     EXPECT_TRUE(help->Visible());
@@ -275,17 +275,17 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_EQ(help->OkButton.Caption(), L"确定");
     EXPECT_EQ(help->ClientWidth(), 566);
     EXPECT_EQ(help->ClientHeight(), 284);
-    LensWindow->HelpItem->Click();
+    LensWindow->Item(MenuEntry::Help)->Click();
     EXPECT_EQ(HelpForm, help);  // no second window
     SendMessageW(help->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(help->OkButton.Handle()));
     PumpFor(50);
     EXPECT_EQ(HelpForm, nullptr);
-    LensWindow->HelpItem->Click();
+    LensWindow->Item(MenuEntry::Help)->Click();
     EXPECT_NE(HelpForm, nullptr);
     HelpForm->Close();
     PumpFor(50);
 
-    LensWindow->AboutItem->Click();
+    LensWindow->Item(MenuEntry::About)->Click();
     ASSERT_NE(AboutForm, nullptr);
     TAboutForm* about = AboutForm;
     EXPECT_EQ(AboutCompositionEnabled, Api());
@@ -297,7 +297,7 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_EQ(about->ClientWidth(),
               96 + std::max({about->ProductLabel.Width(), about->MakerLabel.Width(), about->CopyrightLabel.Width()}));
     EXPECT_NE(AboutIcon, nullptr);
-    LensWindow->AboutItem->Click();
+    LensWindow->Item(MenuEntry::About)->Click();
     EXPECT_EQ(AboutForm, about);
     // Another window activated: the About window closes and is freed.
     SendMessageW(about->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
@@ -306,7 +306,7 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
 
     // At 144 dots per inch the labels start at 96.
     Screen->OverridePixelsPerInch(144);
-    LensWindow->AboutItem->Click();
+    LensWindow->Item(MenuEntry::About)->Click();
     ASSERT_NE(AboutForm, nullptr);
     EXPECT_EQ(AboutForm->ProductLabel.Left(), 96);
     AboutForm->Close();
@@ -331,7 +331,7 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
 
     // In the cursor mode only the size is fitted.
     Screen->OverrideSize(0, 0);
-    LensWindow->CursorModeItem->Click();
+    LensWindow->Item(MenuEntry::CursorMode)->Click();
     const int32_t height = LensWindow->Lens.FormHeight;
     (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, LensWindow->Lens.FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
     Screen->OverrideSize(1280, 720);
@@ -340,23 +340,23 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     // The fit left the position alone; the tick that follows puts the lens round the pointer.
     EXPECT_EQ(LensWindow->Lens.FormLeft, 700 - LensWindow->Lens.CursorOffsetX);
     // Hidden, no tick follows: the position is exactly as it was, though off the new screen.
-    LensWindow->HideShowItem->Click();
+    LensWindow->Item(MenuEntry::HideShow)->Click();
     Screen->OverrideSize(0, 0);
     (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, LensWindow->Lens.FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_EQ(LensWindow->Lens.FormWidth, 1280);
     EXPECT_EQ(LensWindow->Lens.FormLeft, 50);
-    LensWindow->HideShowItem->Click();
+    LensWindow->Item(MenuEntry::HideShow)->Click();
 
     // A hidden lens stays hidden, without a renderer.
-    LensWindow->OutsideModeItem->Click();
-    LensWindow->HideShowItem->Click();
+    LensWindow->Item(MenuEntry::OutsideMode)->Click();
+    LensWindow->Item(MenuEntry::HideShow)->Click();
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_FALSE(LensWindow->Visible());
     EXPECT_FALSE(LensWindow->RefreshTimer.Enabled());
     EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr);
-    LensWindow->HideShowItem->Click();
+    LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
     EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
 }
@@ -381,7 +381,7 @@ TEST_F(Commands, ADisplayChangeStartsFromTheWindowsRealPlace) {
     // The full-screen lens's window covers the monitor; its own rectangle is kept for the way back.
     LensWindow->SetViewMode(vmOutside);
     const LensRect before = LensWindow->Lens.Rect();
-    LensWindow->FullscreenModeItem->Click();
+    LensWindow->Item(MenuEntry::FullscreenMode)->Click();
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
     EXPECT_EQ(LensWindow->Lens.Rect(), before);
 }
@@ -389,7 +389,7 @@ TEST_F(Commands, ADisplayChangeStartsFromTheWindowsRealPlace) {
 // On one monitor the display change fits the lens as it always did: a lens partly left of the
 // screen is cut there, not moved.
 TEST_F(Commands, ADisplayChangeCutsALensPartlyLeftOfTheOnlyMonitor) {
-    LensWindow->FullscreenModeItem->Click();
+    LensWindow->Item(MenuEntry::FullscreenMode)->Click();
     LensWindow->Lens.SetRect({-141, 0, 482, 272});
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
@@ -403,17 +403,17 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     MagApi.DwmIsCompositionEnabled = FakeDwm;
     for (BOOL on : {FALSE, TRUE, FALSE}) {
         if (on == FALSE) {
-            LensWindow->OutsideModeItem->Click();
-        } else if (!LensWindow->MagnifierRuns) {
-            LensWindow->AbsoluteOutsideModeItem->Click();
+            LensWindow->Item(MenuEntry::OutsideMode)->Click();
+        } else if (!LensWindow->MagnifierRuns()) {
+            LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Click();
         }
         FakeComposition = on;
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-        EXPECT_EQ(LensWindow->MagnifierRuns, on != FALSE);
+        EXPECT_EQ(LensWindow->MagnifierRuns(), on != FALSE);
         EXPECT_EQ(LensWindow->CompositionEnabled, on != FALSE);
         EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, on != FALSE);
         EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, on == FALSE);
-        EXPECT_EQ(LensWindow->AbsoluteOutsideModeItem->Visible(), on == FALSE);
+        EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), on == FALSE);
         EXPECT_TRUE(LensWindow->Visible());
         EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
         EXPECT_EQ(LensWindow->InstalledTick(),
@@ -426,7 +426,7 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     FakeComposition = TRUE;
     SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
     EXPECT_TRUE(LensWindow->CompositionEnabled);  // composition is on; the renderer stays GDI
-    EXPECT_FALSE(LensWindow->MagnifierRuns);
+    EXPECT_FALSE(LensWindow->MagnifierRuns());
     EXPECT_NE(LensWindow->Gdi.Picture(), nullptr);
     EXPECT_TRUE(LensWindow->Visible());
 }
@@ -455,7 +455,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         {"the hidden application window", [] { return Application->Handle(); }},
         {"the lens", [] { return LensWindow->Handle(); }},
         {"an open Help window", [] {
-             LensWindow->HelpItem->Click();
+             LensWindow->Item(MenuEntry::Help)->Click();
              return HelpForm->Handle();
          }},
     };
@@ -464,7 +464,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
             Application->CreateForm(LensWindow);
             LensWindow->Show();
         }
-        LensWindow->ZoomMenu->Items(3)->Click();
+        LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();
         const HWND first = c.first();
         EXPECT_EQ(SendMessageW(first, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << c.name;
         // A session that goes on after all changes nothing.
@@ -492,7 +492,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         EXPECT_TRUE(LensWindow->RefreshTimer.Enabled()) << c.name;
         EXPECT_TRUE(LensWindow->Magnifier.Control() != nullptr || LensWindow->Gdi.Picture() != nullptr) << c.name;
         EXPECT_EQ(LensWindow->Lens.ZoomLevel, 4) << c.name;
-        LensWindow->ZoomMenu->Items(5)->Click();
+        LensWindow->Item(MenuEntry::Zoom)->Items(5)->Click();
         Application->DestroyForms();
         LensWindow = nullptr;
         EXPECT_EQ(StoredZoom(), 6u) << c.name;
@@ -549,14 +549,14 @@ struct OtherProgram {
 }  // namespace
 
 TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
-    LensWindow->HelpItem->Click();
+    LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     {
         OtherProgram other;
         // The lens (topmost too) over the Help window, another program active.
         SetWindowPos(LensWindow->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         ASSERT_GT(ZIndex(HelpForm->Handle()), ZIndex(LensWindow->Handle()));
-        LensWindow->HelpItem->Click();
+        LensWindow->Item(MenuEntry::Help)->Click();
         PumpFor(30);
         EXPECT_LT(ZIndex(HelpForm->Handle()), ZIndex(LensWindow->Handle()));
         EXPECT_EQ(GetForegroundWindow(), HelpForm->Handle());
@@ -565,11 +565,11 @@ TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
     PumpFor(50);
 
     // About closes when deactivated, so only the lens comes over it.
-    LensWindow->AboutItem->Click();
+    LensWindow->Item(MenuEntry::About)->Click();
     ASSERT_NE(AboutForm, nullptr);
     SetWindowPos(LensWindow->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ASSERT_GT(ZIndex(AboutForm->Handle()), ZIndex(LensWindow->Handle()));
-    LensWindow->AboutItem->Click();
+    LensWindow->Item(MenuEntry::About)->Click();
     PumpFor(30);
     ASSERT_NE(AboutForm, nullptr);
     EXPECT_LT(ZIndex(AboutForm->Handle()), ZIndex(LensWindow->Handle()));
@@ -579,7 +579,7 @@ TEST_F(Commands, HelpOrAboutChosenAgainComesToTheFrontAndTakesTheKeyboard) {
 }
 
 TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
-    LensWindow->HelpItem->Click();
+    LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     const HWND help = HelpForm->Handle();
     {
@@ -598,8 +598,8 @@ TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
 }
 
 TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
-    LensWindow->ZoomMenu->Items(4)->Click();
-    LensWindow->HelpItem->Click();
+    LensWindow->Item(MenuEntry::Zoom)->Items(4)->Click();
+    LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     const HWND owner = Application->Handle();
     SendMessageW(owner, WM_CLOSE, 0, 0);
@@ -622,10 +622,10 @@ TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
 TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
     // The cursor mode keeps the lens on top whatever the mark says; what is saved is what the
     // window is.
-    LensWindow->StayOnTopItem->Click();
-    ASSERT_FALSE(LensWindow->StayOnTopItem->Checked());
-    LensWindow->CursorModeItem->Click();
-    ASSERT_FALSE(LensWindow->StayOnTopItem->Checked());
+    LensWindow->Item(MenuEntry::StayOnTop)->Click();
+    ASSERT_FALSE(LensWindow->Item(MenuEntry::StayOnTop)->Checked());
+    LensWindow->Item(MenuEntry::CursorMode)->Click();
+    ASSERT_FALSE(LensWindow->Item(MenuEntry::StayOnTop)->Checked());
     ASSERT_EQ(LensWindow->FormStyle(), fsStayOnTop);
     Application->DestroyForms();
     LensWindow = nullptr;
@@ -636,7 +636,7 @@ TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
     DeleteUserKey(Key);
     Application->CreateForm(LensWindow);
     LensWindow->Show();
-    ASSERT_TRUE(LensWindow->StayOnTopItem->Checked());
+    ASSERT_TRUE(LensWindow->Item(MenuEntry::StayOnTop)->Checked());
     LensWindow->SetFormStyle(fsNormal);
     Application->DestroyForms();
     LensWindow = nullptr;

@@ -57,15 +57,15 @@ TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
 }
 
 TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
-    if (!LensWindow->SystemFullscreenModeItem->Enabled()) GTEST_SKIP() << "no full-screen entry points";
+    if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) GTEST_SKIP() << "no full-screen entry points";
     struct Way {
         const char* name;
         void (*leave)();
     };
     static BOOL compositionOff = FALSE;
     const Way ways[] = {
-        {"hide from the menu", [] { LensWindow->HideShowItem->Click(); }},
-        {"another view mode", [] { LensWindow->OutsideModeItem->Click(); }},
+        {"hide from the menu", [] { LensWindow->Item(MenuEntry::HideShow)->Click(); }},
+        {"another view mode", [] { LensWindow->Item(MenuEntry::OutsideMode)->Click(); }},
         {"exit", [] {
              LensWindow->Exit(LensWindow);
              Application->DestroyForms();
@@ -82,7 +82,7 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
              SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
              // The GDI renderer has no system magnifier to follow the pointer with.
              EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);
-             EXPECT_FALSE(LensWindow->SystemFullscreenModeItem->Visible());
+             EXPECT_FALSE(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible());
          }},
     };
     for (const Way& way : ways) {
@@ -95,8 +95,8 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
             MagApi.MagInitialize = RecInitialize;
         }
         LensWindow->SetZoomLevel(3);
-        LensWindow->NegativeItem->Click();  // a negative screen, too
-        LensWindow->SystemFullscreenModeItem->Click();
+        LensWindow->Item(MenuEntry::Negative)->Click();  // a negative screen, too
+        LensWindow->Item(MenuEntry::SystemFullscreenMode)->Click();
         ASSERT_EQ(SystemFullscreen().Factor, 3.0f) << way.name;
         Calls.clear();
         way.leave();
@@ -114,8 +114,8 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
             EXPECT_LT(reset, released) << way.name;
             EXPECT_LT(effect, released) << way.name;
         }
-        if (LensWindow && LensWindow->NegativeItem->Checked()) LensWindow->NegativeItem->Click();
-        if (LensWindow && !LensWindow->Visible()) LensWindow->HideShowItem->Click();
+        if (LensWindow && LensWindow->Item(MenuEntry::Negative)->Checked()) LensWindow->Item(MenuEntry::Negative)->Click();
+        if (LensWindow && !LensWindow->Visible()) LensWindow->Item(MenuEntry::HideShow)->Click();
     }
 }
 
@@ -124,12 +124,12 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
     ASSERT_NE(transformOfControl, nullptr);
     for (bool refused : {false, true}) {
         EnvSwitch noMirror(L"TW_STANDIN_NO_MIRROR", refused);
-        LensWindow->OutsideModeItem->Click();
-        for (TMenuItem* mirror : {LensWindow->VerticalMirrorItem, LensWindow->HorizontalMirrorItem}) {
+        LensWindow->Item(MenuEntry::OutsideMode)->Click();
+        for (TMenuItem* mirror : {LensWindow->Item(MenuEntry::VerticalMirror), LensWindow->Item(MenuEntry::HorizontalMirror)}) {
             mirror->Click();
             MagTransformMatrix shown{};
             ASSERT_TRUE(transformOfControl(LensWindow->Magnifier.Control(), &shown));
-            const bool vertical = mirror == LensWindow->VerticalMirrorItem;
+            const bool vertical = mirror == LensWindow->Item(MenuEntry::VerticalMirror);
             const float factor = vertical ? shown.v[0][0] : shown.v[1][1];
             const bool state = vertical ? LensWindow->Lens.MirrorVertical : LensWindow->Lens.MirrorHorizontal;
             EXPECT_EQ(mirror->Checked(), !refused) << "refused " << refused << ", vertical " << vertical;
@@ -141,7 +141,7 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
 }
 
 TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
-    LensWindow->OutsideModeItem->Click();
+    LensWindow->Item(MenuEntry::OutsideMode)->Click();
     RECT r = Rect(LensWindow->Handle());
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The control answers hit tests as transparent, so the lens gets the mouse.
@@ -209,12 +209,12 @@ protected:
 TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork) {
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(LensWindow->CompositionEnabled) << round;
-        EXPECT_FALSE(LensWindow->MagnifierRuns) << round;
+        EXPECT_FALSE(LensWindow->MagnifierRuns()) << round;
         EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);
         ASSERT_NE(LensWindow->Gdi.Picture(), nullptr);
         EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutsidepre);
         EXPECT_EQ(LensWindow->InstalledTick(), &TLensWindow::GdiWindowedTick);
-        EXPECT_TRUE(LensWindow->AbsoluteOutsideModeItem->Visible());
+        EXPECT_TRUE(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible());
         EXPECT_NE(LensWindow->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
         // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:
         // the lens must be a window the picture can be handed to.
@@ -238,7 +238,7 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     // Once a control can be made, the magnifier takes over again.
     SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
     SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-    EXPECT_TRUE(LensWindow->MagnifierRuns);
+    EXPECT_TRUE(LensWindow->MagnifierRuns());
     EXPECT_NE(LensWindow->Magnifier.Control(), nullptr);
     EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);
 }
@@ -246,13 +246,13 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
 TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     // Without the cursor option the full-screen control is kept; hidden, there is none. Then
     // another mode from the tray's menu: no region for a control that does not exist.
-    LensWindow->PointerItem->Click();
+    LensWindow->Item(MenuEntry::Pointer)->Click();
     ASSERT_FALSE(LensWindow->Lens.CaptureCursor);
     auto cycle = [] {
-        LensWindow->FullscreenModeItem->Click();
-        LensWindow->HideShowItem->Click();
+        LensWindow->Item(MenuEntry::FullscreenMode)->Click();
+        LensWindow->Item(MenuEntry::HideShow)->Click();
         ASSERT_EQ(LensWindow->Magnifier.Control(), nullptr);
-        LensWindow->OutsideModeItem->Click();
+        LensWindow->Item(MenuEntry::OutsideMode)->Click();
         ASSERT_NE(LensWindow->Magnifier.Control(), nullptr);
     };
     cycle();
@@ -270,15 +270,15 @@ TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChanges
     EXPECT_EQ(open(), 1);
     static BOOL composition = TRUE;
     MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = composition; return S_OK; };
-    const bool advanced = LensWindow->SystemFullscreenModeItem->Enabled();
+    const bool advanced = LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled();
     for (TViewModes mode : {vmOutside, vmFullscreen, vmFullscreen2, vmCursor}) {
         if (mode == vmFullscreen2 && !advanced) continue;
         LensWindow->EnterViewMode(mode);
         SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
         EXPECT_EQ(open(), 1) << "display change, mode " << mode;
-        LensWindow->HideShowItem->Click();
+        LensWindow->Item(MenuEntry::HideShow)->Click();
         SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
-        LensWindow->HideShowItem->Click();
+        LensWindow->Item(MenuEntry::HideShow)->Click();
         EXPECT_EQ(open(), 1) << "display change while hidden, mode " << mode;
         composition = FALSE;
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
@@ -296,18 +296,18 @@ TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChanges
 // A session end that did not end the process: shown again, the advanced full screen runs, and
 // the later exit still leaves the screen normal and the API released.
 TEST_F(ViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillReleases) {
-    if (!LensWindow->SystemFullscreenModeItem->Enabled()) GTEST_SKIP() << "no full-screen entry points";
+    if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) GTEST_SKIP() << "no full-screen entry points";
     using Count = LONG(WINAPI*)();
     const auto open = StandinEntry<Count>("TwInitializeCount");
     ASSERT_NE(open, nullptr);
     LensWindow->SetZoomLevel(3);
-    LensWindow->SystemFullscreenModeItem->Click();
+    LensWindow->Item(MenuEntry::SystemFullscreenMode)->Click();
     ASSERT_EQ(SystemFullscreen().Factor, 3.0f);
     EXPECT_EQ(SendMessageW(LensWindow->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
     SendMessageW(LensWindow->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     EXPECT_EQ(SystemFullscreen().Factor, 1.0f);
     EXPECT_EQ(open(), 0);
-    LensWindow->HideShowItem->Click();  // shown again
+    LensWindow->Item(MenuEntry::HideShow)->Click();  // shown again
     SetCursorPos(1200, 600);
     LensWindow->Tick();
     EXPECT_EQ(SystemFullscreen().Factor, 3.0f);

@@ -110,7 +110,7 @@ protected:
     void SetUp() override {
         DeleteUserKey(Key);
         Application->CreateForm(LensWindow);
-        ASSERT_FALSE(LensWindow->MagnifierRuns) << "these tests run with the GDI renderer (win7)";
+        ASSERT_FALSE(LensWindow->MagnifierRuns()) << "these tests run with the GDI renderer (win7)";
         LensWindow->Lens.CaptureCursor = false;
     }
     void TearDown() override {

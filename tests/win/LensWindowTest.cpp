@@ -91,19 +91,21 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1000u);
     EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), 60u);
 
-    for (TMenuItem* on : {LensWindow->StayOnTopItem, LensWindow->CaptureSpeedMenu->Items(0), LensWindow->FilterMenu->Items(0), LensWindow->EffectMenu->Items(0), LensWindow->ZoomMenu->Items(1),
-                          LensWindow->BorderWidthMenu->Items(0), LensWindow->DashedBorderItem, LensWindow->PointerItem})
+    for (TMenuItem* on : {LensWindow->Item(MenuEntry::StayOnTop), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::Filter)->Items(0), LensWindow->Item(MenuEntry::Effect)->Items(0), LensWindow->Item(MenuEntry::Zoom)->Items(1),
+                          LensWindow->Item(MenuEntry::BorderWidth)->Items(0), LensWindow->Item(MenuEntry::DashedBorder), LensWindow->Item(MenuEntry::Pointer)})
         EXPECT_TRUE(Marked(on)) << static_cast<const void*>(on);
-    for (TMenuItem* off : {LensWindow->FilterMenu, LensWindow->EffectMenu, LensWindow->NegativeItem, LensWindow->VerticalMirrorItem,
-                           LensWindow->HorizontalMirrorItem, LensWindow->SolidBorderItem})
+    for (TMenuItem* off : {LensWindow->Item(MenuEntry::Filter), LensWindow->Item(MenuEntry::Effect), LensWindow->Item(MenuEntry::Negative), LensWindow->Item(MenuEntry::VerticalMirror),
+                           LensWindow->Item(MenuEntry::HorizontalMirror), LensWindow->Item(MenuEntry::SolidBorder)})
         EXPECT_FALSE(Marked(off));
     // This process runs as Windows 10 (composition on, the full-screen entry points found).
     ASSERT_TRUE(LensWindow->CompositionEnabled);
-    ASSERT_TRUE(LensWindow->MagnifierRuns);
-    EXPECT_TRUE(InMenu(LensWindow->SystemFullscreenModeItem));
-    EXPECT_TRUE(LensWindow->SystemFullscreenModeItem->Enabled());
-    EXPECT_FALSE(InMenu(LensWindow->AbsoluteOutsideModeItem));
-    EXPECT_FALSE(InMenu(LensWindow->SpareSeparator));
+    ASSERT_TRUE(LensWindow->MagnifierRuns());
+    EXPECT_TRUE(InMenu(LensWindow->Item(MenuEntry::SystemFullscreenMode)));
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled());
+    EXPECT_FALSE(InMenu(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)));
+    // No line between the view modes and the border width.
+    const TMenuItem* modes = LensWindow->Item(MenuEntry::ViewMode);
+    EXPECT_EQ(LensWindow->Menu.Items().Items(modes->MenuIndex() + 1), LensWindow->Item(MenuEntry::BorderWidth));
     EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(LensWindow->Caption(), L"Tarnwick 4");
     EXPECT_EQ(LensWindow->TrayIcon.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
@@ -137,16 +139,16 @@ TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(s.TimerInterval, 48);
     EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 3000u);
     EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), 60u);
-    EXPECT_EQ(MarksOf(LensWindow->ZoomMenu), std::vector<int>{4});
-    EXPECT_EQ(MarksOf(LensWindow->BorderWidthMenu), std::vector<int>{3});
-    EXPECT_EQ(MarksOf(LensWindow->BorderStyleMenu), std::vector<int>{1});
-    EXPECT_EQ(MarksOf(LensWindow->CaptureSpeedMenu), std::vector<int>{2});
-    EXPECT_EQ(MarksOf(LensWindow->EffectMenu), std::vector<int>{6});
-    EXPECT_EQ(MarksOf(LensWindow->FilterMenu), std::vector<int>{9});
-    EXPECT_EQ(MarksOf(LensWindow->MirrorMenu), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(Marked(LensWindow->NegativeItem));
-    EXPECT_FALSE(Marked(LensWindow->PointerItem));
-    EXPECT_FALSE(Marked(LensWindow->StayOnTopItem));
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{4});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderWidth)), std::vector<int>{3});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderStyle)), std::vector<int>{1});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::CaptureSpeed)), std::vector<int>{2});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Effect)), std::vector<int>{6});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Filter)), std::vector<int>{9});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Mirror)), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(Marked(LensWindow->Item(MenuEntry::Negative)));
+    EXPECT_FALSE(Marked(LensWindow->Item(MenuEntry::Pointer)));
+    EXPECT_FALSE(Marked(LensWindow->Item(MenuEntry::StayOnTop)));
     EXPECT_FALSE(GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 
     Destroy();
@@ -185,7 +187,7 @@ TEST_F(LensWindowStart, ReadingStopsAtAValueOfTheWrongType) {
     EXPECT_EQ(WindowRectOfLens().left, 100);
     EXPECT_EQ(s.BorderWide, 4);
     EXPECT_EQ(s.ViewMode, vmInside);
-    EXPECT_FALSE(Marked(LensWindow->StayOnTopItem));
+    EXPECT_FALSE(Marked(LensWindow->Item(MenuEntry::StayOnTop)));
     // ... ZL and everything after it kept their values at creation.
     EXPECT_EQ(s.ZoomLevel, 2);
     EXPECT_EQ(s.RefreshRatio, 1);
@@ -199,16 +201,16 @@ TEST_F(LensWindowStart, StoredValuesOutOfRangeAreRepaired) {
     struct Case {
         const wchar_t* name;
         int32_t stored;
-        TMenuItem* TLensWindow::*group;
+        MenuEntry group;
         std::vector<int> marks;
     };
     const Case cases[] = {
-        {L"ZL", 0, &TLensWindow::ZoomMenu, {1}},      {L"ZL", 13, &TLensWindow::ZoomMenu, {1}},
-        {L"RR", 0, &TLensWindow::CaptureSpeedMenu, {0}},    {L"RR", 9, &TLensWindow::CaptureSpeedMenu, {3}},
-        {L"CF", -1, &TLensWindow::FilterMenu, {0}},    {L"CF", 12, &TLensWindow::FilterMenu, {12}},
-        {L"CE", 7, &TLensWindow::EffectMenu, {0}},     {L"Fb", 9, &TLensWindow::BorderWidthMenu, {}},
-        {L"Fb", 0, &TLensWindow::BorderWidthMenu, {0}},     {L"Fb", 40, &TLensWindow::BorderWidthMenu, {11}},
-        {L"BP", 2, &TLensWindow::BorderStyleMenu, {0}},
+        {L"ZL", 0, MenuEntry::Zoom, {1}},      {L"ZL", 13, MenuEntry::Zoom, {1}},
+        {L"RR", 0, MenuEntry::CaptureSpeed, {0}},    {L"RR", 9, MenuEntry::CaptureSpeed, {3}},
+        {L"CF", -1, MenuEntry::Filter, {0}},    {L"CF", 12, MenuEntry::Filter, {12}},
+        {L"CE", 7, MenuEntry::Effect, {0}},     {L"Fb", 9, MenuEntry::BorderWidth, {}},
+        {L"Fb", 0, MenuEntry::BorderWidth, {0}},     {L"Fb", 40, MenuEntry::BorderWidth, {11}},
+        {L"BP", 2, MenuEntry::BorderStyle, {0}},
     };
     for (const auto& c : cases) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},
@@ -216,7 +218,7 @@ TEST_F(LensWindowStart, StoredValuesOutOfRangeAreRepaired) {
                             {L"CE", 0}, {L"CF", 0}, {L"CC", 1}, {L"MH", 0}, {L"MV", 0}});
         SetUserDword(Key, c.name, static_cast<DWORD>(c.stored));
         Create();
-        EXPECT_EQ(MarksOf(LensWindow->*c.group), c.marks) << c.name << " " << c.stored;
+        EXPECT_EQ(MarksOf(LensWindow->Item(c.group)), c.marks) << c.name << " " << c.stored;
         Destroy();
         DeleteUserKey(Key);
     }

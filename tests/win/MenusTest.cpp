@@ -49,7 +49,7 @@ TEST(Menus, TreeStateIsMirroredIntoTheHandles) {
     TMenuItem* a = menu.Items().Add(L"缩放");
     TMenuItem* b = menu.Items().Add(L"镜像");
     TMenuItem* b0 = b->Add(L"垂直");
-    TMenuItem* b1 = b->Add(L"水平", L"a hint");
+    TMenuItem* b1 = b->Add(L"水平");
     TMenuItem* line = menu.Items().Add(L"-");
     TMenuItem* c = menu.Items().Add(L"退出");
     c->SetVisible(false);
@@ -60,7 +60,6 @@ TEST(Menus, TreeStateIsMirroredIntoTheHandles) {
     EXPECT_EQ(a->Handle(), nullptr);
     EXPECT_TRUE(At(menu.Handle(), 2).separator);
     EXPECT_TRUE(line->IsLine());
-    EXPECT_EQ(b1->Hint, L"a hint");
     EXPECT_EQ(b1->MenuIndex(), 1);
     EXPECT_EQ(menu.Items().Items(1)->Items(0), b0);
 

@@ -82,7 +82,7 @@ TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
     EXPECT_EQ(r.right, 1920);
     EXPECT_EQ(r.bottom, 1080);
     EXPECT_EQ(LensWindow->Lens.ViewWidth, 1820 - 2);
-    if (LensWindow->MagnifierRuns) {
+    if (LensWindow->MagnifierRuns()) {
         RECT box{};
         GetWindowRgnBox(LensWindow->Magnifier.Control(), &box);
         EXPECT_EQ(box.right, LensWindow->Lens.ViewWidth);
@@ -147,26 +147,26 @@ TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
     };
     wheel(-120);  // towards the user: more
     EXPECT_EQ(LensWindow->Lens.ZoomLevel, 3);
-    EXPECT_TRUE(LensWindow->ZoomMenu->Items(2)->Checked());
-    EXPECT_FALSE(LensWindow->ZoomMenu->Items(1)->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(2)->Checked());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::Zoom)->Items(1)->Checked());
     for (int i = 0; i < 20; ++i) wheel(-120);
     EXPECT_EQ(LensWindow->Lens.ZoomLevel, 12);
     EXPECT_EQ(LensWindow->Lens.MagFactor, 12);
     for (int i = 0; i < 20; ++i) wheel(120);
     EXPECT_EQ(LensWindow->Lens.ZoomLevel, 1);
-    EXPECT_TRUE(LensWindow->ZoomMenu->Items(0)->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(0)->Checked());
     EXPECT_EQ(LensWindow->Lens.SrcWidth, 481);
 }
 
 TEST_F(Mouse, TheFixedSizeSnapsThePictureToTheZoom) {
     LensWindow->SetZoomLevel(7);
-    LensWindow->FixedSizeItem->Click();
+    LensWindow->Item(MenuEntry::FixedSize)->Click();
     EXPECT_EQ(LensWindow->Lens.ViewWidth, 476);
     EXPECT_EQ(Rect().right - Rect().left, 478);
     EXPECT_EQ(Rect().bottom - Rect().top, 266 + 2);
     EXPECT_EQ(LensWindow->Lens.SrcWidth, 68);
     LensWindow->SetViewMode(vmFullscreen);
-    LensWindow->FixedSizeItem->Click();
+    LensWindow->Item(MenuEntry::FixedSize)->Click();
     EXPECT_EQ(LensWindow->Lens.ViewWidth, 476);
 }
 
@@ -190,11 +190,11 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
             LensWindow->SetBorderWide(n);
             if (solid) {
                 LensWindow->Lens.BorderColor = RGB(0, 200, 50);
-                LensWindow->SolidBorderItem->Click();
+                LensWindow->Item(MenuEntry::SolidBorder)->Click();
             } else {
-                LensWindow->DashedBorderItem->Click();
+                LensWindow->Item(MenuEntry::DashedBorder)->Click();
             }
-            EXPECT_EQ(LensWindow->BorderWidthMenu->Items(BorderWideItem(n))->Checked(), true);
+            EXPECT_EQ(LensWindow->Item(MenuEntry::BorderWidth)->Items(BorderWideItem(n))->Checked(), true);
             const LensState& s = LensWindow->Lens;
             LensWindow->DrawFrame();
             GdiFlush();
@@ -204,7 +204,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
                     if (x >= n && y >= n && x < s.FormWidth - n && y < s.FormHeight - n) continue;  // the picture
                     const COLORREF want = ExpectedRing(x, y, n, s.FormWidth, s.FormHeight, solid, s.BorderColor);
                     COLORREF got;
-                    if (LensWindow->MagnifierRuns) {
+                    if (LensWindow->MagnifierRuns()) {
                         got = GetPixel(LensWindow->Canvas().Handle(), x, y);
                     } else {
                         const uint32_t p = LensWindow->Gdi.Picture()->Pixel(x, y);
@@ -220,9 +220,9 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
 }
 
 TEST_F(Mouse, ANewWidthKeepsThePictureInPlace) {
-    LensWindow->BorderWidthMenu->Items(3)->Click();
+    LensWindow->Item(MenuEntry::BorderWidth)->Items(3)->Click();
     EXPECT_EQ(Rect().left, 97);
     EXPECT_EQ(Rect().right - Rect().left, 488);
-    EXPECT_TRUE(LensWindow->BorderWidthMenu->Items(3)->Checked());
-    EXPECT_FALSE(LensWindow->BorderWidthMenu->Items(0)->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::BorderWidth)->Items(3)->Checked());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::BorderWidth)->Items(0)->Checked());
 }

@@ -120,14 +120,14 @@ TEST_F(Robustness, AnyRegistryContentsStartAndLeaveAValidKey) {
 TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     Application->CreateForm(LensWindow);
     LensWindow->Show();
-    const bool api = LensWindow->MagnifierRuns;
+    const bool api = LensWindow->MagnifierRuns();
     MagApi.DwmIsCompositionEnabled = FakeDwm;
     const TViewModes modes[] = {vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2};
     const int sizes[][2] = {{1280, 720}, {1920, 1080}, {1024, 768}};
     auto round = [&](int i) {
         TViewModes m = modes[i % 6];
-        if (m == vmFullscreen2 && !LensWindow->SystemFullscreenModeItem->Enabled()) m = vmInside;
-        if (m == vmOutsidepre && LensWindow->MagnifierRuns) m = vmOutside;
+        if (m == vmFullscreen2 && !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) m = vmInside;
+        if (m == vmOutsidepre && LensWindow->MagnifierRuns()) m = vmOutside;
         LensWindow->SetViewMode(m);
         if (i % 3 == 0) LensWindow->HideOrShow(LensWindow);  // hidden for some changes
         Screen->OverrideSize(sizes[i % 3][0], sizes[i % 3][1]);
@@ -163,8 +163,8 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
     const int ticksPerSetting = 12500 * Scale() / 10;  // 100,000 in all at scale 10
     auto apply = [&](const Setting& s) {
         TViewModes m = s.mode;
-        if (m == vmFullscreen2 && !LensWindow->SystemFullscreenModeItem->Enabled()) m = vmOutside;
-        if (m == vmOutsidepre && LensWindow->MagnifierRuns) m = vmInside;
+        if (m == vmFullscreen2 && !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) m = vmOutside;
+        if (m == vmOutsidepre && LensWindow->MagnifierRuns()) m = vmInside;
         LensWindow->Lens.ColorEffect = s.effect;
         LensWindow->Lens.ColorFilter = s.filter;
         LensWindow->Lens.ColorNegative = s.negative;

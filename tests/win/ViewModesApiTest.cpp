@@ -36,7 +36,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(r.top, 250);
     EXPECT_EQ(r.right, 961);
     EXPECT_EQ(r.bottom, 541);
-    if (!LensWindow->SystemFullscreenModeItem->Enabled()) return;
+    if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) return;
 
     LensWindow->SetViewMode(vmFullscreen2);
     const Call* f = Last("MagSetFullscreenTransform");

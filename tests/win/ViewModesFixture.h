@@ -83,17 +83,24 @@ inline const Call* Last(const std::string& name) {
     return nullptr;
 }
 
-inline bool Api() { return LensWindow->MagnifierRuns; }
+inline bool Api() { return LensWindow->MagnifierRuns(); }
 inline LONG_PTR ExStyle() { return GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE); }
 inline RECT Rect(HWND h) {
     RECT r{};
     GetWindowRect(h, &r);
     return r;
 }
-inline std::vector<int> DisabledTopItems() {
-    std::vector<int> off;
-    for (int i = 0; i < LensWindow->Menu.Items().Count(); ++i)
-        if (!LensWindow->Menu.Items().Items(i)->Enabled()) off.push_back(i);
+// The items of the menu's top level that are taken away, in menu order.
+inline std::vector<MenuEntry> DisabledTopItems() {
+    std::vector<MenuEntry> off;
+    for (int i = 0; i < LensWindow->Menu.Items().Count(); ++i) {
+        const TMenuItem* item = LensWindow->Menu.Items().Items(i);
+        if (item->Enabled()) continue;
+        MenuEntry name = MenuEntry::Count;  // an item that has no name is never taken away
+        for (int e = 0; e < static_cast<int>(MenuEntry::Count); ++e)
+            if (LensWindow->Item(static_cast<MenuEntry>(e)) == item) name = static_cast<MenuEntry>(e);
+        off.push_back(name);
+    }
     return off;
 }
 

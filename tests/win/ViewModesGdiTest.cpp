@@ -6,10 +6,10 @@ TEST_F(ViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
     LensWindow->ApplyColourChoice(0xFFFFFF);
     LensWindow->SetViewMode(vmCursor);
     EXPECT_EQ(LensWindow->Lens.ColorEffect, 0);
-    EXPECT_TRUE(LensWindow->EffectMenu->Items(0)->Checked());
-    EXPECT_FALSE(LensWindow->EffectMenu->Items(3)->Checked());
-    EXPECT_FALSE(LensWindow->EffectMenu->Enabled());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::Effect)->Items(0)->Checked());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::Effect)->Items(3)->Checked());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::Effect)->Enabled());
     LensWindow->SetViewMode(vmOutside);
-    EXPECT_TRUE(LensWindow->EffectMenu->Enabled());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::Effect)->Enabled());
 }
 

@@ -15,8 +15,8 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     EXPECT_NE(std::wstring(path).find(L"system32"), std::wstring::npos) << path;
     // The absolute outside mode is the GDI renderer's; the advanced full screen needs the
     // full-screen entry points, which a win7 system does not resolve.
-    EXPECT_EQ(LensWindow->AbsoluteOutsideModeItem->Visible(), !Api());
-    EXPECT_EQ(LensWindow->SystemFullscreenModeItem->Visible(), win8OrLater);
+    EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), !Api());
+    EXPECT_EQ(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible(), win8OrLater);
     EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
     EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
 }
@@ -27,21 +27,23 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
         TViewModes mode;
         Handler apiTimer, gdiTimer;
         bool mouse, clickThrough, fullScreen, stayOnTopAlways;
-        std::vector<int> apiDisabled, gdiDisabled;
+        std::vector<MenuEntry> apiDisabled, gdiDisabled;
     };
+    using E = MenuEntry;
+    const std::vector<E> lensOwn{E::Mirror, E::Pointer, E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop};
     const Row rows[] = {
-        {vmCursor, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, false, true, false, true, {1, 12}, {1, 3, 12}},
+        {vmCursor, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, false, true, false, true, {E::Mirror, E::StayOnTop}, {E::Mirror, E::Effect, E::StayOnTop}},
         {vmInside, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
         {vmOutside, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
         {vmOutsidepre, &TLensWindow::GdiWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
         {vmFullscreen, &TLensWindow::MagnifierFullscreenTick, &TLensWindow::GdiFullscreenTick, false, true, true, true,
-         {1, 5, 9, 10, 11, 12}, {1, 3, 5, 9, 10, 11, 12}},
-        {vmFullscreen2, &TLensWindow::SystemFullscreenTick, nullptr, false, false, false, false, {1, 5, 6, 9, 10, 11, 12}, {}},
+         lensOwn, {E::Mirror, E::Effect, E::Pointer, E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop}},
+        {vmFullscreen2, &TLensWindow::SystemFullscreenTick, &TLensWindow::SystemFullscreenTick, false, false, false, false, {E::Mirror, E::Pointer, E::CaptureSpeed, E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop}, {}},
     };
     for (bool stayOnTop : {true, false}) {
-        LensWindow->StayOnTopItem->SetChecked(stayOnTop);
+        LensWindow->Item(MenuEntry::StayOnTop)->SetChecked(stayOnTop);
         for (const Row& r : rows) {
-            if (r.mode == vmFullscreen2 && (!Api() || !LensWindow->SystemFullscreenModeItem->Enabled())) continue;
+            if (r.mode == vmFullscreen2 && (!Api() || !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled())) continue;
             if (r.mode == vmOutsidepre && Api()) continue;  // not offered with the magnifier control
             const std::string what = "mode " + std::to_string(r.mode) + (stayOnTop ? " on top" : "");
             LensWindow->SetViewMode(vmOutside);  // from a plain windowed mode each time
@@ -64,7 +66,7 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             EXPECT_TRUE(ExStyle() & WS_EX_LAYERED) << what;
             EXPECT_EQ((ExStyle() & WS_EX_TRANSPARENT) != 0, r.clickThrough) << what;
             EXPECT_EQ(DisabledTopItems(), Api() ? r.apiDisabled : r.gdiDisabled) << what;
-            EXPECT_TRUE(LensWindow->ViewModeMenu->Items(r.mode)->Checked()) << what;
+            EXPECT_TRUE(LensWindow->Item(MenuEntry::ViewMode)->Items(r.mode)->Checked()) << what;
             const bool topmost = (ExStyle() & WS_EX_TOPMOST) != 0;
             EXPECT_EQ(topmost, r.stayOnTopAlways || stayOnTop) << what;
             EXPECT_EQ(LensWindow->RefreshTimer.Enabled(), true) << what;
@@ -121,7 +123,7 @@ TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
     const TMouseMoveEvent move = LensWindow->OnMouseMove;
     LensWindow->SetViewMode(static_cast<TViewModes>(7));
     EXPECT_EQ(LensWindow->Lens.ViewMode, vmInside);
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(LensWindow->ViewModeMenu->Items(i)->Checked()) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(LensWindow->Item(MenuEntry::ViewMode)->Items(i)->Checked()) << i;
     EXPECT_EQ(LensWindow->InstalledTick(), tick);
     EXPECT_EQ(LensWindow->OnMouseMove, move);
     EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
@@ -137,9 +139,9 @@ TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
     Application->CreateForm(LensWindow);
     // Without the system's full-screen magnifier (the GDI renderer here) the lens opens in the
     // outside mode, visible and usable.
-    const bool fullScreenAvailable = LensWindow->MagnifierRuns && LensWindow->SystemFullscreenModeItem->Enabled();
+    const bool fullScreenAvailable = LensWindow->MagnifierRuns() && LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled();
     EXPECT_EQ(LensWindow->Lens.ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
-    EXPECT_TRUE(LensWindow->ViewModeMenu->Items(LensWindow->Lens.ViewMode)->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::ViewMode)->Items(LensWindow->Lens.ViewMode)->Checked());
     Application->DestroyForms();
     LensWindow = nullptr;
     DeleteUserKey(Key);
