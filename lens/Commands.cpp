@@ -85,7 +85,7 @@ void TLensWindow::ShowAbout(TObject*) {
         AboutForm->BringToFront();
         return;
     }
-    AboutCompositionEnabled = CompositionEnabled;
+    AboutCompositionEnabled = FCompositionEnabled;
     Application->CreateForm(AboutForm);
     AboutForm->Show();
 }

@@ -11,7 +11,7 @@
 TLensWindow* LensWindow = nullptr;
 
 // A free form, so that the stay-on-top switch can really take the lens out of the top band.
-TLensWindow::TLensWindow() : TForm(Free) { CreateDesign(); }
+TLensWindow::TLensWindow() : TForm(Free) { SetUpWindow(); }
 
 TLensWindow::~TLensWindow() = default;
 
@@ -23,7 +23,7 @@ void TLensWindow::SelectRenderer() {
     if (!MagApi.DwmIsCompositionEnabled) return;
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled(&on) != S_OK) return;
-    CompositionEnabled = on != FALSE;
+    FCompositionEnabled = on != FALSE;
 
     // Bound even with composition off: it can be switched on later.
     MagLibrary = LoadSystemLibrary(L"magnification.dll");
@@ -56,7 +56,7 @@ void TLensWindow::HandleCreate(TObject*) {
     VersionInfo = {};
     VersionInfo.dwOSVersionInfoSize = sizeof VersionInfo;
     (void)GetVersionExW(&VersionInfo);
-    CompositionEnabled = false;
+    FCompositionEnabled = false;
     FControlRefused = false;
     DecideRenderer();
 
@@ -296,7 +296,7 @@ void TLensWindow::CompositionChanged() {
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
     // Without a bound magnification API (the first query failed) the GDI renderer stays.
-    CompositionEnabled = on != FALSE;
+    FCompositionEnabled = on != FALSE;
     FControlRefused = false;
     DecideRenderer();
     if (MagnifierRuns()) {

@@ -8,9 +8,12 @@ namespace {
 using E = MenuEntry;
 constexpr MenuEntry Unnamed = MenuEntry::Count;
 
+constexpr MenuGroup None = MenuGroup::None;
+}  // namespace
+
 // One menu item. A radio group is the rows of one group inside one submenu: choosing a row
 // runs the group's command with the row's value, and the mark follows the value (Mark).
-struct MenuRow {
+struct TLensWindow::MenuRow {
     int Level;              // 0: top level; 1: inside the last top-level submenu
     const wchar_t* Caption;  // "-" is a separator
     MenuGroup Group;
@@ -19,97 +22,99 @@ struct MenuRow {
     MenuEntry Name;         // the item's name where code needs it (Unnamed: reached by its group)
 };
 
-constexpr MenuGroup None = MenuGroup::None;
-
-const MenuRow Rows[] = {
-    {0, L"缩放", None, 0, nullptr, E::Zoom},
-    {1, L"1", MenuGroup::Zoom, 1, nullptr, Unnamed},
-    {1, L"2", MenuGroup::Zoom, 2, nullptr, Unnamed},
-    {1, L"3", MenuGroup::Zoom, 3, nullptr, Unnamed},
-    {1, L"4", MenuGroup::Zoom, 4, nullptr, Unnamed},
-    {1, L"5", MenuGroup::Zoom, 5, nullptr, Unnamed},
-    {1, L"6", MenuGroup::Zoom, 6, nullptr, Unnamed},
-    {1, L"7", MenuGroup::Zoom, 7, nullptr, Unnamed},
-    {1, L"8", MenuGroup::Zoom, 8, nullptr, Unnamed},
-    {1, L"9", MenuGroup::Zoom, 9, nullptr, Unnamed},
-    {1, L"10", MenuGroup::Zoom, 10, nullptr, Unnamed},
-    {1, L"11", MenuGroup::Zoom, 11, nullptr, Unnamed},
-    {1, L"12", MenuGroup::Zoom, 12, nullptr, Unnamed},
-    {0, L"镜像", None, 0, nullptr, E::Mirror},
-    {1, L"垂直", None, 0, &TLensWindow::ToggleVerticalMirror, E::VerticalMirror},
-    {1, L"水平", None, 0, &TLensWindow::ToggleHorizontalMirror, E::HorizontalMirror},
-    {0, L"滤镜", None, 0, nullptr, E::Filter},
-    {1, L"无", MenuGroup::Filter, 0, nullptr, Unnamed},
-    {1, L"低蓝色 3%", MenuGroup::Filter, 1, nullptr, Unnamed},
-    {1, L"低蓝色 -5%", MenuGroup::Filter, 2, nullptr, Unnamed},
-    {1, L"低蓝色 -10%", MenuGroup::Filter, 3, nullptr, Unnamed},
-    {1, L"低蓝色 -15%", MenuGroup::Filter, 4, nullptr, Unnamed},
-    {1, L"低蓝色 -20%", MenuGroup::Filter, 5, nullptr, Unnamed},
-    {1, L"低蓝色 -25%", MenuGroup::Filter, 6, nullptr, Unnamed},
-    {1, L"黄色", MenuGroup::Filter, 7, nullptr, Unnamed},
-    {1, L"紫色", MenuGroup::Filter, 8, nullptr, Unnamed},
-    {1, L"青色", MenuGroup::Filter, 9, nullptr, Unnamed},
-    {1, L"蓝色", MenuGroup::Filter, 10, nullptr, Unnamed},
-    {1, L"绿色", MenuGroup::Filter, 11, nullptr, Unnamed},
-    {1, L"红色", MenuGroup::Filter, 12, nullptr, Unnamed},
-    {0, L"效果", None, 0, nullptr, E::Effect},
-    {1, L"无", MenuGroup::Effect, 0, nullptr, Unnamed},
-    {1, L"G-R-B", MenuGroup::Effect, 1, nullptr, Unnamed},
-    {1, L"R-B-G", MenuGroup::Effect, 2, nullptr, Unnamed},
-    {1, L"B-G-R", MenuGroup::Effect, 3, nullptr, Unnamed},
-    {1, L"G-B-R", MenuGroup::Effect, 4, nullptr, Unnamed},
-    {1, L"B-R-G", MenuGroup::Effect, 5, nullptr, Unnamed},
-    {1, L"灰度", MenuGroup::Effect, 6, nullptr, Unnamed},
-    {0, L"负片", None, 0, &TLensWindow::ToggleNegative, E::Negative},
-    {0, L"光标", None, 0, &TLensWindow::TogglePointer, E::Pointer},
-    {0, L"刷新速率", None, 0, nullptr, E::CaptureSpeed},
-    {1, L"实际", MenuGroup::CaptureSpeed, 1, nullptr, Unnamed},
-    {1, L"一半", MenuGroup::CaptureSpeed, 2, nullptr, Unnamed},
-    {1, L"三次", MenuGroup::CaptureSpeed, 3, nullptr, Unnamed},
-    {1, L"四分之一", MenuGroup::CaptureSpeed, 4, nullptr, Unnamed},
-    {0, L"查看模式", None, 0, nullptr, E::ViewMode},
-    {1, L"光标", MenuGroup::ViewMode, vmCursor, nullptr, E::CursorMode},
-    {1, L"内部", MenuGroup::ViewMode, vmInside, nullptr, E::InsideMode},
-    {1, L"外部", MenuGroup::ViewMode, vmOutside, nullptr, E::OutsideMode},
-    {1, L"外部（绝对）", MenuGroup::ViewMode, vmOutsidepre, nullptr, E::AbsoluteOutsideMode},
-    {1, L"全屏", MenuGroup::ViewMode, vmFullscreen, nullptr, E::FullscreenMode},
-    {1, L"全屏 X", MenuGroup::ViewMode, vmFullscreen2, nullptr, E::SystemFullscreenMode},
+const TLensWindow::MenuRow* TLensWindow::MenuRows(size_t& count) {
+    static const MenuRow Rows[] = {
+        {0, L"缩放", None, 0, nullptr, E::Zoom},
+        {1, L"1", MenuGroup::Zoom, 1, nullptr, Unnamed},
+        {1, L"2", MenuGroup::Zoom, 2, nullptr, Unnamed},
+        {1, L"3", MenuGroup::Zoom, 3, nullptr, Unnamed},
+        {1, L"4", MenuGroup::Zoom, 4, nullptr, Unnamed},
+        {1, L"5", MenuGroup::Zoom, 5, nullptr, Unnamed},
+        {1, L"6", MenuGroup::Zoom, 6, nullptr, Unnamed},
+        {1, L"7", MenuGroup::Zoom, 7, nullptr, Unnamed},
+        {1, L"8", MenuGroup::Zoom, 8, nullptr, Unnamed},
+        {1, L"9", MenuGroup::Zoom, 9, nullptr, Unnamed},
+        {1, L"10", MenuGroup::Zoom, 10, nullptr, Unnamed},
+        {1, L"11", MenuGroup::Zoom, 11, nullptr, Unnamed},
+        {1, L"12", MenuGroup::Zoom, 12, nullptr, Unnamed},
+        {0, L"镜像", None, 0, nullptr, E::Mirror},
+        {1, L"垂直", None, 0, &TLensWindow::ToggleVerticalMirror, E::VerticalMirror},
+        {1, L"水平", None, 0, &TLensWindow::ToggleHorizontalMirror, E::HorizontalMirror},
+        {0, L"滤镜", None, 0, nullptr, E::Filter},
+        {1, L"无", MenuGroup::Filter, 0, nullptr, Unnamed},
+        {1, L"低蓝色 3%", MenuGroup::Filter, 1, nullptr, Unnamed},
+        {1, L"低蓝色 -5%", MenuGroup::Filter, 2, nullptr, Unnamed},
+        {1, L"低蓝色 -10%", MenuGroup::Filter, 3, nullptr, Unnamed},
+        {1, L"低蓝色 -15%", MenuGroup::Filter, 4, nullptr, Unnamed},
+        {1, L"低蓝色 -20%", MenuGroup::Filter, 5, nullptr, Unnamed},
+        {1, L"低蓝色 -25%", MenuGroup::Filter, 6, nullptr, Unnamed},
+        {1, L"黄色", MenuGroup::Filter, 7, nullptr, Unnamed},
+        {1, L"紫色", MenuGroup::Filter, 8, nullptr, Unnamed},
+        {1, L"青色", MenuGroup::Filter, 9, nullptr, Unnamed},
+        {1, L"蓝色", MenuGroup::Filter, 10, nullptr, Unnamed},
+        {1, L"绿色", MenuGroup::Filter, 11, nullptr, Unnamed},
+        {1, L"红色", MenuGroup::Filter, 12, nullptr, Unnamed},
+        {0, L"效果", None, 0, nullptr, E::Effect},
+        {1, L"无", MenuGroup::Effect, 0, nullptr, Unnamed},
+        {1, L"G-R-B", MenuGroup::Effect, 1, nullptr, Unnamed},
+        {1, L"R-B-G", MenuGroup::Effect, 2, nullptr, Unnamed},
+        {1, L"B-G-R", MenuGroup::Effect, 3, nullptr, Unnamed},
+        {1, L"G-B-R", MenuGroup::Effect, 4, nullptr, Unnamed},
+        {1, L"B-R-G", MenuGroup::Effect, 5, nullptr, Unnamed},
+        {1, L"灰度", MenuGroup::Effect, 6, nullptr, Unnamed},
+        {0, L"负片", None, 0, &TLensWindow::ToggleNegative, E::Negative},
+        {0, L"光标", None, 0, &TLensWindow::TogglePointer, E::Pointer},
+        {0, L"刷新速率", None, 0, nullptr, E::CaptureSpeed},
+        {1, L"实际", MenuGroup::CaptureSpeed, 1, nullptr, Unnamed},
+        {1, L"一半", MenuGroup::CaptureSpeed, 2, nullptr, Unnamed},
+        {1, L"三次", MenuGroup::CaptureSpeed, 3, nullptr, Unnamed},
+        {1, L"四分之一", MenuGroup::CaptureSpeed, 4, nullptr, Unnamed},
+        {0, L"查看模式", None, 0, nullptr, E::ViewMode},
+        {1, L"光标", MenuGroup::ViewMode, vmCursor, nullptr, E::CursorMode},
+        {1, L"内部", MenuGroup::ViewMode, vmInside, nullptr, E::InsideMode},
+        {1, L"外部", MenuGroup::ViewMode, vmOutside, nullptr, E::OutsideMode},
+        {1, L"外部（绝对）", MenuGroup::ViewMode, vmOutsidepre, nullptr, E::AbsoluteOutsideMode},
+        {1, L"全屏", MenuGroup::ViewMode, vmFullscreen, nullptr, E::FullscreenMode},
+        {1, L"全屏 X", MenuGroup::ViewMode, vmFullscreen2, nullptr, E::SystemFullscreenMode},
         {0, L"边框宽度", None, 0, nullptr, E::BorderWidth},
-    {1, L"1", MenuGroup::BorderWidth, 1, nullptr, Unnamed},
-    {1, L"2", MenuGroup::BorderWidth, 2, nullptr, Unnamed},
-    {1, L"3", MenuGroup::BorderWidth, 3, nullptr, Unnamed},
-    {1, L"4", MenuGroup::BorderWidth, 4, nullptr, Unnamed},
-    {1, L"5", MenuGroup::BorderWidth, 5, nullptr, Unnamed},
-    {1, L"6", MenuGroup::BorderWidth, 6, nullptr, Unnamed},
-    {1, L"7", MenuGroup::BorderWidth, 7, nullptr, Unnamed},
-    {1, L"8", MenuGroup::BorderWidth, 8, nullptr, Unnamed},
-    {1, L"10", MenuGroup::BorderWidth, 10, nullptr, Unnamed},
-    {1, L"12", MenuGroup::BorderWidth, 12, nullptr, Unnamed},
-    {1, L"14", MenuGroup::BorderWidth, 14, nullptr, Unnamed},
-    {1, L"16", MenuGroup::BorderWidth, 16, nullptr, Unnamed},
-    {0, L"边框样式", None, 0, nullptr, E::BorderStyle},
-    {1, L"虚线", MenuGroup::BorderStyle, 0, &TLensWindow::UseDashedBorder, E::DashedBorder},
-    {1, L"纯色", MenuGroup::BorderStyle, 1, &TLensWindow::UseSolidBorder, E::SolidBorder},
-    {1, L"[ 颜色 ]", None, 0, &TLensWindow::ChooseBorderColour, E::BorderColour},
-    {0, L"固定镜头大小", None, 0, &TLensWindow::FixSizeToZoom, E::FixedSize},
-    {0, L"置顶显示", None, 0, &TLensWindow::ToggleStayOnTop, E::StayOnTop},
-    {0, L"隐藏/显示", None, 0, &TLensWindow::HideOrShow, E::HideShow},
-    {0, L"-", None, 0, nullptr, Unnamed},
-    {0, L"帮助", None, 0, &TLensWindow::ShowHelp, E::Help},
-    {0, L"信息", None, 0, &TLensWindow::ShowAbout, E::About},
-    {0, L"退出", None, 0, &TLensWindow::Exit, E::Exit},
-};
-}  // namespace
+        {1, L"1", MenuGroup::BorderWidth, 1, nullptr, Unnamed},
+        {1, L"2", MenuGroup::BorderWidth, 2, nullptr, Unnamed},
+        {1, L"3", MenuGroup::BorderWidth, 3, nullptr, Unnamed},
+        {1, L"4", MenuGroup::BorderWidth, 4, nullptr, Unnamed},
+        {1, L"5", MenuGroup::BorderWidth, 5, nullptr, Unnamed},
+        {1, L"6", MenuGroup::BorderWidth, 6, nullptr, Unnamed},
+        {1, L"7", MenuGroup::BorderWidth, 7, nullptr, Unnamed},
+        {1, L"8", MenuGroup::BorderWidth, 8, nullptr, Unnamed},
+        {1, L"10", MenuGroup::BorderWidth, 10, nullptr, Unnamed},
+        {1, L"12", MenuGroup::BorderWidth, 12, nullptr, Unnamed},
+        {1, L"14", MenuGroup::BorderWidth, 14, nullptr, Unnamed},
+        {1, L"16", MenuGroup::BorderWidth, 16, nullptr, Unnamed},
+        {0, L"边框样式", None, 0, nullptr, E::BorderStyle},
+        {1, L"虚线", MenuGroup::BorderStyle, 0, &TLensWindow::UseDashedBorder, E::DashedBorder},
+        {1, L"纯色", MenuGroup::BorderStyle, 1, &TLensWindow::UseSolidBorder, E::SolidBorder},
+        {1, L"[ 颜色 ]", None, 0, &TLensWindow::ChooseBorderColour, E::BorderColour},
+        {0, L"固定镜头大小", None, 0, &TLensWindow::FixSizeToZoom, E::FixedSize},
+        {0, L"置顶显示", None, 0, &TLensWindow::ToggleStayOnTop, E::StayOnTop},
+        {0, L"隐藏/显示", None, 0, &TLensWindow::HideOrShow, E::HideShow},
+        {0, L"-", None, 0, nullptr, Unnamed},
+        {0, L"帮助", None, 0, &TLensWindow::ShowHelp, E::Help},
+        {0, L"信息", None, 0, &TLensWindow::ShowAbout, E::About},
+        {0, L"退出", None, 0, &TLensWindow::Exit, E::Exit},
+    };
+    count = std::size(Rows);
+    return Rows;
+}
 
-void TLensWindow::CreateDesign() {
+void TLensWindow::SetUpWindow() {
+    // The place, size and stay-on-top style come from the settings when the window is created.
     SetCursor(crHandPoint);
     ActivateOnShow = false;
-    SetFormStyle(fsStayOnTop);
-    SetBounds(0, 0, 240, 240);
 
+    size_t count = 0;
+    const MenuRow* const rows = MenuRows(count);
     TMenuItem* submenu = nullptr;
-    for (size_t i = 0; i < std::size(Rows); ++i) {
-        const MenuRow& row = Rows[i];
+    for (size_t i = 0; i < count; ++i) {
+        const MenuRow& row = rows[i];
         TMenuItem* item = row.Level == 0 ? Menu.Items().Add(row.Caption) : submenu->Add(row.Caption);
         if (row.Level == 0) submenu = item;
         item->Data = static_cast<int32_t>(i);
@@ -135,7 +140,8 @@ void TLensWindow::CreateDesign() {
 
 void TLensWindow::RunMenuRow(TObject* Sender) {
     const auto* item = static_cast<TMenuItem*>(Sender);
-    const MenuRow& row = Rows[item->Data];
+    size_t count = 0;
+    const MenuRow& row = MenuRows(count)[item->Data];
     if (row.Command) {
         (this->*row.Command)(Sender);
         return;
@@ -154,11 +160,13 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
 
 void TLensWindow::Mark(MenuGroup group, int32_t value) {
     // Every submenu holds at most one group; its rows are found by the item's row number.
+    size_t count = 0;
+    const MenuRow* const rows = MenuRows(count);
     for (E e : {E::Zoom, E::Filter, E::Effect, E::CaptureSpeed, E::ViewMode, E::BorderWidth, E::BorderStyle}) {
         const TMenuItem* top = Item(e);
         for (int i = 0; i < top->Count(); ++i) {
             TMenuItem* item = top->Items(i);
-            const MenuRow& row = Rows[item->Data];
+            const MenuRow& row = rows[item->Data];
             if (row.Group == group) item->SetChecked(row.Value == value);
         }
     }

@@ -20,7 +20,7 @@ void TLensWindow::ClearWindow() {
 void TLensWindow::DecideRenderer() {
     // The magnifier control where composition is on and the magnification API bound, unless
     // the system made no control since composition last changed.
-    FMagnifierRuns = CompositionEnabled && MagApi.WindowedBound() && !FControlRefused;
+    FMagnifierRuns = FCompositionEnabled && MagApi.WindowedBound() && !FControlRefused;
 }
 
 bool TLensWindow::StartControlOrGdi() {

@@ -410,7 +410,7 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
         FakeComposition = on;
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_EQ(LensWindow->MagnifierRuns(), on != FALSE);
-        EXPECT_EQ(LensWindow->CompositionEnabled, on != FALSE);
+        EXPECT_EQ(LensWindow->CompositionEnabled(), on != FALSE);
         EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, on != FALSE);
         EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, on == FALSE);
         EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), on == FALSE);
@@ -425,7 +425,7 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     MagApi = unbound;
     FakeComposition = TRUE;
     SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-    EXPECT_TRUE(LensWindow->CompositionEnabled);  // composition is on; the renderer stays GDI
+    EXPECT_TRUE(LensWindow->CompositionEnabled());  // composition is on; the renderer stays GDI
     EXPECT_FALSE(LensWindow->MagnifierRuns());
     EXPECT_NE(LensWindow->Gdi.Picture(), nullptr);
     EXPECT_TRUE(LensWindow->Visible());

@@ -67,7 +67,7 @@ TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
         {"hide from the menu", [] { LensWindow->Item(MenuEntry::HideShow)->Click(); }},
         {"another view mode", [] { LensWindow->Item(MenuEntry::OutsideMode)->Click(); }},
         {"exit", [] {
-             LensWindow->Exit(LensWindow);
+             LensWindow->Item(MenuEntry::Exit)->Click();
              Application->DestroyForms();
              LensWindow = nullptr;
          }},
@@ -208,7 +208,7 @@ protected:
 
 TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork) {
     for (int round = 0; round < 2; ++round) {
-        EXPECT_TRUE(LensWindow->CompositionEnabled) << round;
+        EXPECT_TRUE(LensWindow->CompositionEnabled()) << round;
         EXPECT_FALSE(LensWindow->MagnifierRuns()) << round;
         EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);
         ASSERT_NE(LensWindow->Gdi.Picture(), nullptr);
@@ -287,7 +287,7 @@ TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChanges
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_EQ(open(), 1) << "composition on, mode " << mode;
     }
-    LensWindow->Exit(LensWindow);
+    LensWindow->Item(MenuEntry::Exit)->Click();
     Application->DestroyForms();
     LensWindow = nullptr;
     EXPECT_EQ(open(), 0) << "after exit";
@@ -312,7 +312,7 @@ TEST_F(ViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillReleases) {
     LensWindow->Tick();
     EXPECT_EQ(SystemFullscreen().Factor, 3.0f);
     EXPECT_EQ(open(), 1);
-    LensWindow->Exit(LensWindow);
+    LensWindow->Item(MenuEntry::Exit)->Click();
     Application->DestroyForms();
     LensWindow = nullptr;
     EXPECT_EQ(SystemFullscreen().Factor, 1.0f);

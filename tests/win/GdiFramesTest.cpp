@@ -471,7 +471,7 @@ TEST_F(GdiFrames, BuffersTheSystemCannotGiveLeaveALiveLens) {
     // The frame round the empty picture, on the window itself.
     const RECT r = [] { RECT w{}; GetWindowRect(LensWindow->Handle(), &w); return w; }();
     LensWindow->SetBorderWide(4);
-    LensWindow->UseSolidBorder(LensWindow);
+    LensWindow->Item(MenuEntry::SolidBorder)->Click();
     LensWindow->Lens.BorderColor = RGB(0, 255, 0);
     LensWindow->DrawFrame();
     PumpFor(50);

@@ -98,7 +98,7 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
                            LensWindow->Item(MenuEntry::HorizontalMirror), LensWindow->Item(MenuEntry::SolidBorder)})
         EXPECT_FALSE(Marked(off));
     // This process runs as Windows 10 (composition on, the full-screen entry points found).
-    ASSERT_TRUE(LensWindow->CompositionEnabled);
+    ASSERT_TRUE(LensWindow->CompositionEnabled());
     ASSERT_TRUE(LensWindow->MagnifierRuns());
     EXPECT_TRUE(InMenu(LensWindow->Item(MenuEntry::SystemFullscreenMode)));
     EXPECT_TRUE(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled());

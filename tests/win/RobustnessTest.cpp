@@ -129,12 +129,12 @@ TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
         if (m == vmFullscreen2 && !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) m = vmInside;
         if (m == vmOutsidepre && LensWindow->MagnifierRuns()) m = vmOutside;
         LensWindow->SetViewMode(m);
-        if (i % 3 == 0) LensWindow->HideOrShow(LensWindow);  // hidden for some changes
+        if (i % 3 == 0) LensWindow->Item(MenuEntry::HideShow)->Click();  // hidden for some changes
         Screen->OverrideSize(sizes[i % 3][0], sizes[i % 3][1]);
         SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, 0);
         FakeComposition = (i % 2 == 0) ? !api : api;
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
-        if (!LensWindow->Visible()) LensWindow->HideOrShow(LensWindow);
+        if (!LensWindow->Visible()) LensWindow->Item(MenuEntry::HideShow)->Click();
         LensWindow->Tick();
     };
     for (int i = 0; i < 12; ++i) round(i);  // everything that is made once is made by now

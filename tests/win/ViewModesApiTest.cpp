@@ -3,8 +3,9 @@
 
 TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     LensWindow->SetViewMode(vmOutside);
-    LensWindow->Lens.MirrorVertical = true;
-    LensWindow->ApplyZoomAndMirrors(2);
+    LensWindow->SetZoomLevel(2);
+    ASSERT_FALSE(LensWindow->Lens.MirrorVertical);
+    LensWindow->Item(MenuEntry::VerticalMirror)->Click();
     const Call* t = Last("MagSetWindowTransform");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Values[0], -2.0f);
@@ -106,7 +107,7 @@ TEST_F(ViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
 }
 
 TEST_F(ViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {
-    LensWindow->Exit(LensWindow);
+    LensWindow->Item(MenuEntry::Exit)->Click();
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(LensAlpha(), 0);
     Application->DestroyForms();

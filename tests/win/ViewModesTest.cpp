@@ -8,10 +8,11 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     const bool win8OrLater = v.dwMinorVersion >= 2 || v.dwMajorVersion == 10;
     EXPECT_EQ(Api(), win8OrLater);  // Wine: composition on for win10, off for win7
     // magnification.dll is bound with either renderer, from system32.
-    ASSERT_NE(LensWindow->MagLibrary, nullptr);
+    const HMODULE library = GetModuleHandleW(L"magnification.dll");
+    ASSERT_NE(library, nullptr);
     EXPECT_TRUE(Real.WindowedBound());
     wchar_t path[MAX_PATH];
-    GetModuleFileNameW(LensWindow->MagLibrary, path, MAX_PATH);
+    GetModuleFileNameW(library, path, MAX_PATH);
     EXPECT_NE(std::wstring(path).find(L"system32"), std::wstring::npos) << path;
     // The absolute outside mode is the GDI renderer's; the advanced full screen needs the
     // full-screen entry points, which a win7 system does not resolve.
