@@ -1,4 +1,4 @@
-// The lines that make the frame around the picture, in drawing order. No <windows.h>: the
+// The lines that make the border ring around the picture, in drawing order. No <windows.h>: the
 // same list serves the window, the off-screen picture and the native tests.
 #pragma once
 #include <cstdint>

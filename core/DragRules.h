@@ -29,7 +29,7 @@ void ResizeStep(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 // shrinks the region shrinks before the window, where it only grows the window grows first,
 // and where one side grows while the other shrinks the region first becomes the overlap.
 enum class ResizeOrder {
-    RegionBorder,                 // no movement: new region, frame; the window is not sized
+    RegionBorder,                 // no movement: new region, ring; the window is not sized
     SizeBorderRegion,             // growing
     RegionBorderSize,             // shrinking
     OverlapWidthSizeBorderRegion, // right, up: region (old width, new height) first

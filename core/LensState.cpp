@@ -190,9 +190,3 @@ int BorderWideItem(int32_t bw) {
     if (bw == 10 || bw == 12 || bw == 14 || bw == 16) return bw / 2 + 3;
     return -1;
 }
-
-int32_t EffectiveRefreshRate(int32_t reportedHz) { return reportedHz <= 1 ? 60 : reportedHz; }
-
-int32_t TimerIntervalFor(int32_t reportedHz, int32_t refreshRatio) {
-    return 1000 / EffectiveRefreshRate(reportedHz) * refreshRatio;
-}

@@ -32,7 +32,6 @@ struct LensState {
     bool CaptureCursor = false;
 
     int32_t MagFactor = 0;      // the factor all geometry uses; follows ZoomLevel
-    int32_t TimerInterval = 0;  // ms, outside the advanced full-screen mode
 
     // Derived from the rectangle, the border and the factor; never stored.
     int32_t ViewWidth = 0, ViewHeight = 0;
@@ -106,6 +105,3 @@ TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled);
 // Index of the border-width menu item for a width, or -1 when no item has that width.
 int BorderWideItem(int32_t bw);
 
-// A display that reports 0 or 1 Hz (the hardware default) is taken as 60 Hz.
-int32_t EffectiveRefreshRate(int32_t reportedHz);
-int32_t TimerIntervalFor(int32_t reportedHz, int32_t refreshRatio);

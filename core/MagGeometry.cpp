@@ -1,7 +1,7 @@
 // Source rectangles for the magnifier.
 #include "core/MagGeometry.h"
 
-void SourceAroundCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
+void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
     int32_t l = x - s.SrcHalfWidth, t = y - s.SrcHalfHeight;
     if (l < m.Left) l = m.Left;
     if (t < m.Top) t = m.Top;
@@ -11,7 +11,7 @@ void SourceAroundCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m
     s.SrcTop = t;
 }
 
-void FollowCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
+void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
     if (s.ViewMode == vmCursor) {
         // The lens goes where the magnified hot spot lies on the real one; it may leave the screen.
         s.SrcLeft = x - s.SrcHalfWidth;
@@ -19,7 +19,7 @@ void FollowCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
         s.FormLeft = x - s.CursorOffsetX;
         s.FormTop = y - s.CursorOffsetY;
     } else if (s.ViewMode == vmOutside || s.ViewMode == vmOutsidepre) {
-        SourceAroundCursor(s, x, y, m);
+        SourceAroundPointer(s, x, y, m);
     }
 }
 
@@ -42,7 +42,7 @@ SourceRect FullscreenSource(int32_t x, int32_t y, int32_t factor, const MonitorR
     return {m.Left + dx - dx / factor, m.Top + dy - dy / factor, m.Width() / factor + 1, m.Height() / factor + 1};
 }
 
-FullscreenOffset Fullscreen2Offset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d) {
+FullscreenOffset SystemFullscreenOffset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d) {
     // The system takes offsets from -262144 to 262144 only.
     auto within = [](int64_t v) { return static_cast<int32_t>(v < -262144 ? -262144 : v > 262144 ? 262144 : v); };
     const int64_t f = factor > 0 ? factor : 1;

@@ -14,13 +14,13 @@ struct SourceRect {
 
 // The outside modes' source: centred on the cursor at (x, y), kept on the monitor m under it
 // (the left and top clamp first, then the far edge wins); stored in the state.
-void SourceAroundCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
+void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // The source rule of a windowed tick, the cursor now at (x, y) over the monitor m: in the
 // cursor mode the source and the lens follow the cursor (the lens may leave the screen); in
-// both outside modes SourceAroundCursor; in the inside mode the stored source stays. The
+// both outside modes SourceAroundPointer; in the inside mode the stored source stays. The
 // window runs it once per tick, before either renderer reads the state.
-void FollowCursor(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
+void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // The stored source as the magnifier control takes it: never mirrored in the state, mirrored
 // here where the lens mirrors.
@@ -38,4 +38,4 @@ struct FullscreenOffset {
 // The pointer at (x, y) on the desktop d (the whole virtual desktop): the offset, counted from
 // the primary monitor's top-left corner as the system counts it, keeps the point under the
 // pointer in place; it runs from d.Left - d.Left / f to d.Right - d.Right / f (likewise down).
-FullscreenOffset Fullscreen2Offset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d);
+FullscreenOffset SystemFullscreenOffset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d);

@@ -29,6 +29,40 @@ private:
     HDC dc_;
 };
 
+// A kernel object (event, waitable timer), closed with CloseHandle.
+class KernelHandle {
+public:
+    KernelHandle() = default;
+    explicit KernelHandle(HANDLE h) : h_(h) {}
+    ~KernelHandle() { Reset(); }
+    KernelHandle(const KernelHandle&) = delete;
+    KernelHandle& operator=(const KernelHandle&) = delete;
+    void Reset(HANDLE h = nullptr) {
+        if (h_) CloseHandle(h_);
+        h_ = h;
+    }
+    HANDLE Get() const { return h_; }
+    explicit operator bool() const { return h_ != nullptr; }
+private:
+    HANDLE h_ = nullptr;
+};
+
+// An icon of our own (LoadImage without LR_SHARED), destroyed with DestroyIcon.
+class IconHandle {
+public:
+    IconHandle() = default;
+    ~IconHandle() { Reset(); }
+    IconHandle(const IconHandle&) = delete;
+    IconHandle& operator=(const IconHandle&) = delete;
+    void Reset(HICON h = nullptr) {
+        if (h_) DestroyIcon(h_);
+        h_ = h;
+    }
+    HICON Get() const { return h_; }
+private:
+    HICON h_ = nullptr;
+};
+
 // A GDI object (pen, brush, bitmap, region not handed to a window).
 template <class H>
 class GdiObject {

@@ -10,6 +10,7 @@
 
 #include "core/TickGrid.h"
 #include "forms/AppMessages.h"
+#include "forms/Handles.h"
 #include "forms/SystemEntries.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -42,11 +43,11 @@ HANDLE CreateClockTimer(bool& highResolution) {
 // lock; the one tick in flight is marked by its settings' number, which the window clears once
 // that tick was handled, so a handler slower than the period gets the next deadline after it,
 // not a queue of old ticks.
-class FrameClockThread {
+class ClockThread {
 public:
-    explicit FrameClockThread(HWND target) : FTarget(target) {
-        FWake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-        FTimer = CreateClockTimer(FHighResolution);
+    explicit ClockThread(HWND target) : FTarget(target) {
+        FWake.Reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+        FTimer.Reset(CreateClockTimer(FHighResolution));
         if (!FWake || !FTimer) return;
         QueryPerformanceFrequency(&FFrequency);
         try {
@@ -54,20 +55,18 @@ public:
         } catch (...) {
         }
     }
-    ~FrameClockThread() {
+    ~ClockThread() {
         if (FThread.joinable()) {
             {
                 std::lock_guard<std::mutex> hold(FLock);
                 FQuit = true;
             }
-            SetEvent(FWake);
+            SetEvent(FWake.Get());
             FThread.join();
         }
-        if (FTimer) CloseHandle(FTimer);
-        if (FWake) CloseHandle(FWake);
     }
-    FrameClockThread(const FrameClockThread&) = delete;
-    FrameClockThread& operator=(const FrameClockThread&) = delete;
+    ClockThread(const ClockThread&) = delete;
+    ClockThread& operator=(const ClockThread&) = delete;
 
     bool Works() const { return FThread.joinable(); }
 
@@ -83,7 +82,7 @@ public:
             FSettings = settings;
         }
         FInFlight = NoneInFlight;
-        SetEvent(FWake);
+        SetEvent(FWake.Get());
     }
     // The tick of that settings' number was handled: it was the one in flight, unless the
     // settings changed since and a fresh one is.
@@ -110,7 +109,7 @@ private:
                 if (resolutionRaised) System().TimeEndPeriod(1);
                 resolutionRaised = false;
                 if (quit) return;
-                WaitForSingleObject(FWake, INFINITE);
+                WaitForSingleObject(FWake.Get(), INFINITE);
                 continue;
             }
             if (!FHighResolution && !resolutionRaised) resolutionRaised = System().TimeBeginPeriod(1) == TIMERR_NOERROR;
@@ -123,10 +122,10 @@ private:
             // Relative due time in 100 ns units (negative); at least one unit.
             LARGE_INTEGER due;
             due.QuadPart = -(wait > 0 ? std::max<int64_t>(1, wait * 10000000 / FFrequency.QuadPart) : 1);
-            if (!SetWaitableTimer(FTimer, &due, 0, nullptr, nullptr, FALSE)) {
-                WaitForSingleObject(FWake, static_cast<DWORD>(std::max<int64_t>(1, wait * 1000 / FFrequency.QuadPart)));
+            if (!SetWaitableTimer(FTimer.Get(), &due, 0, nullptr, nullptr, FALSE)) {
+                WaitForSingleObject(FWake.Get(), static_cast<DWORD>(std::max<int64_t>(1, wait * 1000 / FFrequency.QuadPart)));
             } else {
-                HANDLE both[2] = {FWake, FTimer};
+                HANDLE both[2] = {FWake.Get(), FTimer.Get()};
                 if (WaitForMultipleObjects(2, both, FALSE, INFINITE) == WAIT_OBJECT_0) continue;
             }
             const int64_t at = CounterNow();
@@ -141,7 +140,7 @@ private:
     }
 
     HWND FTarget;
-    HANDLE FWake = nullptr, FTimer = nullptr;
+    KernelHandle FWake, FTimer;
     bool FHighResolution = false;
     LARGE_INTEGER FFrequency{};
     std::thread FThread;
@@ -155,7 +154,7 @@ private:
 
 TTimer::TTimer() {
     CreateHandle(TimerClassName, 0, 0, 0, HWND_MESSAGE);
-    auto clock = std::make_unique<FrameClockThread>(FHandle);
+    auto clock = std::make_unique<ClockThread>(FHandle);
     // Where no clock thread can be made, the window timer stands in (whole milliseconds,
     // 10 ms at the least).
     if (clock->Works()) FClock = std::move(clock);

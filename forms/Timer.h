@@ -9,7 +9,7 @@
 
 #include "forms/Window.h"
 
-class FrameClockThread;
+class ClockThread;
 
 class TTimer : public TWindowObject {
 public:
@@ -40,6 +40,6 @@ private:
     uint32_t FMilliseconds = 1000, FParts = 1;
     bool FEnabled = true;
     TNotifyEvent FOnTimer;
-    std::unique_ptr<FrameClockThread> FClock;
+    std::unique_ptr<ClockThread> FClock;
     uint32_t FGeneration = 0;  // ticks of older settings carry an older number
 };

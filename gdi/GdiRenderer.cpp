@@ -1,5 +1,5 @@
-// The GDI renderer: screen-sized buffers, one frame per tick (capture, cursor, colour,
-// enlarge, frame) and its presentation as the picture of the layered lens window.
+// The GDI renderer: buffers of the largest monitor's size, one picture per tick (capture,
+// pointer, colour, enlarge, ring) and its presentation on the layered lens window.
 #include "gdi/GdiRenderer.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include "core/ColorMatrix.h"
 #include "forms/Handles.h"
-#include "gdi/GdiplusFrame.h"
+#include "gdi/GdiplusColourPass.h"
 
 namespace {
 constexpr DWORD PSna = 0x0030032A;  // brush AND NOT source
@@ -80,7 +80,7 @@ bool GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
             Finish();
             return false;
         }
-        FGdiplus = std::make_unique<GdiplusFrame>(*FPicture, *FEffect);
+        FGdiplus = std::make_unique<GdiplusColourPass>(*FPicture, *FEffect);
         FLastCapture.reserve(static_cast<size_t>(displayWidth) * static_cast<size_t>(displayHeight));
     } catch (const std::exception&) {  // the reservation or an object: out of memory
         Finish();
@@ -88,8 +88,8 @@ bool GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
     }
     FOpaquePass = PresentationReadsAlpha();
     // The screen's DC, in desktop coordinates over every monitor, kept while the renderer
-    // runs: asking for it each frame is a round trip to the system.
-    FScreen = GetDC(nullptr);
+    // runs: asking for it each picture is a round trip to the system.
+    FScreen = std::make_unique<WindowDC>(nullptr);
     Invalidate();
     return true;
 }
@@ -101,15 +101,14 @@ void GdiRenderer::Finish() {
     FEffect.reset();
     FPointerPatch.reset();
     FLastCapture = {};
-    if (FScreen) ReleaseDC(nullptr, FScreen);
-    FScreen = nullptr;
+    FScreen.reset();
     Invalidate();
 }
 
 bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
     const int32_t w = std::clamp(in.Source.Width, 0, FEffect->Width());
     const int32_t h = std::clamp(in.Source.Height, 0, FEffect->Height());
-    BitBlt(FEffect->DC(), 0, 0, w, h, FScreen, in.Source.Left, in.Source.Top, rop);
+    BitBlt(FEffect->DC(), 0, 0, w, h, FScreen->Get(), in.Source.Left, in.Source.Top, rop);
     GdiFlush();
     ++FCaptured;
     const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FEffect->Width());
@@ -134,7 +133,7 @@ bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
 // Colour processing of the capture in `capture` (top left) into `effect`, for the
 // colour-matrix and low-blue paths; the raster path colours in one blit instead.
 // Returns false when the picture belongs to the raster path.
-static bool ColourFromCapture(const PictureInput& in, TBitmap32& capture, TBitmap32& effect, GdiplusFrame& gp) {
+static bool ColourFromCapture(const PictureInput& in, TBitmap32& capture, TBitmap32& effect, GdiplusColourPass& gp) {
     const int32_t w = in.Source.Width, h = in.Source.Height;
     if (in.ColorEffect != 0) {
         gp.Draw(w, h, ComposeColorMatrix(in.ColorEffect, in.ColorNegative, in.ColorFilter));
@@ -153,7 +152,7 @@ static bool ColourFromCapture(const PictureInput& in, TBitmap32& capture, TBitma
 }
 
 void GdiRenderer::DrawRing(const BorderRing& ring) {
-    if (FPicture) FFrame.Draw(FPicture->DC(), ring);
+    if (FPicture) FRing.Draw(FPicture->DC(), ring);
 }
 
 bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
@@ -171,7 +170,7 @@ bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
     const SourceRect& d = in.Stretch;
     StretchBlt(FPicture->DC(), d.Left, d.Top, d.Width, d.Height, FEffect->DC(), 0, 0, in.Source.Width,
                in.Source.Height, SRCCOPY);
-    if (in.Path != PicturePath::Fullscreen) FFrame.Draw(FPicture->DC(), in.Ring);
+    if (in.Path != PicturePath::Fullscreen) FRing.Draw(FPicture->DC(), in.Ring);
     PresentAt(lens, in.Window);
     return true;
 }

@@ -1,5 +1,5 @@
 // The GDI renderer: it captures the source from the screen, draws the pointer into it, applies
-// the colour path, enlarges the result into its picture, frames it and presents the picture as
+// the colour path, enlarges the result into its picture, draws the ring round it and presents the picture as
 // the content of the layered lens window. It owns its buffers (picture and effect buffers of
 // the largest monitor's size, the pointer patch), the ring's lines and pens and the GDI+
 // objects of the colour-matrix path. It reads only the picture's input it is given.
@@ -11,9 +11,10 @@
 
 #include "core/PictureInput.h"
 #include "forms/Bitmap.h"
-#include "gdi/LensFrame.h"
+#include "forms/Handles.h"
+#include "gdi/BorderRingPainter.h"
 
-class GdiplusFrame;
+class GdiplusColourPass;
 
 // The pointer as it is shown now: its handle, hot spot and own size, found once per shape.
 struct PointerShape {
@@ -43,10 +44,10 @@ public:
     bool Running() const { return FPicture != nullptr; }
     // The picture handed to the lens window; null when stopped.
     TBitmap32* Picture() const { return FPicture.get(); }
-    // The next frame is made and presented whatever it shows (a window shown again, a
+    // The next picture is made and presented whatever it shows (a window shown again, a
     // layered style set afresh).
     void Invalidate() { FLastValid = false; }
-    // Frames looked at (one capture each) and frames presented since the start: a still
+    // Pictures looked at (one capture each) and pictures presented since the start: a still
     // scene adds to the first only.
     uint64_t Captured() const { return FCaptured; }
     uint64_t Presented() const { return FPresented; }
@@ -76,8 +77,8 @@ private:
     bool FLastValid = false;
     uint64_t FCaptured = 0, FPresented = 0;
     bool FOpaquePass = false;  // the presented picture's alpha must be set (Wine reads it)
-    std::unique_ptr<GdiplusFrame> FGdiplus;
-    HDC FScreen = nullptr;  // the whole desktop, kept while running (a DC asked for each picture costs)
-    LensFramePainter FFrame;
+    std::unique_ptr<GdiplusColourPass> FGdiplus;
+    std::unique_ptr<WindowDC> FScreen;  // the whole desktop, kept while running (a DC asked for each picture costs)
+    BorderRingPainter FRing;
     PointerShapes FPointer;
 };

@@ -2,7 +2,7 @@
 #include "info/Help.h"
 
 #include "forms/Screen.h"
-#include "info/AboutU.h"
+#include "info/About.h"
 
 THelpForm* HelpForm = nullptr;
 

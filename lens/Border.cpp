@@ -1,14 +1,13 @@
-// The frame around the picture: a solid ring in the chosen colour, or white dashes over a
+// The border ring around the picture: a solid one in the chosen colour, or white dashes over a
 // black ring. Drawn on the window itself with the magnifier control, into the off-screen
 // picture with the GDI renderer.
-#include "forms/Screen.h"
-#include "gdi/LensFrame.h"
+#include "gdi/BorderRingPainter.h"
 #include "lens/LensWindow.h"
 
-void TLensWindow::DrawFrame() {
+void TLensWindow::DrawRing() {
     // On the window itself also where the GDI renderer has no picture to draw into.
     if (MagnifierRuns() || !Gdi.Running())
-        FramePainter.Draw(Canvas().Handle(), RingOf(Lens));
+        RingPainter.Draw(Canvas().Handle(), RingOf(Lens));
     else
         Gdi.DrawRing(RingOf(Lens));
 }
@@ -19,28 +18,28 @@ void TLensWindow::SetBorderWide(int32_t bw) {
     // The picture starts inside the new ring.
     SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     Magnifier.PlaceControl(bw, bw);
-    DrawFrame();
+    DrawRing();
     Mark(MenuGroup::BorderWidth, bw);
 }
 
 
-void TLensWindow::UseDashedBorder(TObject*) {
+void TLensWindow::UseDashedBorder() {
     Lens.BorderPattern = 0;
     Mark(MenuGroup::BorderStyle, 0);
-    DrawFrame();
+    DrawRing();
 }
 
-void TLensWindow::UseSolidBorder(TObject*) {
+void TLensWindow::UseSolidBorder() {
     Lens.BorderPattern = 1;
     Mark(MenuGroup::BorderStyle, 1);
-    DrawFrame();
+    DrawRing();
 }
 
-void TLensWindow::ChooseBorderColour(TObject*) {
+void TLensWindow::ChooseBorderColour() {
     // The dialog opens with the colour last confirmed in it, not with the border's.
     if (!BorderColourDialog.Execute(Handle())) return;
     Lens.BorderColor = BorderColourDialog.Color;
     Lens.BorderPattern = 1;
     Mark(MenuGroup::BorderStyle, 1);
-    DrawFrame();
+    DrawRing();
 }

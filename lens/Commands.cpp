@@ -1,18 +1,18 @@
 // The popup menu's commands and the tray icon. Switch commands flip their own check mark and
 // take the new value from it; radio groups are re-marked by the routine that applies them.
 #include "forms/Application.h"
-#include "info/AboutU.h"
+#include "info/About.h"
 #include "info/Help.h"
 #include "lens/LensWindow.h"
 
 
-void TLensWindow::ToggleVerticalMirror(TObject*) {
+void TLensWindow::ToggleVerticalMirror() {
     Item(MenuEntry::VerticalMirror)->SetChecked(!Item(MenuEntry::VerticalMirror)->Checked());
     Lens.MirrorVertical = Item(MenuEntry::VerticalMirror)->Checked();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
-void TLensWindow::ToggleHorizontalMirror(TObject*) {
+void TLensWindow::ToggleHorizontalMirror() {
     Item(MenuEntry::HorizontalMirror)->SetChecked(!Item(MenuEntry::HorizontalMirror)->Checked());
     Lens.MirrorHorizontal = Item(MenuEntry::HorizontalMirror)->Checked();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
@@ -20,20 +20,20 @@ void TLensWindow::ToggleHorizontalMirror(TObject*) {
 
 void TLensWindow::SetFilter(int32_t filter) {
     Lens.ColorFilter = filter;
-    ApplyColourChoice(Lens.MagColor);
+    ApplyColourChoice();
 }
 void TLensWindow::SetEffect(int32_t effect) {
     Lens.ColorEffect = effect;
-    ApplyColourChoice(0xFFFFFF);
+    ApplyColourChoice();
 }
 
-void TLensWindow::ToggleNegative(TObject*) {
+void TLensWindow::ToggleNegative() {
     Item(MenuEntry::Negative)->SetChecked(!Item(MenuEntry::Negative)->Checked());
     Lens.ColorNegative = Item(MenuEntry::Negative)->Checked();
-    ApplyColourChoice(0xFFFFFF);
+    ApplyColourChoice();
 }
 
-void TLensWindow::TogglePointer(TObject*) {
+void TLensWindow::TogglePointer() {
     Item(MenuEntry::Pointer)->SetChecked(!Item(MenuEntry::Pointer)->Checked());
     Lens.CaptureCursor = Item(MenuEntry::Pointer)->Checked();
     if (MagnifierRuns()) {
@@ -50,13 +50,13 @@ void TLensWindow::SetCaptureSpeed(int32_t ratio) {
     PaceRefreshClock(ratio);
 }
 
-void TLensWindow::ToggleStayOnTop(TObject*) {
+void TLensWindow::ToggleStayOnTop() {
     const bool on = FormStyle() == fsNormal;
     SetFormStyle(on ? fsStayOnTop : fsNormal);
     Item(MenuEntry::StayOnTop)->SetChecked(on);
 }
 
-void TLensWindow::HideOrShow(TObject*) {
+void TLensWindow::HideOrShow() {
     if (!Visible()) {
         SetViewMode(Lens.ViewMode);
         Show();
@@ -71,7 +71,7 @@ void TLensWindow::HideOrShow(TObject*) {
 
 // Chosen again while open, the window comes to the front and takes the keyboard: behind the
 // topmost lens the user would not find it.
-void TLensWindow::ShowHelp(TObject*) {
+void TLensWindow::ShowHelp() {
     if (HelpForm) {
         HelpForm->BringToFront();
         return;
@@ -80,7 +80,7 @@ void TLensWindow::ShowHelp(TObject*) {
     HelpForm->Show();
 }
 
-void TLensWindow::ShowAbout(TObject*) {
+void TLensWindow::ShowAbout() {
     if (AboutForm) {
         AboutForm->BringToFront();
         return;
@@ -100,6 +100,6 @@ void TLensWindow::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, in
         // The menu's popup brings the lens to the front first and posts the null message after.
         Menu.Popup(X, Y);
     } else if (Button == mbLeft) {
-        HideOrShow(this);
+        HideOrShow();
     }
 }

@@ -3,9 +3,7 @@
 
 #include "core/TextTables.h"
 #include "forms/Application.h"
-#include "forms/Handles.h"
 #include "forms/Screen.h"
-#include "gdi/GdiplusFrame.h"
 #include "settings/RegistryKey.h"
 
 TLensWindow* LensWindow = nullptr;
@@ -41,7 +39,7 @@ void TLensWindow::SelectRenderer() {
     if (VersionInfo.dwMinorVersion >= 2 || VersionInfo.dwMajorVersion == 10) {
         Resolve(MagLibrary, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
         Resolve(MagLibrary, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
-        FullscreenApiFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
+        SystemFullscreenFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
     }
     DecideRenderer();
     if (!MagApi.WindowedBound()) {
@@ -102,7 +100,7 @@ void TLensWindow::HandleCreate(TObject*) {
     Mark(MenuGroup::Zoom, Lens.ZoomLevel);
 
     Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, MagnifierRuns());
-    // The advanced full-screen mode needs the system's full-screen magnifier: without it (or
+    // The system full screen needs the system's full-screen magnifier: without it (or
     // with the GDI renderer) a stored one opens as the outside mode, visible and usable.
     OfferRendererModes();
     if (Lens.ViewMode == vmFullscreen2 && !Item(MenuEntry::SystemFullscreenMode)->Enabled()) Lens.ViewMode = vmOutside;
@@ -140,11 +138,11 @@ void TLensWindow::HandleShow(TObject*) {
     OfferHiding(true);
     Gdi.Invalidate();
     Tick();
-    if (MagnifierRuns()) DrawFrame();
+    if (MagnifierRuns()) DrawRing();
 }
 
 void TLensWindow::HandleHide(TObject*) {
-    RefreshTimer.SetEnabled(false);
+    RefreshClock.SetEnabled(false);
     Item(MenuEntry::HideShow)->SetCaption(L"显示/隐藏");
     OfferHiding(false);
 }
@@ -158,13 +156,12 @@ void TLensWindow::PaceRefreshClock(int32_t ratio) {
     // Every ratio-th refresh of the monitor, exactly: 1000 x ratio / rate ms, the rate as the
     // exact fraction the system gives (59.94 Hz is not 59).
     const RefreshRate rate = LensRefreshRate();
-    Lens.TimerInterval = TimerIntervalFor(WholeHertz(rate), Lens.RefreshRatio);
     const ClockPeriod period = RefreshClockPeriod(rate, ratio);
-    RefreshTimer.SetPeriod(period.Milliseconds, period.Parts);
+    RefreshClock.SetPeriod(period.Milliseconds, period.Parts);
 }
 
 void TLensWindow::KeepPaceWithMonitor() {
-    // The advanced full screen follows every refresh; the other modes the chosen ratio.
+    // The system full screen follows every refresh; the other modes the chosen ratio.
     PaceRefreshClock(Lens.ViewMode == vmFullscreen2 ? 1 : Lens.RefreshRatio);
 }
 
@@ -173,7 +170,7 @@ void TLensWindow::HandleClose(TObject*, TCloseAction&) {
     (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
 }
 
-void TLensWindow::Exit(TObject*) { Close(); }
+void TLensWindow::Exit() { Close(); }
 
 void TLensWindow::HandleDestroy(TObject*) {
     ReleaseAndSave();
@@ -199,7 +196,7 @@ void TLensWindow::ReleaseAndSave() {
 }
 
 void TLensWindow::ReleaseRendererAndSave() {
-    RefreshTimer.SetEnabled(false);
+    RefreshClock.SetEnabled(false);
     if (MagnifierRuns()) {
         ReleaseMagnifier();
     } else {
@@ -212,14 +209,14 @@ void TLensWindow::ReleaseRendererAndSave() {
 LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_PAINT: {
-        // The magnifier control covers the picture only; the frame around it is the lens
+        // The magnifier control covers the picture only; the ring around it is the lens
         // window's own, drawn after every paint. A resize drag draws it itself.
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        if (MagnifierRuns() && !Lens.Resizing) DrawFrame();
+        if (MagnifierRuns() && !Lens.Resizing) DrawRing();
         return r;
     }
     case WM_ERASEBKGND:
-        return 0;  // never erased: no blank frame between two pictures
+        return 0;  // never erased: nothing blank between two pictures
     case WM_DISPLAYCHANGE: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
         DisplayChanged();
@@ -227,7 +224,7 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DPICHANGED:
         // The lens works in physical pixels and is not scaled: whatever rectangle the system
-        // suggests, it keeps its own (the monitor it covers in full screen), and its frame is
+        // suggests, it keeps its own (the monitor it covers in full screen), and its ring is
         // drawn again.
         KeepPlaceAtNewDensity();
         return 0;
@@ -248,15 +245,15 @@ void TLensWindow::KeepPlaceAtNewDensity() {
                            SWP_NOZORDER | SWP_NOACTIVATE);
     }
     Gdi.Invalidate();
-    if (Visible() && RefreshTimer.Enabled()) Tick();
-    if (MagnifierRuns() && Visible()) DrawFrame();
+    if (Visible() && RefreshClock.Enabled()) Tick();
+    if (MagnifierRuns() && Visible()) DrawRing();
 }
 
 void TLensWindow::DisplayChanged() {
     Screen->Refresh();
     const bool wasVisible = Visible();
     Hide();
-    RefreshTimer.SetEnabled(false);
+    RefreshClock.SetEnabled(false);
     // The buffers have the old screen size; the API stays initialised.
     if (MagnifierRuns())
         FinishMagnifierControl();
@@ -280,19 +277,19 @@ void TLensWindow::DisplayChanged() {
 }
 
 void TLensWindow::OfferRendererModes() {
-    // The absolute outside mode exists only for the GDI renderer; the advanced full screen only
+    // The absolute outside mode exists only for the GDI renderer; the system full screen only
     // for the magnifier renderer where the system's full-screen magnifier was found (with
     // composition off, as Windows 8 says to a program run as Windows 7, the GDI renderer draws).
     Item(MenuEntry::AbsoluteOutsideMode)->SetEnabled(!MagnifierRuns());
     Item(MenuEntry::AbsoluteOutsideMode)->SetVisible(!MagnifierRuns());
-    Item(MenuEntry::SystemFullscreenMode)->SetEnabled(MagnifierRuns() && FullscreenApiFound);
-    Item(MenuEntry::SystemFullscreenMode)->SetVisible(MagnifierRuns() && FullscreenApiFound);
+    Item(MenuEntry::SystemFullscreenMode)->SetEnabled(MagnifierRuns() && SystemFullscreenFound);
+    Item(MenuEntry::SystemFullscreenMode)->SetVisible(MagnifierRuns() && SystemFullscreenFound);
 }
 
 void TLensWindow::CompositionChanged() {
     const bool wasVisible = Visible();
     Hide();
-    RefreshTimer.SetEnabled(false);
+    RefreshClock.SetEnabled(false);
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
     // Without a bound magnification API (the first query failed) the GDI renderer stays.
@@ -305,7 +302,7 @@ void TLensWindow::CompositionChanged() {
         if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;
     } else {
         ReleaseMagnifier();
-        // The advanced full screen needs the magnifier renderer: it becomes the outside mode,
+        // The system full screen needs the magnifier renderer: it becomes the outside mode,
         // as a stored one does at the start.
         if (Lens.ViewMode == vmFullscreen2) Lens.ViewMode = vmOutside;
         if (!Gdi.Running()) StartGdiRenderer();

@@ -16,7 +16,7 @@
 #include "forms/Timer.h"
 #include "forms/TrayIcon.h"
 #include "gdi/GdiRenderer.h"
-#include "gdi/LensFrame.h"
+#include "gdi/BorderRingPainter.h"
 #include "magapi/MagApi.h"
 #include "magapi/MagnifierRenderer.h"
 
@@ -43,7 +43,7 @@ public:
     // refresh clock.
     TPopupMenu Menu;
     TTrayIcon TrayIcon;
-    TTimer RefreshTimer;
+    TTimer RefreshClock;
     // The menu, built from one table (MenuTable.cpp): an item the program needs by name.
     TMenuItem* Item(MenuEntry entry) const { return FItems[static_cast<size_t>(entry)]; }
 
@@ -64,9 +64,9 @@ public:
     void SetZoomLevel(int32_t z);
     void SetBorderWide(int32_t bw);
     // The state's filter, effect or negative changed: marks and colour of the picture.
-    void ApplyColourChoice(COLORREF c);
+    void ApplyColourChoice();
     // The border ring drawn again: on the window, or into the GDI picture.
-    void DrawFrame();
+    void DrawRing();
     // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
     // else the one that holds the lens's centre.
     RefreshRate LensRefreshRate() const;
@@ -105,7 +105,7 @@ private:
     void HandleShow(TObject* Sender);
     void HandleHide(TObject* Sender);
     void HandleClose(TObject* Sender, TCloseAction& Action);
-    void Exit(TObject* Sender);
+    void Exit();
     // The end of the Windows session: the lens hidden, its renderer released and the settings
     // saved before the system ends the process.
     void HandleEndSession(TObject* Sender);
@@ -143,7 +143,7 @@ private:
     void ClearWindow();
     void ApplyZoomAndMirrors(int32_t aLevel);
     // The colour of the picture from the state (tint values for the GDI renderer).
-    void ApplyColour(COLORREF aColor);
+    void ApplyColour();
     // The system's full-screen magnifier set for the pointer now, moved or not.
     void FollowInSystemFullscreen();
     void OnClockTick(TObject* Sender);
@@ -154,26 +154,26 @@ private:
     void EndResizeOutside(POINT p);
 
     // The border ring's commands (Border.cpp).
-    void UseDashedBorder(TObject* Sender);
-    void UseSolidBorder(TObject* Sender);
-    void ChooseBorderColour(TObject* Sender);
+    void UseDashedBorder();
+    void UseSolidBorder();
+    void ChooseBorderColour();
 
     // The mouse (Mouse.cpp) beside the drag handlers.
     void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void OnPointerLeave(TObject* Sender);
     void OnWheelTowardsUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
     void OnWheelAwayFromUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
-    void FixSizeToZoom(TObject* Sender);
+    void FixSizeToZoom();
 
     // Menu commands and the tray icon (Commands.cpp).
-    void ToggleVerticalMirror(TObject* Sender);
-    void ToggleHorizontalMirror(TObject* Sender);
-    void ToggleNegative(TObject* Sender);
-    void TogglePointer(TObject* Sender);
-    void ToggleStayOnTop(TObject* Sender);
-    void HideOrShow(TObject* Sender);
-    void ShowHelp(TObject* Sender);
-    void ShowAbout(TObject* Sender);
+    void ToggleVerticalMirror();
+    void ToggleHorizontalMirror();
+    void ToggleNegative();
+    void TogglePointer();
+    void ToggleStayOnTop();
+    void HideOrShow();
+    void ShowHelp();
+    void ShowAbout();
     void OnTrayMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     // Hiding is offered only where the tray icon is there to bring the lens back.
     void OfferHiding(bool lensShown);
@@ -210,14 +210,13 @@ private:
     // that is another one (with the picture's region).
     void CoverMonitor(const MonitorRect& m);
     void CoverMonitorUnder(POINT p);
-    // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens
-    // (the lens state's interval in whole ms with it).
+    // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens.
     void PaceRefreshClock(int32_t ratio);
     // Paces it again where the lens has come onto a monitor of another rate.
     void KeepPaceWithMonitor();
 
     TColorDialog BorderColourDialog;  // keeps the colour last confirmed in it
-    LensFramePainter FramePainter;    // draws the ring on the window beside the magnifier control
+    BorderRingPainter RingPainter;    // draws the ring on the window beside the magnifier control
     OSVERSIONINFOW VersionInfo{};
     HMODULE DwmLibrary = nullptr, MagLibrary = nullptr;
     bool FCompositionEnabled = false;
@@ -225,7 +224,7 @@ private:
     bool FControlRefused = false;  // the system made no control since composition last changed
     // The system's full-screen magnifier was found (Windows 8 and later); the advanced
     // full-screen mode is offered where it was and the magnifier renderer runs.
-    bool FullscreenApiFound = false;
+    bool SystemFullscreenFound = false;
     std::array<TMenuItem*, static_cast<size_t>(MenuEntry::Count)> FItems{};
     TickStep FTick = nullptr;    // the view mode's tick
     bool FTickRunning = false;  // a tick is under way (a message it pumps may ask for another)

@@ -18,7 +18,7 @@ struct TLensWindow::MenuRow {
     const wchar_t* Caption;  // "-" is a separator
     MenuGroup Group;
     int32_t Value;          // what a radio row sets: zoom level, filter, mode, width, ...
-    void (TLensWindow::*Command)(TObject*);  // switches and single commands; radio rows leave it null
+    void (TLensWindow::*Command)();  // switches and single commands; radio rows leave it null
     MenuEntry Name;         // the item's name where code needs it (Unnamed: reached by its group)
 };
 
@@ -133,7 +133,7 @@ void TLensWindow::SetUpWindow() {
     OnMouseLeave = Bind(this, &TLensWindow::OnPointerLeave);
     OnMouseWheelDown = Bind(this, &TLensWindow::OnWheelTowardsUser);
     OnMouseWheelUp = Bind(this, &TLensWindow::OnWheelAwayFromUser);
-    RefreshTimer.SetOnTimer(Bind(this, &TLensWindow::OnClockTick));
+    RefreshClock.SetOnTimer(Bind(this, &TLensWindow::OnClockTick));
     TrayIcon.OnMouseDown = Bind(this, &TLensWindow::OnTrayMouseDown);
     TrayIcon.OnShownChange = Bind(this, &TLensWindow::OnTrayShownChange);
 }
@@ -143,7 +143,7 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
     size_t count = 0;
     const MenuRow& row = MenuRows(count)[item->Data];
     if (row.Command) {
-        (this->*row.Command)(Sender);
+        (this->*row.Command)();
         return;
     }
     switch (row.Group) {

@@ -37,16 +37,16 @@ void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
         switch (ResizeUpdateOrder(X, Y, Lens.DragPrevX, Lens.DragPrevY)) {
         case ResizeOrder::RegionBorder:
             SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            DrawFrame();
+            DrawRing();
             break;
         case ResizeOrder::SizeBorderRegion:
             size();
-            DrawFrame();
+            DrawRing();
             SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
             break;
         case ResizeOrder::RegionBorderSize:
             SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            DrawFrame();
+            DrawRing();
             size();
             break;
         case ResizeOrder::OverlapWidthSizeBorderRegion:
@@ -57,19 +57,19 @@ void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
             SetPictureRegion(width ? Lens.DragPrevViewWidth : Lens.ViewWidth,
                          width ? Lens.ViewHeight : Lens.DragPrevViewHeight, true);
             size();
-            DrawFrame();
+            DrawRing();
             SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
             break;
         }
         }
-        // Set after the timer calls above, which may have ended the resize.
+        // Set after the ticks above, which may have ended the resize.
         Lens.DragChanged = true;
     }
     EndMouseMove(Lens, X, Y);
 }
 
 void TLensWindow::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
-    // The timer handler places and sizes the window when it presents the picture.
+    // The tick places and sizes the window when it presents the picture.
     // The lens keeps to the monitor under the pointer, and so follows it across monitors.
     const MonitorRect m = MonitorUnder(X, Y);
     if (Lens.Moving) {
@@ -109,10 +109,10 @@ void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
     if (Lens.ZoomLevel > 1) SetZoomLevel(Lens.ZoomLevel - 1);
 }
 
-void TLensWindow::FixSizeToZoom(TObject*) {
+void TLensWindow::FixSizeToZoom() {
     if (!FixWindowSize(Lens, LensMonitor())) return;
     if (MagnifierRuns()) SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
     (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);
-    DrawFrame();
+    DrawRing();
     Tick();
 }

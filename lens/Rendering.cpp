@@ -41,7 +41,7 @@ bool TLensWindow::StartControlOrGdi() {
 }
 
 void TLensWindow::FinishMagnifierControl() {
-    RefreshTimer.SetEnabled(false);
+    RefreshClock.SetEnabled(false);
     Magnifier.DestroyControl();
     ClearWindow();
 }
@@ -54,11 +54,11 @@ void TLensWindow::ReleaseMagnifier() {
 
 void TLensWindow::StartGdiRenderer() {
     // Without its buffers (memory ran out) the renderer stays stopped (not Running): the view
-    // mode then shows the frame round an empty picture, and the next view-mode or display
+    // mode then shows the ring round an empty picture, and the next view-mode or display
     // change tries again.
     (void)Gdi.Start(Screen->LargestWidth(), Screen->LargestHeight());
     ApplyZoomAndMirrors(Lens.ZoomLevel);
-    ApplyColour(Lens.MagColor);
+    ApplyColour();
 }
 
 void TLensWindow::ShowEmptyLens() {
@@ -66,11 +66,11 @@ void TLensWindow::ShowEmptyLens() {
     if (Lens.ViewMode == vmFullscreen) return;
     (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
     ClearWindow();
-    FramePainter.Draw(Canvas().Handle(), RingOf(Lens));
+    RingPainter.Draw(Canvas().Handle(), RingOf(Lens));
 }
 
 void TLensWindow::FinishGdiRenderer() {
-    RefreshTimer.SetEnabled(false);
+    RefreshClock.SetEnabled(false);
     Gdi.Finish();
 }
 
@@ -91,8 +91,8 @@ void TLensWindow::ApplyZoomAndMirrors(int32_t aLevel) {
     }
     if (Lens.ViewMode == vmFullscreen2) {
         FollowInSystemFullscreen();
-        RefreshTimer.SetEnabled(false);
-        if (Lens.MagFactor > 1 && Visible()) RefreshTimer.SetEnabled(true);
+        RefreshClock.SetEnabled(false);
+        if (Lens.MagFactor > 1 && Visible()) RefreshClock.SetEnabled(true);
     }
 }
 
@@ -104,26 +104,24 @@ void TLensWindow::SetZoomLevel(int32_t z) {
     Mark(MenuGroup::Zoom, z);
 }
 
-void TLensWindow::ApplyColour(COLORREF aColor) {
-    Lens.MagColor = aColor;
+void TLensWindow::ApplyColour() {
     if (MagnifierRuns()) {
         Magnifier.ApplyColour(Lens);
         return;
     }
-    // The GDI renderer reads the effect and the negative itself.
+    // The GDI renderer's tint for the filter; it reads the effect and the negative itself.
     const GdiTint tint = GdiTintFor(Lens.ColorFilter);
     Lens.MagColor = tint.MagColor;
     Lens.FilterAlpha = tint.FilterAlpha;
 }
 
-void TLensWindow::ApplyColourChoice(COLORREF c) {
+void TLensWindow::ApplyColourChoice() {
     // The GDI renderer offers no effect where the lens follows the cursor or covers the screen.
     if (!MagnifierRuns() && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
         Lens.ColorEffect = 0;
     Mark(MenuGroup::Filter, Lens.ColorFilter);
     Mark(MenuGroup::Effect, Lens.ColorEffect);
-    Lens.MagColor = c;
-    ApplyColour(c);
+    ApplyColour();
 }
 
 void TLensWindow::EndResizeOutside(POINT p) {
@@ -131,7 +129,7 @@ void TLensWindow::EndResizeOutside(POINT p) {
     if (!Lens.Resizing) return;
     const HWND under = WindowFromPoint(p);
     if (under && GetAncestor(under, GA_ROOT) == Handle()) return;
-    if (MagnifierRuns()) DrawFrame();
+    if (MagnifierRuns()) DrawRing();
     Lens.DragChanged = false;
     Lens.Resizing = false;
     SetCursor(crHandPoint);
@@ -179,7 +177,7 @@ void TLensWindow::MagnifierWindowedTick(const PointerReading& p) {
     EndResizeOutside(POINT{p.X, p.Y});
     if (FTickRunning) return;
     BusyScope busy(FTickRunning);
-    FollowCursor(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
+    FollowPointer(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
     Magnifier.ShowSource(MirroredSource(Lens));
     if (Lens.ViewMode == vmCursor) {
         (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0,
@@ -212,7 +210,7 @@ void TLensWindow::FollowInSystemFullscreen() {
 void TLensWindow::GdiWindowedTick(const PointerReading& p) {
     if (!FTickRunning && Gdi.Running()) {
         BusyScope busy(FTickRunning);
-        FollowCursor(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
+        FollowPointer(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
         const PicturePath path = Lens.ViewMode == vmOutsidepre ? PicturePath::AbsoluteOutside : PicturePath::Windowed;
         // A picture that came out as the last one is not made or handed over again.
         (void)Gdi.Render(WindowedPicture(Lens, path, p), Handle());

@@ -1,7 +1,6 @@
 // The view modes, as a table like the menu's: per mode, the tick of each renderer, the mouse,
 // the menu items it takes away, the geometry and the steps on entry and exit. SetViewMode
 // walks a row: it is the one place that moves the lens from any mode to any other.
-#include "forms/Handles.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 
@@ -71,7 +70,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     const ViewModeRow* const row = RowFor(aMode);
     const ViewModeRow* const from = RowFor(old);
 
-    RefreshTimer.SetEnabled(false);
+    RefreshClock.SetEnabled(false);
     // The layered style is set afresh below, which drops the picture shown.
     Gdi.Invalidate();
     for (size_t e = 0; e < FItems.size(); ++e)
@@ -87,7 +86,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         if (!Gdi.Running()) StartGdiRenderer();
         if (row && row->GdiNoEffect && Lens.ColorEffect != 0) {
             Lens.ColorEffect = 0;
-            ApplyColourChoice(0xFFFFFF);
+            ApplyColourChoice();
         }
     }
 
@@ -134,10 +133,10 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         return;
     }
 
-    RefreshTimer.SetEnabled(true);
+    RefreshClock.SetEnabled(true);
     if (Lens.ViewMode == vmFullscreen2) {
         // The lens itself stays fully transparent; at factor 1 nothing needs to follow.
-        if (Lens.MagFactor == 1) RefreshTimer.SetEnabled(false);
+        if (Lens.MagFactor == 1) RefreshClock.SetEnabled(false);
     } else {
         Tick();
         if (MagnifierRuns())
@@ -164,9 +163,9 @@ void TLensWindow::EnterViewMode(TViewModes aMode) {
 
 void TLensWindow::StartWindowedMagnifier(TViewModes) {
     if (!MagnifierRuns() || !StartControlOrGdi()) return;
-    ApplyColour(Lens.MagColor);
+    ApplyColour();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
-    DrawFrame();
+    DrawRing();
 }
 
 void TLensWindow::EnterCursorMode(TViewModes from) {
@@ -192,7 +191,7 @@ void TLensWindow::EnterFullscreen(TViewModes) {
     }
     SetPictureRegion(FullscreenMonitor.Width(), FullscreenMonitor.Height(), false);
     Magnifier.PlaceControl(0, 0);
-    ApplyColour(Lens.MagColor);
+    ApplyColour();
     ApplyZoomAndMirrors(Lens.ZoomLevel);
 }
 
@@ -215,7 +214,7 @@ void TLensWindow::EnterSystemFullscreen(TViewModes from) {
     MagApi.Uninitialize();
     MagApi.Initialize();
     FollowInSystemFullscreen();
-    ApplyColour(Lens.MagColor);
+    ApplyColour();
     PaceRefreshClock(1);
 }
 

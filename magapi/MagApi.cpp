@@ -3,24 +3,24 @@
 
 #include <string>
 
-TMagApi MagApi;
+MagApiEntries MagApi;
 
 namespace {
 bool ApiInitialized = false;
 }  // namespace
 
-void TMagApi::Initialize() const {
+void MagApiEntries::Initialize() const {
     if (ApiInitialized || !MagInitialize) return;
     ApiInitialized = MagInitialize() != FALSE;
 }
 
-void TMagApi::Uninitialize() const {
+void MagApiEntries::Uninitialize() const {
     if (!ApiInitialized || !MagUninitialize) return;
     (void)MagUninitialize();
     ApiInitialized = false;
 }
 
-bool TMagApi::Initialized() { return ApiInitialized; }
+bool MagApiEntries::Initialized() { return ApiInitialized; }
 
 HMODULE(WINAPI* LoadLibraryExEntry)(LPCWSTR, HANDLE, DWORD) = LoadLibraryExW;
 

@@ -13,7 +13,7 @@ struct MagColorEffect {
 inline constexpr const wchar_t* MagnifierClassName = L"Magnifier";
 inline constexpr DWORD MS_SHOWMAGNIFIEDCURSOR = 0x0001;
 
-struct TMagApi {
+struct MagApiEntries {
     BOOL(WINAPI* MagInitialize)() = nullptr;
     BOOL(WINAPI* MagUninitialize)() = nullptr;
     BOOL(WINAPI* MagSetColorEffect)(HWND, MagColorEffect*) = nullptr;
@@ -45,7 +45,7 @@ struct TMagApi {
     void SetFullscreenColorEffect(MagColorEffect* m) const { if (MagSetFullscreenColorEffect) MagSetFullscreenColorEffect(m); }
 };
 
-extern TMagApi MagApi;
+extern MagApiEntries MagApi;
 
 // Loads a system library from system32 only: a file of that name beside the exe or in the
 // current folder is never taken instead.

@@ -105,7 +105,7 @@ void MagnifierRenderer::FollowInSystemFullscreen(const LensState& s, POINT p, co
     const bool moved = p.x != FLastPointer.x || p.y != FLastPointer.y;
     FLastPointer = p;
     if (!always && !(s.MagFactor > 1 && moved)) return;
-    const FullscreenOffset o = Fullscreen2Offset(p.x, p.y, s.MagFactor, desktop);
+    const FullscreenOffset o = SystemFullscreenOffset(p.x, p.y, s.MagFactor, desktop);
     MagApi.SetFullscreenTransform(static_cast<float>(s.MagFactor), o.X, o.Y);
     FFullscreenSet = true;
 }

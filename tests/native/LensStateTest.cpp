@@ -220,13 +220,6 @@ TEST(LensState, BorderWidthMenuItem) {
     EXPECT_EQ(BorderWideItem(17), -1);
 }
 
-TEST(LensState, TimerIntervalFromTheRefreshRate) {
-    struct Case { int32_t hz, ratio, ms; };
-    const Case cases[] = {{60, 1, 16}, {60, 4, 64}, {144, 1, 6}, {144, 4, 24},
-                          {1, 1, 16}, {0, 2, 32}, {-5, 1, 16}, {75, 3, 39}};
-    for (const auto& c : cases) EXPECT_EQ(TimerIntervalFor(c.hz, c.ratio), c.ms) << c.hz << " Hz x" << c.ratio;
-}
-
 // The clock's period from the exact rate the system reports: 59.94 Hz is 60000 / 1001, not
 // 59 (a hitch about once a second); 0 and 1 Hz mean the hardware's default, 60.
 TEST(LensState, ClockPeriodFromTheExactRefreshRate) {

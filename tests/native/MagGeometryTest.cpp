@@ -15,7 +15,7 @@ LensState Lens(TViewModes mode) {
 }
 // One windowed tick: the source rule, then the source the magnifier control is given.
 SourceRect WindowedSource(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
-    FollowCursor(s, x, y, m);
+    FollowPointer(s, x, y, m);
     return MirroredSource(s);
 }
 }  // namespace
@@ -75,7 +75,7 @@ TEST(MagGeometry, FullScreenKeepsThePointUnderTheCursor) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FullscreenSource(c.x, c.y, c.factor, Primary), c.source) << c.x << " x" << c.factor;
-        EXPECT_EQ(Fullscreen2Offset(c.x, c.y, c.factor, Primary), c.offset) << c.x << " x" << c.factor;
+        EXPECT_EQ(SystemFullscreenOffset(c.x, c.y, c.factor, Primary), c.offset) << c.x << " x" << c.factor;
     }
 }
 
@@ -114,14 +114,14 @@ TEST(MagGeometry, FullScreenOnAnyMonitorAndTheSystemsOverTheWholeDesktop) {
     // edge; its offsets count from the primary monitor's corner, so the point under the pointer
     // stays: offset + p / f == p.
     const MonitorRect desktop{-1280, 0, 1920, 1080};
-    EXPECT_EQ(Fullscreen2Offset(0, 540, 2, desktop), (FullscreenOffset{0, 270}));
-    EXPECT_EQ(Fullscreen2Offset(-1280, 0, 2, desktop), (FullscreenOffset{-640, 0}));
-    EXPECT_EQ(Fullscreen2Offset(1919, 1079, 2, desktop), (FullscreenOffset{960, 540}));
-    EXPECT_EQ(Fullscreen2Offset(-1000, 500, 2, desktop), (FullscreenOffset{-500, 250}));
+    EXPECT_EQ(SystemFullscreenOffset(0, 540, 2, desktop), (FullscreenOffset{0, 270}));
+    EXPECT_EQ(SystemFullscreenOffset(-1280, 0, 2, desktop), (FullscreenOffset{-640, 0}));
+    EXPECT_EQ(SystemFullscreenOffset(1919, 1079, 2, desktop), (FullscreenOffset{960, 540}));
+    EXPECT_EQ(SystemFullscreenOffset(-1000, 500, 2, desktop), (FullscreenOffset{-500, 250}));
     // A monitor above the primary: the same down the screen.
-    EXPECT_EQ(Fullscreen2Offset(800, -1200, 3, MonitorRect{0, -1200, 1920, 1080}), (FullscreenOffset{534, -800}));
+    EXPECT_EQ(SystemFullscreenOffset(800, -1200, 3, MonitorRect{0, -1200, 1920, 1080}), (FullscreenOffset{534, -800}));
     // Offsets beyond what the system takes are held at its limit.
-    EXPECT_EQ(Fullscreen2Offset(-600000, 0, 2, MonitorRect{-800000, 0, 0, 1080}).X, -262144);
+    EXPECT_EQ(SystemFullscreenOffset(-600000, 0, 2, MonitorRect{-800000, 0, 0, 1080}).X, -262144);
 }
 
 // The monitor at a point: the one that holds it, else the nearest; the seam belongs to the

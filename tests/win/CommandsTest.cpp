@@ -11,7 +11,7 @@
 #include "forms/Application.h"
 #include "forms/Screen.h"
 #include "forms/SystemEntries.h"
-#include "info/AboutU.h"
+#include "info/About.h"
 #include "info/Help.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
@@ -61,7 +61,7 @@ protected:
     bool Api() const { return LensWindow->MagnifierRuns(); }
     void Tray(UINT mouseMessage) { SendMessageW(LensWindow->TrayIcon.Handle(), WM_TRAYICON, 1, mouseMessage); }
 
-    TMagApi Saved;
+    MagApiEntries Saved;
 };
 }  // namespace
 
@@ -144,22 +144,19 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
 TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
     TMenuItem* items[] = {LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(1), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(2), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(3)};
     Screen->OverrideRefreshRates(FakeRate);
-    // The state keeps whole milliseconds; the clock the exact period, 1000 x ratio x d / n ms
-    // for a rate of n / d Hz.
-    struct Case { RefreshRate rate; int32_t ms[4]; uint32_t perRatio, parts; };
-    const Case cases[] = {{{60, 1}, {16, 32, 48, 64}, 1000, 60},     {{144, 1}, {6, 12, 18, 24}, 1000, 144},
-                          {{75, 1}, {13, 26, 39, 52}, 1000, 75},     {{1, 1}, {16, 32, 48, 64}, 1000, 60},
-                          {{0, 1}, {16, 32, 48, 64}, 1000, 60},      {{240, 1}, {4, 8, 12, 16}, 1000, 240},
-                          {{60000, 1001}, {16, 32, 48, 64}, 1001000, 60000}};
+    // The clock keeps the exact period, 1000 x ratio x d / n ms for a rate of n / d Hz.
+    struct Case { RefreshRate rate; uint32_t perRatio, parts; };
+    const Case cases[] = {{{60, 1}, 1000, 60},   {{144, 1}, 1000, 144}, {{75, 1}, 1000, 75},
+                          {{1, 1}, 1000, 60},    {{0, 1}, 1000, 60},    {{240, 1}, 1000, 240},
+                          {{60000, 1001}, 1001000, 60000}};
     for (const Case& c : cases) {
         Rate = c.rate;
         Screen->OverrideRefreshRates(FakeRate);  // the rates are read once per monitor
         for (int i = 0; i < 4; ++i) {
             items[i]->Click();
             const std::string rate = std::to_string(c.rate.Numerator) + "/" + std::to_string(c.rate.Denominator);
-            EXPECT_EQ(LensWindow->Lens.TimerInterval, c.ms[i]) << rate;
-            EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), c.perRatio * static_cast<uint32_t>(i + 1)) << rate;
-            EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), c.parts) << rate;
+            EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), c.perRatio * static_cast<uint32_t>(i + 1)) << rate;
+            EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), c.parts) << rate;
             EXPECT_EQ(LensWindow->Lens.RefreshRatio, i + 1);
             EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::CaptureSpeed)), std::vector<int>{i});
         }
@@ -175,7 +172,7 @@ RefreshRate RateBySide(const MonitorRect& m) { return m.Left >= 960 ? RefreshRat
 TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
     Screen->OverrideMonitors({{0, 0, 960, 1080}, {960, 0, 1920, 1080}});
     Screen->OverrideRefreshRates(RateBySide);
-    auto parts = [] { return LensWindow->RefreshTimer.PeriodParts(); };
+    auto parts = [] { return LensWindow->RefreshClock.PeriodParts(); };
     // The outside mode: the lens on the right monitor, dragged onto the left one.
     LensWindow->Lens.SetRect({1300, 100, 482, 272});
     ApplyFullGeometry(LensWindow->Lens);
@@ -209,7 +206,7 @@ TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
     Screen->OverrideRefreshRates([](const MonitorRect&) { return RefreshRate{60000, 1001}; });
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
     EXPECT_EQ(parts(), 60000u);
-    EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1001000u);
+    EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), 1001000u);
 }
 
 namespace {
@@ -247,12 +244,12 @@ TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"隐藏/显示");
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_FALSE(LensWindow->Visible());
-    EXPECT_FALSE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_FALSE(LensWindow->RefreshClock.Enabled());
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"显示/隐藏");
     EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);  // no magnifier runs while hidden
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
     EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
 
     Tray(WM_LBUTTONDOWN);
@@ -296,7 +293,7 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_EQ(about->MakerLabel.Top(), 16 + about->ProductLabel.Height() + 16);
     EXPECT_EQ(about->ClientWidth(),
               96 + std::max({about->ProductLabel.Width(), about->MakerLabel.Width(), about->CopyrightLabel.Width()}));
-    EXPECT_NE(AboutIcon, nullptr);
+    EXPECT_NE(about->MakerIcon.Get(), nullptr);
     LensWindow->Item(MenuEntry::About)->Click();
     EXPECT_EQ(AboutForm, about);
     // Another window activated: the About window closes and is freed.
@@ -324,7 +321,7 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     EXPECT_EQ(r.right - r.left, 482);
     EXPECT_EQ(LensWindow->Lens.SrcWidth, 241);
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
     if (!Api()) {
         EXPECT_EQ(LensWindow->Gdi.Picture()->Width(), 1280);  // buffers of the new size
     }
@@ -354,7 +351,7 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     LensWindow->Item(MenuEntry::HideShow)->Click();
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_FALSE(LensWindow->Visible());
-    EXPECT_FALSE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_FALSE(LensWindow->RefreshClock.Enabled());
     EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr);
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
@@ -420,7 +417,7 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
                   on ? &TLensWindow::MagnifierWindowedTick : &TLensWindow::GdiWindowedTick);
     }
     // Where the magnification API was never bound, composition on changes nothing.
-    TMagApi unbound;
+    MagApiEntries unbound;
     unbound.DwmIsCompositionEnabled = FakeDwm;
     MagApi = unbound;
     FakeComposition = TRUE;
@@ -470,13 +467,13 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         // A session that goes on after all changes nothing.
         SendMessageW(first, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
         EXPECT_FALSE(UserKeyExists(Key)) << c.name;
-        EXPECT_TRUE(LensWindow->RefreshTimer.Enabled()) << c.name;
+        EXPECT_TRUE(LensWindow->RefreshClock.Enabled()) << c.name;
 
         SendMessageW(first, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         EXPECT_EQ(StoredZoom(), 4u) << c.name;
         EXPECT_EQ(LensAlpha(), 0) << c.name;
         EXPECT_FALSE(LensWindow->Visible()) << c.name;
-        EXPECT_FALSE(LensWindow->RefreshTimer.Enabled()) << c.name;
+        EXPECT_FALSE(LensWindow->RefreshClock.Enabled()) << c.name;
         EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr) << c.name;
         EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr) << c.name;
         // Once only: the other windows' messages write nothing more.
@@ -489,7 +486,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         // which works, and the exit saves again.
         Tray(WM_LBUTTONDOWN);
         EXPECT_TRUE(LensWindow->Visible()) << c.name;
-        EXPECT_TRUE(LensWindow->RefreshTimer.Enabled()) << c.name;
+        EXPECT_TRUE(LensWindow->RefreshClock.Enabled()) << c.name;
         EXPECT_TRUE(LensWindow->Magnifier.Control() != nullptr || LensWindow->Gdi.Picture() != nullptr) << c.name;
         EXPECT_EQ(LensWindow->Lens.ZoomLevel, 4) << c.name;
         LensWindow->Item(MenuEntry::Zoom)->Items(5)->Click();

@@ -47,7 +47,7 @@ TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
         LensWindow->SetViewMode(mode);
         ASSERT_NE(LensWindow->Magnifier.Control(), nullptr);
         // Everything painted and no tick to come: nothing waits for WM_PAINT any more.
-        LensWindow->RefreshTimer.SetEnabled(false);
+        LensWindow->RefreshClock.SetEnabled(false);
         PumpFor(30);
         UpdateWindow(LensWindow->Magnifier.Control());
         ASSERT_FALSE(GetUpdateRect(LensWindow->Magnifier.Control(), nullptr, FALSE));
@@ -203,7 +203,7 @@ protected:
         SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
         DeleteUserKey(Key);
     }
-    TMagApi Saved;
+    MagApiEntries Saved;
 };
 
 TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork) {

@@ -86,10 +86,9 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(s.CursorOffsetY, 135);
     EXPECT_EQ(s.SrcWidth, 241);
     EXPECT_EQ(s.SrcHeight, 136);
-    EXPECT_EQ(s.TimerInterval, 16);  // Wine reports 1 Hz, taken as 60
-    // The clock keeps the exact period: 1000 / 60 ms.
-    EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 1000u);
-    EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), 60u);
+    // Wine reports 1 Hz, taken as 60: the clock keeps the exact period, 1000 / 60 ms.
+    EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), 1000u);
+    EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), 60u);
 
     for (TMenuItem* on : {LensWindow->Item(MenuEntry::StayOnTop), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::Filter)->Items(0), LensWindow->Item(MenuEntry::Effect)->Items(0), LensWindow->Item(MenuEntry::Zoom)->Items(1),
                           LensWindow->Item(MenuEntry::BorderWidth)->Items(0), LensWindow->Item(MenuEntry::DashedBorder), LensWindow->Item(MenuEntry::Pointer)})
@@ -136,9 +135,8 @@ TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(s.ViewWidth, 600 - 8);
     EXPECT_TRUE(s.ColorNegative);
     EXPECT_FALSE(s.CaptureCursor);
-    EXPECT_EQ(s.TimerInterval, 48);
-    EXPECT_EQ(LensWindow->RefreshTimer.PeriodMilliseconds(), 3000u);
-    EXPECT_EQ(LensWindow->RefreshTimer.PeriodParts(), 60u);
+    EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), 3000u);
+    EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), 60u);
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{4});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderWidth)), std::vector<int>{3});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderStyle)), std::vector<int>{1});

@@ -196,7 +196,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
             }
             EXPECT_EQ(LensWindow->Item(MenuEntry::BorderWidth)->Items(BorderWideItem(n))->Checked(), true);
             const LensState& s = LensWindow->Lens;
-            LensWindow->DrawFrame();
+            LensWindow->DrawRing();
             GdiFlush();
             int wrong = 0;
             for (int y = 0; y < s.FormHeight; ++y)

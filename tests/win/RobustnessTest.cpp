@@ -149,7 +149,7 @@ TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, 0);
     LensWindow->EnterViewMode(vmOutside);
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
     ExpectUsable("after the changes");
 }
 
@@ -169,7 +169,7 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
         LensWindow->Lens.ColorFilter = s.filter;
         LensWindow->Lens.ColorNegative = s.negative;
         LensWindow->SetViewMode(m);
-        LensWindow->ApplyColourChoice(0xFFFFFF);
+        LensWindow->ApplyColourChoice();
     };
     for (const Setting& s : settings) {
         apply(s);

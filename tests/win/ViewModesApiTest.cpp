@@ -69,7 +69,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[0], 1.0f);
     EXPECT_EQ(f->Values[1], 0.0f);
     EXPECT_EQ(f->Values[2], 0.0f);
-    EXPECT_FALSE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_FALSE(LensWindow->RefreshClock.Enabled());
     EXPECT_EQ(LensAlpha(), 0);
 
     // Leaving it resets the whole screen, then starts the API afresh.

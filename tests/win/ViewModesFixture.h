@@ -26,7 +26,7 @@ struct Call {
     bool KeySaved = false;  // whether the settings were written already
 };
 inline std::vector<Call> Calls;
-inline TMagApi Real;
+inline MagApiEntries Real;
 
 inline BYTE LensAlpha() {
     BYTE alpha = 0;

@@ -3,7 +3,7 @@
 
 TEST_F(ViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
     LensWindow->Lens.ColorEffect = 3;
-    LensWindow->ApplyColourChoice(0xFFFFFF);
+    LensWindow->ApplyColourChoice();
     LensWindow->SetViewMode(vmCursor);
     EXPECT_EQ(LensWindow->Lens.ColorEffect, 0);
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Effect)->Items(0)->Checked());

@@ -70,7 +70,7 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             EXPECT_TRUE(LensWindow->Item(MenuEntry::ViewMode)->Items(r.mode)->Checked()) << what;
             const bool topmost = (ExStyle() & WS_EX_TOPMOST) != 0;
             EXPECT_EQ(topmost, r.stayOnTopAlways || stayOnTop) << what;
-            EXPECT_EQ(LensWindow->RefreshTimer.Enabled(), true) << what;
+            EXPECT_EQ(LensWindow->RefreshClock.Enabled(), true) << what;
 
             const RECT w = Rect(LensWindow->Handle());
             if (r.fullScreen) {
@@ -102,7 +102,7 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
 TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
     LensWindow->SetViewMode(vmCursor);
     SetCursorPos(1000, 500);
-    LensWindow->RefreshTimer.OnTimer()(LensWindow);
+    LensWindow->RefreshClock.OnTimer()(LensWindow);
     const LensState& s = LensWindow->Lens;
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
@@ -127,7 +127,7 @@ TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(LensWindow->Item(MenuEntry::ViewMode)->Items(i)->Checked()) << i;
     EXPECT_EQ(LensWindow->InstalledTick(), tick);
     EXPECT_EQ(LensWindow->OnMouseMove, move);
-    EXPECT_TRUE(LensWindow->RefreshTimer.Enabled());
+    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
 }
 
 TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {

@@ -1,5 +1,5 @@
 // The About window.
-#include "info/AboutU.h"
+#include "info/About.h"
 
 #include <shellapi.h>
 
@@ -12,7 +12,6 @@
 
 TAboutForm* AboutForm = nullptr;
 bool AboutCompositionEnabled = false;
-HICON AboutIcon = nullptr;
 
 void DragByClientArea(HWND window) {
     ReleaseCapture();
@@ -79,7 +78,7 @@ void TAboutForm::HandleCreate(TObject*) {
         SheetOfGlass(Handle());
         for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) l->SetOpaqueOnGlass(true);
     }
-    AboutIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"BRACKENMOORSYS", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    MakerIcon.Reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"BRACKENMOORSYS", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
     CenterOnScreen();
 }
 
@@ -87,7 +86,7 @@ void TAboutForm::PaintIcons(TObject*) {
     const int32_t x = Screen->PixelsPerInch() * 16 / 96;
     HICON appIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     if (appIcon) DrawIcon(Canvas().Handle(), x, ProductLabel.Top(), appIcon);
-    if (AboutIcon) DrawIcon(Canvas().Handle(), x, MakerLabel.Top(), AboutIcon);
+    if (MakerIcon.Get()) DrawIcon(Canvas().Handle(), x, MakerLabel.Top(), MakerIcon.Get());
 }
 
 void TAboutForm::OpenMakersPage(TObject*) {
@@ -102,8 +101,7 @@ void TAboutForm::StartDrag(TObject*, TMouseButton Button, TShiftState, int32_t, 
 void TAboutForm::HandleClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TAboutForm::HandleDestroy(TObject*) {
-    if (AboutIcon) DestroyIcon(AboutIcon);
-    AboutIcon = nullptr;
+    MakerIcon.Reset();
     AboutForm = nullptr;
 }
 

@@ -1,9 +1,9 @@
 // GDI+ colour matrices over the DIB buffers.
-#include "gdi/GdiplusFrame.h"
+#include "gdi/GdiplusColourPass.h"
 
 #include <cstring>
 
-void GdiplusFrame::Draw(int32_t w, int32_t h, const ColorMatrix& m) {
+void GdiplusColourPass::Draw(int32_t w, int32_t h, const ColorMatrix& m) {
     if (w <= 0 || h <= 0) return;
     if (w > FCapture.Width()) w = FCapture.Width();
     if (h > FCapture.Height()) h = FCapture.Height();

@@ -1,4 +1,4 @@
-// Draws the frame around the picture into a device context: a solid ring in the chosen
+// Draws the border ring around the picture into a device context: a solid ring in the chosen
 // colour, or white dashes over a black ring. The lens window draws it on itself when the
 // magnifier control shows the picture; the GDI renderer draws it into its picture.
 #pragma once
@@ -9,10 +9,10 @@
 #include "core/BorderLines.h"
 #include "forms/Handles.h"
 
-class LensFramePainter {
+class BorderRingPainter {
 public:
-    // Two calls for a frame, whatever its width: the ring's lines in one, the dashes in the
-    // other. The lines and pens are made again only when the frame's size, width, style or
+    // Two calls for a ring, whatever its width: the ring's lines in one, the dashes in the
+    // other. The lines and pens are made again only when the ring's size, width, style or
     // colour changed.
     void Draw(HDC dc, const BorderRing& ring);
 

@@ -93,7 +93,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-class GdiFrames : public testing::Test {
+class GdiPictures : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         WNDCLASSW wc{};
@@ -128,12 +128,12 @@ protected:
         LensWindow->SetViewMode(vmOutside);
         LensWindow->SetZoomLevel(zoom);
         LensWindow->SetViewMode(vmOutside);  // the span follows the new zoom
-        LensWindow->ApplyColourChoice(0xFFFFFF);
+        LensWindow->ApplyColourChoice();
         s.MirrorVertical = mirrorV;
         s.MirrorHorizontal = mirrorH;
     }
 
-    // Compares the picture area of CaptureBitmap with the pattern seen through the rules.
+    // Compares the view of the GDI picture with the pattern seen through the rules.
     // Returns the number of pixels that differ (and reports the first).
     int CompareView(const Colour& c, const std::string& what) {
         const LensState& s = LensWindow->Lens;
@@ -199,7 +199,7 @@ protected:
 
     static HWND Pattern;
 };
-HWND GdiFrames::Pattern = nullptr;
+HWND GdiPictures::Pattern = nullptr;
 
 // A 64 x 64 colour pointer (twice the standard size), hot spot (5, 7), whose colour changes
 // with every pixel, so that a squeezed or clipped drawing of it is told apart.
@@ -221,7 +221,7 @@ HCURSOR LargePointer() {
 }
 }  // namespace
 
-TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
+TEST_F(GdiPictures, EveryColourPathZoomAndMirror) {
     struct Case {
         const char* name;
         int zoom;
@@ -268,9 +268,38 @@ TEST_F(GdiFrames, EveryColourPathZoomAndMirror) {
     }
 }
 
+// A setting that changes the picture shows at the next tick even over a still scene: the
+// user who picks a new solid colour for the ring sees it, not the old one.
+TEST_F(GdiPictures, ANewRingColourOverAStillSceneShowsAtTheNextTick) {
+    Configure(2, false, false, Colour{0, 0, false});
+    LensWindow->RefreshClock.SetEnabled(false);  // the test ticks by hand
+    SetCursorPos(800, 250);
+    PumpFor(20);
+    LensWindow->Item(MenuEntry::SolidBorder)->Click();
+    LensWindow->Gdi.Invalidate();
+    LensWindow->Tick();
+    uint64_t still = LensWindow->Gdi.Presented();
+    LensWindow->Tick();
+    ASSERT_EQ(LensWindow->Gdi.Presented(), still) << "the scene is still";
+    ASSERT_EQ(LensWindow->Lens.BorderColor, 0x0000FFu);  // red, as at the start
+    for (const uint32_t colour : {0x00FF00u, 0xFF0000u, 0x123456u}) {
+        // What choosing a colour in the dialog does once it is confirmed.
+        LensWindow->Lens.BorderColor = colour;
+        LensWindow->DrawRing();
+        LensWindow->Tick();
+        EXPECT_EQ(LensWindow->Gdi.Presented(), still + 1) << std::hex << colour;
+        GdiFlush();
+        EXPECT_EQ(LensWindow->Gdi.Picture()->Pixel(0, 0) & 0xFFFFFF, ((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16))
+            << std::hex << colour;
+        LensWindow->Tick();
+        EXPECT_EQ(LensWindow->Gdi.Presented(), still + 1) << "still again";
+        ++still;
+    }
+}
+
 // At rest the lens makes and presents nothing after its first frame; a change on the screen
 // under the still pointer (a window opening or closing) is in the picture at the next tick.
-TEST_F(GdiFrames, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTheNextTick) {
+TEST_F(GdiPictures, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTheNextTick) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
     wc.lpszClassName = L"TwTestCover";
@@ -278,10 +307,11 @@ TEST_F(GdiFrames, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTheN
     RegisterClassW(&wc);
     for (const Colour colour : {Colour{0, 0, false}, Colour{0, 3, true}, Colour{6, 0, false}}) {
         Configure(2, false, false, colour);
-        LensWindow->RefreshTimer.SetEnabled(false);  // the test ticks by hand
+        LensWindow->RefreshClock.SetEnabled(false);  // the test ticks by hand
         const LensState& s = LensWindow->Lens;
         SetCursorPos(800, 250);
         PumpFor(20);
+        LensWindow->Gdi.Invalidate();  // whatever was shown before, the next tick presents
         const uint64_t first = LensWindow->Gdi.Presented();
         for (int i = 0; i < 5; ++i) LensWindow->Tick();
         EXPECT_EQ(LensWindow->Gdi.Presented(), first + 1) << "a still scene is presented once";
@@ -314,7 +344,7 @@ TEST_F(GdiFrames, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTheN
     DeleteObject(wc.hbrBackground);
 }
 
-TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
+TEST_F(GdiPictures, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     for (const Colour colour : {Colour{0, 0, false}, Colour{0, 0, true}, Colour{0, 3, false}, Colour{6, 0, false}}) {
         int changed = 0;
         const int wrong = CompareWithPointer(colour, LoadCursorW(nullptr, IDC_ARROW), changed);
@@ -332,7 +362,7 @@ TEST_F(GdiFrames, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
 }
 
-TEST_F(GdiFrames, ALargePointerKeepsItsOwnSizeInThePicture) {
+TEST_F(GdiPictures, ALargePointerKeepsItsOwnSizeInThePicture) {
     // Large pointers are an accessibility setting: neither squeezed to the icon size nor cut
     // to the standard pointer's patch.
     const HCURSOR large = LargePointer();
@@ -347,7 +377,7 @@ TEST_F(GdiFrames, ALargePointerKeepsItsOwnSizeInThePicture) {
     DestroyCursor(large);
 }
 
-TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
+TEST_F(GdiPictures, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
     Configure(2, false, false, {0, 0, false});
     LensState& s = LensWindow->Lens;
     // The lens (hidden here) stands over the pattern, right of the pointer.
@@ -373,7 +403,7 @@ TEST_F(GdiFrames, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
     EXPECT_EQ(wrong, 0);
 }
 
-TEST_F(GdiFrames, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
+TEST_F(GdiPictures, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
     Configure(2, false, false, {0, 0, false});
     LensWindow->SetViewMode(vmFullscreen);
     LensWindow->Hide();
@@ -408,7 +438,7 @@ int FramesPerPath() {
 }
 }  // namespace
 
-TEST_F(GdiFrames, NoPathLeaksOrGrows) {
+TEST_F(GdiPictures, NoPathLeaksOrGrows) {
     struct Path {
         const char* name;
         TViewModes mode;
@@ -452,7 +482,7 @@ HBITMAP WINAPI NoLargeSections(HDC dc, const BITMAPINFO* info, UINT usage, void*
 
 // Buffers the system cannot give: the lens lives on, framed round an empty picture, through
 // ticks, mode changes and display changes, and takes them at the next display change that can.
-TEST_F(GdiFrames, BuffersTheSystemCannotGiveLeaveALiveLens) {
+TEST_F(GdiPictures, BuffersTheSystemCannotGiveLeaveALiveLens) {
     const SystemEntries saved = System();
     System().CreateDIBSection = NoLargeSections;
     RefuseLarge = true;
@@ -473,7 +503,7 @@ TEST_F(GdiFrames, BuffersTheSystemCannotGiveLeaveALiveLens) {
     LensWindow->SetBorderWide(4);
     LensWindow->Item(MenuEntry::SolidBorder)->Click();
     LensWindow->Lens.BorderColor = RGB(0, 255, 0);
-    LensWindow->DrawFrame();
+    LensWindow->DrawRing();
     PumpFor(50);
     HDC window = GetDC(LensWindow->Handle());
     EXPECT_EQ(GetPixel(window, 1, (r.bottom - r.top) / 2), RGB(0, 255, 0));

@@ -1,7 +1,7 @@
-// frame_cost.exe: what one frame of each GDI renderer path costs against the floor of a bare
+// picture_cost.exe: what one picture of each GDI renderer path costs against the floor of a bare
 // capture, stretch and present of the same sizes; what the process spends at rest and in
 // motion; and the tick rates the refresh clock reaches. Prints figures; asserts nothing.
-// Run by bench/frame_cost:  frame_cost.exe [frames per row, at least 200] [rows] | --clock | --rest
+// Run by bench/picture_cost:  picture_cost.exe [pictures per row, at least 200] [rows] | --clock | --rest
 // rows: only the rows whose "mode path size" contains that text.
 #include <windows.h>
 
@@ -29,9 +29,9 @@ double Now() {
     return static_cast<double>(t.QuadPart) * 1e6 / static_cast<double>(f.QuadPart);
 }
 
-double Timed(const std::function<void()>& frame) {
+double Timed(const std::function<void()>& picture) {
     const double a = Now();
-    frame();
+    picture();
     GdiFlush();
     return Now() - a;
 }
@@ -45,7 +45,7 @@ double Quantile(std::vector<double> v, double q) {
     return i + 1 < v.size() ? v[i] * (1 - frac) + v[i + 1] * frac : v[i];
 }
 
-// A bare capture, stretch and present of the sizes of a frame: no pointer, no colour, no frame.
+// A bare capture, stretch and present of the sizes of a picture: no pointer, no colour, no ring.
 struct Floor {
     int SrcW, SrcH, DstW, DstH, WinW, WinH;
     DWORD CaptureRop = SRCCOPY;
@@ -53,7 +53,7 @@ struct Floor {
     Floor(int srcW, int srcH, int dstW, int dstH, int winW, int winH, DWORD rop)
         : SrcW(srcW), SrcH(srcH), DstW(dstW), DstH(dstH), WinW(winW), WinH(winH), CaptureRop(rop),
           Capture(srcW, srcH), Picture(std::max(dstW, winW), std::max(dstH, winH)) {}
-    void Frame() {
+    void Make() {
         {
             WindowDC screen(GetDesktopWindow());
             BitBlt(Capture.DC(), 0, 0, SrcW, SrcH, screen.Get(), 100, 100, CaptureRop);
@@ -73,11 +73,11 @@ struct Path {
 const Path Paths[] = {{"raster", 0, 0, false}, {"raster tint+negative", 0, 12, true}, {"low blue", 0, 4, false},
                       {"colour matrix", 6, 0, false}};
 
-// One row of the table: how to set the lens up, how to make one frame, its floor.
+// One row of the table: how to set the lens up, how to make one picture, its floor.
 struct Row {
     std::string mode, path, size;
     std::function<void()> setUp;
-    std::function<void()> frame;
+    std::function<void()> picture;
     int srcW = 0, srcH = 0, dstW = 0, dstH = 0, winW = 0, winH = 0;
     DWORD floorRop = SRCCOPY;
     bool floorOnly = false;  // the reference row: the floor measured against itself
@@ -192,7 +192,7 @@ void SetUpWindowed(TViewModes mode, const Path& p, int w, int h) {
     LensWindow->SetZoomLevel(2);
     ApplyFullGeometry(s);
     LensWindow->SetViewMode(mode);
-    LensWindow->ApplyColourChoice(0xFFFFFF);
+    LensWindow->ApplyColourChoice();
     LensWindow->Hide();
 }
 
@@ -222,16 +222,16 @@ std::vector<Row> Rows() {
                 r.path = p.name;
                 r.size = size.name;
                 r.setUp = [mode, p, size] { SetUpWindowed(mode, p, size.w, size.h); };
-                // Every frame is made in full, as in motion.
-                r.frame = [] {
+                // Every picture is made in full, as in motion.
+                r.picture = [] {
                     LensWindow->Gdi.Invalidate();
-                    LensWindow->RefreshTimer.OnTimer()(LensWindow);
+                    LensWindow->RefreshClock.OnTimer()(LensWindow);
                 };
                 r.floorRop = mode == vmOutsidepre ? SRCCOPY | CAPTUREBLT : SRCCOPY;
                 rows.push_back(r);
             }
         }
-        // The same frame without the pointer drawn into it.
+        // The same picture without the pointer drawn into it.
         Row bare;
         bare.mode = "outside";
         bare.path = "raster, no pointer";
@@ -240,18 +240,18 @@ std::vector<Row> Rows() {
             SetUpWindowed(vmOutside, Paths[0], size.w, size.h);
             LensWindow->Lens.CaptureCursor = false;
         };
-        bare.frame = [] {
+        bare.picture = [] {
             LensWindow->Gdi.Invalidate();
-            LensWindow->RefreshTimer.OnTimer()(LensWindow);
+            LensWindow->RefreshClock.OnTimer()(LensWindow);
         };
         rows.push_back(bare);
-        // At rest: the outside raster frame when nothing changed.
+        // At rest: the outside raster picture when nothing changed.
         Row still;
         still.mode = "outside";
         still.path = "raster, still scene";
         still.size = size.name;
         still.setUp = [size] { SetUpWindowed(vmOutside, Paths[0], size.w, size.h); };
-        still.frame = [] { LensWindow->RefreshTimer.OnTimer()(LensWindow); };
+        still.picture = [] { LensWindow->RefreshClock.OnTimer()(LensWindow); };
         rows.push_back(still);
     }
     for (int zoom : {2, 4}) {
@@ -270,10 +270,10 @@ std::vector<Row> Rows() {
                 s.ColorNegative = p.negative;
                 LensWindow->SetZoomLevel(zoom);
                 LensWindow->SetViewMode(vmFullscreen);
-                LensWindow->ApplyColourChoice(0xFFFFFF);
+                LensWindow->ApplyColourChoice();
                 LensWindow->Hide();
             };
-            r.frame = [] {
+            r.picture = [] {
                 LensWindow->Gdi.Invalidate();
                 LensWindow->Tick();
             };
@@ -287,16 +287,16 @@ std::vector<Row> Rows() {
     return rows;
 }
 
-void FrameSection(int frames, const std::string& only) {
+void PictureSection(int pictures, const std::string& only) {
     const int rounds = 4;
     std::vector<Row> rows;
     for (Row& r : Rows())
         if ((r.mode + " " + r.path + " " + r.size).find(only) != std::string::npos) rows.push_back(std::move(r));
-    std::printf("microseconds per frame, %d frames a row in %d rounds, each frame paired with a floor frame\n"
+    std::printf("microseconds per picture, %d pictures a row in %d rounds, each picture paired with a floor picture\n"
                 "(bare capture, stretch and present of the same sizes, CAPTUREBLT for outsidepre) measured\n"
                 "next to it in alternating order; ratio = median of the pairs' ratios, spread = p10-p90\n",
-                frames, rounds);
-    std::printf("%-11s %-22s %-12s %8s %8s   %6s  %-12s %7s %7s\n", "mode", "path", "size", "frame", "floor", "ratio",
+                pictures, rounds);
+    std::printf("%-11s %-22s %-12s %8s %8s   %6s  %-12s %7s %7s\n", "mode", "path", "size", "picture", "floor", "ratio",
                 "spread", "60 Hz", "144 Hz");
     for (int round = 0; round < rounds; ++round) {
         for (Row& r : rows) {
@@ -312,19 +312,19 @@ void FrameSection(int frames, const std::string& only) {
                 r.winH = s.FormHeight;
             }
             Floor floor(r.srcW, r.srcH, r.dstW, r.dstH, r.winW, r.winH, r.floorRop);
-            std::function<void()> frame = r.floorOnly ? std::function<void()>([&floor] { floor.Frame(); }) : r.frame;
+            std::function<void()> picture = r.floorOnly ? std::function<void()>([&floor] { floor.Make(); }) : r.picture;
             for (int i = 0; i < 3; ++i) {  // warm up
-                frame();
-                floor.Frame();
+                picture();
+                floor.Make();
             }
-            for (int i = 0; i < frames / rounds; ++i) {
+            for (int i = 0; i < pictures / rounds; ++i) {
                 double a, b;
                 if (i % 2 == 0) {
-                    a = Timed(frame);
-                    b = Timed([&floor] { floor.Frame(); });
+                    a = Timed(picture);
+                    b = Timed([&floor] { floor.Make(); });
                 } else {
-                    b = Timed([&floor] { floor.Frame(); });
-                    a = Timed(frame);
+                    b = Timed([&floor] { floor.Make(); });
+                    a = Timed(picture);
                 }
                 r.us.push_back(a);
                 r.floor.push_back(b);
@@ -346,12 +346,12 @@ void RestSection() {
     LensWindow->SetZoomLevel(2);
     ApplyFullGeometry(s);
     LensWindow->SetViewMode(vmOutside);
-    LensWindow->ApplyColourChoice(0xFFFFFF);
+    LensWindow->ApplyColourChoice();
     LensWindow->Show();
     LensWindow->SetViewMode(vmOutside);
     std::printf("\nthe process's CPU time (user + system) over 10 s, GDI renderer, outside mode, 482x272, %d Hz clock\n",
                 WholeHertz(LensWindow->LensRefreshRate()));
-    std::printf("%-34s %11s %9s %9s\n", "", "% of a core", "ticks/s", "frames/s");
+    std::printf("%-34s %11s %9s %9s\n", "", "% of a core", "ticks/s", "pictures/s");
     for (bool moving : {false, true}) {
         SetCursorPos(400, 600);
         Pump(1.0);
@@ -383,7 +383,7 @@ int main(int argc, char** argv) {
         ClockSection();
         return 0;
     }
-    const int frames = argc > 1 && !restOnly ? std::max(200, std::atoi(argv[1])) : 200;
+    const int pictures = argc > 1 && !restOnly ? std::max(200, std::atoi(argv[1])) : 200;
     const std::string only = argc > 2 ? argv[2] : "";
     GdiplusSession gdiplus;
     Application->CreateForm(LensWindow);
@@ -395,7 +395,7 @@ int main(int argc, char** argv) {
     if (restOnly) {
         RestSection();
     } else {
-        FrameSection(frames, only);
+        PictureSection(pictures, only);
         RestSection();
         if (only.empty()) ClockSection();
     }

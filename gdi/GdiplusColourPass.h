@@ -1,5 +1,5 @@
 // The GDI+ side of the colour-matrix path: bitmaps that read and write the DIB buffers' own
-// memory (no copy per frame), a graphics object on the effect buffer and the image
+// memory (no copy per picture), a graphics object on the effect buffer and the image
 // attributes, all kept while the buffers live.
 #pragma once
 #include <memory>
@@ -8,9 +8,9 @@
 #include "forms/Bitmap.h"
 #include "forms/Gdiplus.h"
 
-class GdiplusFrame {
+class GdiplusColourPass {
 public:
-    GdiplusFrame(TBitmap32& capture, TBitmap32& effect) : FCapture(capture), FEffect(effect) {}
+    GdiplusColourPass(TBitmap32& capture, TBitmap32& effect) : FCapture(capture), FEffect(effect) {}
 
     // Draws the top-left w x h pixels of the capture through the matrix into the effect
     // buffer. The wrappers are remade only when the size changes.

@@ -4,6 +4,7 @@
 #pragma once
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Handles.h"
 
 class TAboutForm : public TForm {
 public:
@@ -11,6 +12,8 @@ public:
     ~TAboutForm() override;
 
     TLabel ProductLabel, MakerLabel, CopyrightLabel;
+    // The maker's icon, at the size the system chooses for this density.
+    IconHandle MakerIcon;
 
     void HandleCreate(TObject* Sender);
     void PaintIcons(TObject* Sender);
@@ -26,7 +29,6 @@ protected:
 extern TAboutForm* AboutForm;
 // The lens's composition state when the About command ran: it decides the glass look.
 extern bool AboutCompositionEnabled;
-extern HICON AboutIcon;
 
 // Lets a window be dragged by any point of its client area.
 void DragByClientArea(HWND window);

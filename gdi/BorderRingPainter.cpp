@@ -1,5 +1,5 @@
-// The frame's lines, drawn with GDI.
-#include "gdi/LensFrame.h"
+// The border ring's lines, drawn with GDI.
+#include "gdi/BorderRingPainter.h"
 
 #include "core/BorderLines.h"
 
@@ -11,7 +11,7 @@ void Add(std::vector<POINT>& points, std::vector<DWORD>& counts, const BorderLin
 }
 }  // namespace
 
-void LensFramePainter::Prepare(const BorderRing& ring) {
+void BorderRingPainter::Prepare(const BorderRing& ring) {
     const Shape shape{ring.Width, ring.WindowWidth - 1, ring.WindowHeight - 1, ring.Pattern};
     if (!(shape == FShape)) {
         FShape = shape;
@@ -36,7 +36,7 @@ void LensFramePainter::Prepare(const BorderRing& ring) {
     if (!FDashPen.Get()) FDashPen.Reset(CreatePen(PS_SOLID, 1, 0xFFFFFF));
 }
 
-void LensFramePainter::Draw(HDC dc, const BorderRing& ring) {
+void BorderRingPainter::Draw(HDC dc, const BorderRing& ring) {
     Prepare(ring);
     // The lines are drawn in their order, so where they cross the later one decides, as
     // with one line at a time. The pen that was in the DC goes back afterwards.
