@@ -29,39 +29,34 @@ private:
     HDC dc_;
 };
 
-// A kernel object (event, waitable timer), closed with CloseHandle.
-class KernelHandle {
+// A handle that one call of the system's frees (Free), once, when its owner goes.
+template <class H, class Free>
+class OwnedHandle {
 public:
-    KernelHandle() = default;
-    explicit KernelHandle(HANDLE h) : h_(h) {}
-    ~KernelHandle() { Reset(); }
-    KernelHandle(const KernelHandle&) = delete;
-    KernelHandle& operator=(const KernelHandle&) = delete;
-    void Reset(HANDLE h = nullptr) {
-        if (h_) CloseHandle(h_);
+    OwnedHandle() = default;
+    explicit OwnedHandle(H h) : h_(h) {}
+    ~OwnedHandle() { Reset(); }
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+    void Reset(H h = nullptr) {
+        if (h_) Free{}(h_);
         h_ = h;
     }
-    HANDLE Get() const { return h_; }
+    H Get() const { return h_; }
     explicit operator bool() const { return h_ != nullptr; }
 private:
-    HANDLE h_ = nullptr;
+    H h_ = nullptr;
 };
-
-// An icon of our own (LoadImage without LR_SHARED), destroyed with DestroyIcon.
-class IconHandle {
-public:
-    IconHandle() = default;
-    ~IconHandle() { Reset(); }
-    IconHandle(const IconHandle&) = delete;
-    IconHandle& operator=(const IconHandle&) = delete;
-    void Reset(HICON h = nullptr) {
-        if (h_) DestroyIcon(h_);
-        h_ = h;
-    }
-    HICON Get() const { return h_; }
-private:
-    HICON h_ = nullptr;
+struct CloseKernelObject {
+    void operator()(HANDLE h) const { CloseHandle(h); }
 };
+struct DestroyOwnIcon {
+    void operator()(HICON h) const { DestroyIcon(h); }
+};
+// A kernel object (event, waitable timer).
+using KernelHandle = OwnedHandle<HANDLE, CloseKernelObject>;
+// An icon of our own (LoadImage without LR_SHARED).
+using IconHandle = OwnedHandle<HICON, DestroyOwnIcon>;
 
 // A GDI object (pen, brush, bitmap, region not handed to a window).
 template <class H>
