@@ -1,12 +1,23 @@
 // The lens window's life: creation with the stored settings, show, hide, close, destruction.
 #include "lens/LensWindow.h"
 
+#include <wtsapi32.h>
+
+#include <cstring>
+
 #include "core/TextTables.h"
 #include "forms/Application.h"
 #include "forms/Screen.h"
 #include "settings/RegistryKey.h"
 
 TLensWindow* LensWindow = nullptr;
+
+namespace {
+// The power settings that say whether the display is on (winnt.h's GUIDs, without the
+// library that defines them).
+constexpr GUID ConsoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+constexpr GUID MonitorPowerOn{0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
+}  // namespace
 
 // A free form, so that the stay-on-top switch can really take the lens out of the top band.
 TLensWindow::TLensWindow() : TForm(Free) { SetUpWindow(); }
@@ -125,6 +136,7 @@ void TLensWindow::HandleCreate(TObject*) {
     TrayIcon.SetHint(Wide(TrayHintText()));
     SetCaption(Wide(CaptionText()));
     TrayIcon.SetVisible(true);
+    ListenForAudience();
 
     SetViewMode(Lens.ViewMode);
 }
@@ -142,7 +154,7 @@ void TLensWindow::HandleShow(TObject*) {
 }
 
 void TLensWindow::HandleHide(TObject*) {
-    RefreshClock.SetEnabled(false);
+    RunClock(false);
     Item(MenuEntry::HideShow)->SetCaption(L"显示/隐藏");
     OfferHiding(false);
 }
@@ -160,6 +172,60 @@ void TLensWindow::PaceRefreshClock(int32_t ratio) {
     RefreshClock.SetPeriod(period.Milliseconds, period.Parts);
 }
 
+void TLensWindow::RunClock(bool on) {
+    FClockWanted = on;
+    RefreshClock.SetEnabled(on && FAudience.Sees());
+}
+
+void TLensWindow::ListenForAudience() {
+    // The display's state: Windows 8 and later report the console's display, Vista and 7 the
+    // monitor's power; XP x64 has neither.
+    using RegisterPower = HANDLE(WINAPI*)(HANDLE, const GUID*, DWORD);
+    RegisterPower registerPower = nullptr;
+    Resolve(GetModuleHandleW(L"user32.dll"), "RegisterPowerSettingNotification", registerPower);
+    const bool win8 = VersionInfo.dwMajorVersion > 6 || (VersionInfo.dwMajorVersion == 6 && VersionInfo.dwMinorVersion >= 2);
+    if (registerPower)
+        FDisplayNotice = registerPower(Handle(), win8 ? &ConsoleDisplayState : &MonitorPowerOn, DEVICE_NOTIFY_WINDOW_HANDLE);
+    // The session: locked, unlocked, given up or taken back at the console or remotely.
+    using RegisterSession = BOOL(WINAPI*)(HWND, DWORD);
+    RegisterSession registerSession = nullptr;
+    FSessionLibrary = LoadSystemLibrary(L"wtsapi32.dll");
+    if (FSessionLibrary) Resolve(FSessionLibrary, "WTSRegisterSessionNotification", registerSession);
+    FSessionNotice = registerSession && registerSession(Handle(), NOTIFY_FOR_THIS_SESSION);
+}
+
+void TLensWindow::StopListeningForAudience() {
+    if (FDisplayNotice) {
+        using UnregisterPower = BOOL(WINAPI*)(HANDLE);
+        UnregisterPower unregisterPower = nullptr;
+        Resolve(GetModuleHandleW(L"user32.dll"), "UnregisterPowerSettingNotification", unregisterPower);
+        if (unregisterPower) (void)unregisterPower(FDisplayNotice);
+        FDisplayNotice = nullptr;
+    }
+    if (FSessionNotice) {
+        using UnregisterSession = BOOL(WINAPI*)(HWND);
+        UnregisterSession unregisterSession = nullptr;
+        Resolve(FSessionLibrary, "WTSUnRegisterSessionNotification", unregisterSession);
+        if (unregisterSession) (void)unregisterSession(Handle());
+        FSessionNotice = false;
+    }
+}
+
+void TLensWindow::AudienceChanged(bool sawBefore) {
+    const bool sees = FAudience.Sees();
+    if (sees == sawBefore) return;
+    if (!sees) {
+        RefreshClock.SetEnabled(false);
+        return;
+    }
+    if (!FClockWanted) return;
+    // Seen again: a whole picture at once, the clock paced for the monitor as it is now.
+    Gdi.Invalidate();
+    KeepPaceWithMonitor();
+    RefreshClock.SetEnabled(true);
+    Tick();
+}
+
 void TLensWindow::KeepPaceWithMonitor() {
     // The system full screen follows every refresh; the other modes the chosen ratio.
     PaceRefreshClock(Lens.ViewMode == vmFullscreen2 ? 1 : Lens.RefreshRatio);
@@ -173,6 +239,7 @@ void TLensWindow::HandleClose(TObject*, TCloseAction&) {
 void TLensWindow::Exit() { Close(); }
 
 void TLensWindow::HandleDestroy(TObject*) {
+    StopListeningForAudience();
     ReleaseAndSave();
 }
 
@@ -196,7 +263,7 @@ void TLensWindow::ReleaseAndSave() {
 }
 
 void TLensWindow::ReleaseRendererAndSave() {
-    RefreshClock.SetEnabled(false);
+    RunClock(false);
     if (MagnifierRuns()) {
         ReleaseMagnifier();
     } else {
@@ -228,6 +295,27 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // drawn again.
         KeepPlaceAtNewDensity();
         return 0;
+    case WM_POWERBROADCAST:
+        if (wParam == PBT_POWERSETTINGCHANGE && lParam) {
+            const auto* setting = reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam);
+            if ((IsEqualGUID(setting->PowerSetting, ConsoleDisplayState) ||
+                 IsEqualGUID(setting->PowerSetting, MonitorPowerOn)) &&
+                setting->DataLength >= sizeof(DWORD)) {
+                DWORD state = 0;
+                std::memcpy(&state, setting->Data, sizeof state);
+                const bool saw = FAudience.Sees();
+                FAudience.DisplayChanged(state);
+                AudienceChanged(saw);
+            }
+            return TRUE;
+        }
+        break;
+    case WM_WTSSESSION_CHANGE: {
+        const bool saw = FAudience.Sees();
+        FAudience.SessionChanged(static_cast<uint32_t>(wParam));
+        AudienceChanged(saw);
+        return 0;
+    }
     case WM_DWMCOMPOSITIONCHANGED: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
         CompositionChanged();
@@ -253,7 +341,7 @@ void TLensWindow::DisplayChanged() {
     Screen->Refresh();
     const bool wasVisible = Visible();
     Hide();
-    RefreshClock.SetEnabled(false);
+    RunClock(false);
     // The buffers have the old screen size; the API stays initialised.
     if (MagnifierRuns())
         FinishMagnifierControl();
@@ -289,7 +377,7 @@ void TLensWindow::OfferRendererModes() {
 void TLensWindow::CompositionChanged() {
     const bool wasVisible = Visible();
     Hide();
-    RefreshClock.SetEnabled(false);
+    RunClock(false);
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
     // Without a bound magnification API (the first query failed) the GDI renderer stays.

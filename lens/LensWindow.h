@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/Audience.h"
 #include "core/LensState.h"
 #include "core/PictureInput.h"
 #include "core/RefreshRate.h"
@@ -210,6 +211,14 @@ private:
     // that is another one (with the picture's region).
     void CoverMonitor(const MonitorRect& m);
     void CoverMonitorUnder(POINT p);
+    // The refresh clock runs where asked and someone can see the lens.
+    void RunClock(bool on);
+    // Who can see the lens (core/Audience): the display's power state and the session's
+    // changes, asked for at creation where the system has them. While nobody can see, the clock
+    // rests; it starts again with a whole picture at once, paced afresh.
+    void ListenForAudience();
+    void StopListeningForAudience();
+    void AudienceChanged(bool sawBefore);
     // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens.
     void PaceRefreshClock(int32_t ratio);
     // Paces it again where the lens has come onto a monitor of another rate.
@@ -222,11 +231,16 @@ private:
     bool FCompositionEnabled = false;
     bool FMagnifierRuns = false;
     bool FControlRefused = false;  // the system made no control since composition last changed
-    // The system's full-screen magnifier was found (Windows 8 and later); the advanced
-    // full-screen mode is offered where it was and the magnifier renderer runs.
+    // The system's full-screen magnifier was found (Windows 8 and later); the system full
+    // screen is offered where it was and the magnifier renderer runs.
     bool SystemFullscreenFound = false;
     std::array<TMenuItem*, static_cast<size_t>(MenuEntry::Count)> FItems{};
     TickStep FTick = nullptr;    // the view mode's tick
+    bool FClockWanted = false;   // the clock would run if someone could see the lens
+    Audience FAudience;
+    HANDLE FDisplayNotice = nullptr;  // the display-state registration (an HPOWERNOTIFY)
+    HMODULE FSessionLibrary = nullptr;
+    bool FSessionNotice = false;
     bool FTickRunning = false;  // a tick is under way (a message it pumps may ask for another)
     bool Released = false;
     bool SessionEndHandled = false;  // this end of the session was handled (by any window)

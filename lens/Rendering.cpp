@@ -41,7 +41,7 @@ bool TLensWindow::StartControlOrGdi() {
 }
 
 void TLensWindow::FinishMagnifierControl() {
-    RefreshClock.SetEnabled(false);
+    RunClock(false);
     Magnifier.DestroyControl();
     ClearWindow();
 }
@@ -70,7 +70,7 @@ void TLensWindow::ShowEmptyLens() {
 }
 
 void TLensWindow::FinishGdiRenderer() {
-    RefreshClock.SetEnabled(false);
+    RunClock(false);
     Gdi.Finish();
 }
 
@@ -91,8 +91,8 @@ void TLensWindow::ApplyZoomAndMirrors(int32_t aLevel) {
     }
     if (Lens.ViewMode == vmFullscreen2) {
         FollowInSystemFullscreen();
-        RefreshClock.SetEnabled(false);
-        if (Lens.MagFactor > 1 && Visible()) RefreshClock.SetEnabled(true);
+        RunClock(false);
+        if (Lens.MagFactor > 1 && Visible()) RunClock(true);
     }
 }
 

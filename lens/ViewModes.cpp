@@ -70,7 +70,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     const ViewModeRow* const row = RowFor(aMode);
     const ViewModeRow* const from = RowFor(old);
 
-    RefreshClock.SetEnabled(false);
+    RunClock(false);
     // The layered style is set afresh below, which drops the picture shown.
     Gdi.Invalidate();
     for (size_t e = 0; e < FItems.size(); ++e)
@@ -133,10 +133,10 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         return;
     }
 
-    RefreshClock.SetEnabled(true);
+    RunClock(true);
     if (Lens.ViewMode == vmFullscreen2) {
         // The lens itself stays fully transparent; at factor 1 nothing needs to follow.
-        if (Lens.MagFactor == 1) RefreshClock.SetEnabled(false);
+        if (Lens.MagFactor == 1) RunClock(false);
     } else {
         Tick();
         if (MagnifierRuns())

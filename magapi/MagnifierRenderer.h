@@ -36,8 +36,8 @@ public:
     // Scale and mirrors of the control. A mirrored transform the system refuses is taken
     // back and the plain one shown: the call then answers false (the mirrors refused).
     bool ApplyTransform(const LensState& s);
-    // The colour matrix of the state: on the control, or on the whole screen in the advanced
-    // full-screen mode.
+    // The colour matrix of the state: on the control, or on the whole screen in the system
+    // full screen.
     void ApplyColour(const LensState& s);
 
     // The control shows the source (signed extents mirror) and is asked to repaint.

@@ -33,4 +33,4 @@ for hz in 60 144; do
         fail "$hz Hz: the lens ticked $rate times a second"
 done
 restore_mode
-echo "frame clock: ok"
+echo "refresh clock: ok"

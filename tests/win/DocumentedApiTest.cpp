@@ -56,7 +56,7 @@ TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
     }
 }
 
-TEST_F(ViewModes, EveryWayOutOfTheAdvancedFullScreenLeavesTheScreenNormal) {
+TEST_F(ViewModes, EveryWayOutOfTheSystemFullScreenLeavesTheScreenNormal) {
     if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) GTEST_SKIP() << "no full-screen entry points";
     struct Way {
         const char* name;
@@ -270,9 +270,9 @@ TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChanges
     EXPECT_EQ(open(), 1);
     static BOOL composition = TRUE;
     MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = composition; return S_OK; };
-    const bool advanced = LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled();
+    const bool systemFullscreen = LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled();
     for (TViewModes mode : {vmOutside, vmFullscreen, vmFullscreen2, vmCursor}) {
-        if (mode == vmFullscreen2 && !advanced) continue;
+        if (mode == vmFullscreen2 && !systemFullscreen) continue;
         LensWindow->EnterViewMode(mode);
         SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
         EXPECT_EQ(open(), 1) << "display change, mode " << mode;
@@ -293,7 +293,7 @@ TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChanges
     EXPECT_EQ(open(), 0) << "after exit";
 }
 
-// A session end that did not end the process: shown again, the advanced full screen runs, and
+// A session end that did not end the process: shown again, the system full screen runs, and
 // the later exit still leaves the screen normal and the API released.
 TEST_F(ViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillReleases) {
     if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) GTEST_SKIP() << "no full-screen entry points";

@@ -1,4 +1,6 @@
 // The view modes under either renderer.
+#include <cstring>
+
 #include "tests/win/ViewModesFixture.h"
 
 TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
@@ -14,7 +16,7 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(library, path, MAX_PATH);
     EXPECT_NE(std::wstring(path).find(L"system32"), std::wstring::npos) << path;
-    // The absolute outside mode is the GDI renderer's; the advanced full screen needs the
+    // The absolute outside mode is the GDI renderer's; the system full screen needs the
     // full-screen entry points, which a win7 system does not resolve.
     EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), !Api());
     EXPECT_EQ(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible(), win8OrLater);
@@ -130,7 +132,7 @@ TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
     EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
 }
 
-TEST(StoredModes, AStoredAdvancedFullScreenOpensWhereItCanRun) {
+TEST(StoredModes, AStoredSystemFullScreenOpensWhereItCanRun) {
     DeleteUserKey(Key);
     SetUserString(Key, L"Version", L"4");
     for (auto [name, v] : {std::pair{L"OT", 1}, std::pair{L"Fx", 1438}, std::pair{L"Fy", 0}, std::pair{L"Fw", 482},
@@ -173,5 +175,59 @@ TEST_F(ViewModes, ANewDensityLeavesTheLensItsOwnRectangle) {
             EXPECT_EQ(after.right - after.left, s.FormWidth);
             EXPECT_EQ(after.bottom - after.top, s.FormHeight);
         }
+    }
+}
+
+// While nobody can see the lens (the session locked or given up, the display off) no tick runs,
+// also after a view-mode change meanwhile; seen again, a whole picture comes at once.
+TEST_F(ViewModes, NoTicksRunWhileNobodyCanSeeTheLens) {
+    const auto session = [](WPARAM away, WPARAM back) {
+        return [=](bool gone) { SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, gone ? away : back, 0); };
+    };
+    const auto display = [](bool gone) {
+        static const GUID consoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+        alignas(8) BYTE buffer[sizeof(POWERBROADCAST_SETTING) + sizeof(DWORD)]{};
+        auto* setting = reinterpret_cast<POWERBROADCAST_SETTING*>(buffer);
+        setting->PowerSetting = consoleDisplayState;
+        setting->DataLength = sizeof(DWORD);
+        const DWORD state = gone ? 0 : 1;
+        std::memcpy(setting->Data, &state, sizeof state);
+        SendMessageW(LensWindow->Handle(), WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(setting));
+    };
+    struct Way {
+        const char* what;
+        std::function<void(bool)> send;
+    };
+    const Way ways[] = {{"session locked", session(WTS_SESSION_LOCK, WTS_SESSION_UNLOCK)},
+                        {"remote desktop given up", session(WTS_REMOTE_DISCONNECT, WTS_REMOTE_CONNECT)},
+                        {"display off", display}};
+    // What a tick leaves behind: a source handed to the control, or a capture.
+    const auto ticks = [] {
+        size_t n = 0;
+        for (const Call& c : Calls) n += c.Name == "MagSetWindowSource";
+        return Api() ? static_cast<uint64_t>(n) : LensWindow->Gdi.Captured();
+    };
+    for (const Way& w : ways) {
+        LensWindow->SetViewMode(vmOutside);
+        LensWindow->Show();
+        PumpFor(50);
+        ASSERT_TRUE(LensWindow->RefreshClock.Enabled()) << w.what;
+        w.send(true);
+        EXPECT_FALSE(LensWindow->RefreshClock.Enabled()) << w.what;
+        LensWindow->SetViewMode(vmInside);
+        EXPECT_FALSE(LensWindow->RefreshClock.Enabled()) << w.what << ": a mode change does not start it";
+        const uint64_t before = ticks();
+        PumpFor(250);
+        EXPECT_EQ(ticks(), before) << w.what << ": no ticks";
+
+        const uint64_t presented = LensWindow->Gdi.Presented();
+        w.send(false);
+        EXPECT_TRUE(LensWindow->RefreshClock.Enabled()) << w.what;
+        EXPECT_EQ(ticks(), before + 1) << w.what << ": a picture at once";
+        if (!Api()) {
+            EXPECT_EQ(LensWindow->Gdi.Presented(), presented + 1) << w.what << ": whole, presented";
+        }
+        PumpFor(100);
+        EXPECT_GT(ticks(), before + 1) << w.what << ": the clock ticks again";
     }
 }
