@@ -1,14 +1,6 @@
-// tarnwick.exe: GDI+ runs for the whole program, around everything else.
+// tarnwick.exe: the process's entry.
 #include <windows.h>
 
 #include "app/Startup.h"
-#include "forms/Gdiplus.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    int code;
-    {
-        GdiplusSession gdiplus;
-        code = StartTarnwick();
-    }
-    return code;
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return StartTarnwick(); }

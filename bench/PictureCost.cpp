@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "forms/Application.h"
-#include "forms/Gdiplus.h"
 #include "forms/Handles.h"
 #include "forms/Timer.h"
 #include "lens/LensWindow.h"
@@ -352,25 +351,49 @@ void RestSection() {
     std::printf("\nthe process's CPU time (user + system) over 10 s, GDI renderer, outside mode, 482x272, %d Hz clock\n",
                 WholeHertz(LensWindow->LensRefreshRate()));
     std::printf("%-34s %11s %9s %9s\n", "", "% of a core", "ticks/s", "pictures/s");
-    for (bool moving : {false, true}) {
+    // Nobody can see the lens: the session locked, the display off (as the system says it).
+    const auto lock = [](bool gone) {
+        SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, gone ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK, 0);
+    };
+    const auto displayOff = [](bool gone) {
+        static const GUID consoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+        alignas(8) BYTE buffer[sizeof(POWERBROADCAST_SETTING) + sizeof(DWORD)]{};
+        auto* setting = reinterpret_cast<POWERBROADCAST_SETTING*>(buffer);
+        setting->PowerSetting = consoleDisplayState;
+        setting->DataLength = sizeof(DWORD);
+        const DWORD state = gone ? 0 : 1;
+        std::memcpy(setting->Data, &state, sizeof state);
+        SendMessageW(LensWindow->Handle(), WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(setting));
+    };
+    struct Scene {
+        const char* what;
+        bool moving;
+        std::function<void(bool)> away;
+    };
+    const Scene scenes[] = {{"at rest (still screen and pointer)", false, {}},
+                        {"in motion (the pointer circling)", true, {}},
+                        {"session locked, pointer circling", true, lock},
+                        {"display off, pointer circling", true, displayOff}};
+    for (const Scene& row : scenes) {
         SetCursorPos(400, 600);
         Pump(1.0);
+        if (row.away) row.away(true);
         Circler circler;
         TTimer mover;
         mover.SetEnabled(false);
         mover.SetPeriod(1000, 60);
         mover.SetOnTimer(Bind(&circler, &Circler::Tick));
-        mover.SetEnabled(moving);
+        mover.SetEnabled(row.moving);
         const double cpu = ProcessSeconds();
         const uint64_t presented = LensWindow->Gdi.Presented(), captured = LensWindow->Gdi.Captured();
         const double start = Now();
         Pump(10.0);
         const double seconds = (Now() - start) / 1e6;
         mover.SetEnabled(false);
-        std::printf("%-34s %10.1f%% %9.1f %9.1f\n", moving ? "in motion (the pointer circling)" : "at rest (still screen and pointer)",
-                    100.0 * (ProcessSeconds() - cpu) / seconds,
+        std::printf("%-34s %10.1f%% %9.1f %9.1f\n", row.what, 100.0 * (ProcessSeconds() - cpu) / seconds,
                     static_cast<double>(LensWindow->Gdi.Captured() - captured) / seconds,
                     static_cast<double>(LensWindow->Gdi.Presented() - presented) / seconds);
+        if (row.away) row.away(false);
     }
     LensWindow->Hide();
 }
@@ -385,7 +408,6 @@ int main(int argc, char** argv) {
     }
     const int pictures = argc > 1 && !restOnly ? std::max(200, std::atoi(argv[1])) : 200;
     const std::string only = argc > 2 ? argv[2] : "";
-    GdiplusSession gdiplus;
     Application->CreateForm(LensWindow);
     if (LensWindow->MagnifierRuns()) {
         std::printf("composition is on: run as win7 for the GDI renderer\n");

@@ -7,21 +7,14 @@
 #include <exception>
 
 #include "core/ColorMatrix.h"
+#include "core/ColourPass.h"
 #include "forms/Handles.h"
-#include "gdi/GdiplusColourPass.h"
 
 namespace {
 constexpr DWORD PSna = 0x0030032A;  // brush AND NOT source
 DWORD CaptureRopFor(COLORREF tint, bool negative) {
     if (tint == 0xFFFFFF) return negative ? NOTSRCCOPY : SRCCOPY;
     return negative ? PSna : MERGECOPY;
-}
-
-BYTE BlendAlpha(int32_t filterAlpha) { return static_cast<BYTE>((256 - filterAlpha) % 256); }
-
-void AlphaOver(TBitmap32& dst, TBitmap32& src, int32_t w, int32_t h, int32_t filterAlpha) {
-    BLENDFUNCTION bf{AC_SRC_OVER, 0, BlendAlpha(filterAlpha), 0};
-    (void)AlphaBlend(dst.DC(), 0, 0, w, h, src.DC(), 0, 0, w, h, bf);
 }
 
 // Sets the alpha byte of the top-left w x h pixels. The picture is handed over as opaque;
@@ -80,7 +73,6 @@ bool GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
             Finish();
             return false;
         }
-        FGdiplus = std::make_unique<GdiplusColourPass>(*FPicture, *FEffect);
         FLastCapture.reserve(static_cast<size_t>(displayWidth) * static_cast<size_t>(displayHeight));
     } catch (const std::exception&) {  // the reservation or an object: out of memory
         Finish();
@@ -95,8 +87,6 @@ bool GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
 }
 
 void GdiRenderer::Finish() {
-    // The GDI+ objects wrap the buffers' memory: they go first.
-    FGdiplus.reset();
     FPicture.reset();
     FEffect.reset();
     FPointerPatch.reset();
@@ -130,22 +120,24 @@ bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
     return same;
 }
 
-// Colour processing of the capture in `capture` (top left) into `effect`, for the
-// colour-matrix and low-blue paths; the raster path colours in one blit instead.
-// Returns false when the picture belongs to the raster path.
-static bool ColourFromCapture(const PictureInput& in, TBitmap32& capture, TBitmap32& effect, GdiplusColourPass& gp) {
-    const int32_t w = in.Source.Width, h = in.Source.Height;
+bool GdiRenderer::ColourPass(const PictureInput& in) {
+    // The colour-matrix and low-blue choices go through the program's own pass over the
+    // capture in the effect buffer, in place; the raster choices colour in one blit instead.
+    const int32_t w = std::min(in.Source.Width, FEffect->Width()), h = std::min(in.Source.Height, FEffect->Height());
+    const size_t stride = static_cast<size_t>(FEffect->Width());
     if (in.ColorEffect != 0) {
-        gp.Draw(w, h, ComposeColorMatrix(in.ColorEffect, in.ColorNegative, in.ColorFilter));
+        const ColorMatrix m = ComposeColorMatrix(in.ColorEffect, in.ColorNegative, in.ColorFilter);
+        if (!FMatrixPass || !(FMatrix == m)) {
+            FMatrixPass = std::make_unique<MatrixPass>(m);
+            FMatrix = m;
+        }
+        GdiFlush();  // what GDI drew into the buffer is in its memory before the pass reads it
+        FMatrixPass->Apply(FEffect->Bits(), stride, w, h);
         return true;
     }
     if (in.FilterAlpha > 0) {
-        if (in.ColorNegative) BitBlt(capture.DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
-        // A copy without its blue channel, then the capture over it at a constant alpha:
-        // blue keeps (256 - FilterAlpha) / 255 of its value.
-        effect.SetBrushColor(0x00FFFF);
-        BitBlt(effect.DC(), 0, 0, w, h, capture.DC(), 0, 0, MERGECOPY);
-        AlphaOver(effect, capture, w, h, in.FilterAlpha);
+        GdiFlush();
+        LowBluePass(FEffect->Bits(), stride, w, h, in.FilterAlpha, in.ColorNegative);
         return true;
     }
     return false;
@@ -194,24 +186,23 @@ void GdiRenderer::ColourWindowed(const PictureInput& in, const PointerShape* sha
             BitBlt(FEffect->DC(), px, py, cw, ch, FPointerPatch->DC(), 0, 0, rop);
         }
     } else {
-        BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
-        if (shape) DrawPointer(FPicture->DC(), *shape, x - l, y - t);
-        ColourFromCapture(in, *FPicture, *FEffect, *FGdiplus);
+        if (shape) DrawPointer(FEffect->DC(), *shape, x - l, y - t);
+        (void)ColourPass(in);
     }
 }
 
 void GdiRenderer::ColourAbsoluteOutside(const PictureInput& in, const PointerShape* shape) {
     const int32_t l = in.Source.Left, t = in.Source.Top, w = in.Source.Width, h = in.Source.Height;
-    BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
     // The capture takes in layered windows, the lens too: its own picture area is blacked
     // out; the ring stays.
     const int32_t bw = in.Ring.Width;
-    BitBlt(FPicture->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
+    BitBlt(FEffect->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
            in.Window.Height() - 2 * bw, nullptr, 0, 0, BLACKNESS);
-    if (shape) DrawPointer(FPicture->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
-    if (!ColourFromCapture(in, *FPicture, *FEffect, *FGdiplus)) {
+    if (shape) DrawPointer(FEffect->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
+    if (!ColourPass(in)) {
+        const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
         FEffect->SetBrushColor(in.Tint);
-        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, CaptureRopFor(in.Tint, in.ColorNegative));
+        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
     }
 }
 
@@ -222,11 +213,9 @@ void GdiRenderer::ColourFullscreen(const PictureInput& in) {
         const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
         if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
     } else {
-        BitBlt(FPicture->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, SRCCOPY);
-        if (in.ColorNegative) BitBlt(FPicture->DC(), 0, 0, w, h, nullptr, 0, 0, DSTINVERT);
-        FEffect->SetBrushColor(0x00FFFF);
-        BitBlt(FEffect->DC(), 0, 0, w, h, FPicture->DC(), 0, 0, MERGECOPY);
-        AlphaOver(*FEffect, *FPicture, w, h, in.FilterAlpha);
+        GdiFlush();
+        LowBluePass(FEffect->Bits(), static_cast<size_t>(FEffect->Width()), std::min(w, FEffect->Width()),
+                    std::min(h, FEffect->Height()), in.FilterAlpha, in.ColorNegative);
     }
 }
 

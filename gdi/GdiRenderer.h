@@ -1,20 +1,19 @@
-// The GDI renderer: it captures the source from the screen, draws the pointer into it, applies
-// the colour path, enlarges the result into its picture, draws the ring round it and presents the picture as
+// The GDI renderer: it captures the source from the screen, draws the pointer into it, colours
+// it, enlarges the result into its picture, draws the ring round it and presents the picture as
 // the content of the layered lens window. It owns its buffers (picture and effect buffers of
-// the largest monitor's size, the pointer patch), the ring's lines and pens and the GDI+
-// objects of the colour-matrix path. It reads only the picture's input it is given.
+// the largest monitor's size, the pointer patch), the ring's lines and pens and the colour
+// matrix made ready for its pass. It reads only the picture's input it is given.
 #pragma once
 #include <windows.h>
 
 #include <memory>
 #include <vector>
 
+#include "core/ColourPass.h"
 #include "core/PictureInput.h"
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
 #include "gdi/BorderRingPainter.h"
-
-class GdiplusColourPass;
 
 // The pointer as it is shown now: its handle, hot spot and own size, found once per shape.
 struct PointerShape {
@@ -65,6 +64,9 @@ private:
     void ColourWindowed(const PictureInput& in, const PointerShape* pointer);
     void ColourAbsoluteOutside(const PictureInput& in, const PointerShape* pointer);
     void ColourFullscreen(const PictureInput& in);
+    // The colour-matrix or low-blue pass over the capture in the effect buffer, in place;
+    // false for the raster choices, which colour in one blit.
+    bool ColourPass(const PictureInput& in);
     // Hands the top-left of the picture to the layered lens window, placed over area.
     void PresentAt(HWND lens, const MonitorRect& area);
     // Captures the input's source into the effect buffer (top left), as the screen shows it;
@@ -77,7 +79,8 @@ private:
     bool FLastValid = false;
     uint64_t FCaptured = 0, FPresented = 0;
     bool FOpaquePass = false;  // the presented picture's alpha must be set (Wine reads it)
-    std::unique_ptr<GdiplusColourPass> FGdiplus;
+    std::unique_ptr<MatrixPass> FMatrixPass;  // the colour matrix made ready, kept while it stays
+    ColorMatrix FMatrix{};
     std::unique_ptr<WindowDC> FScreen;  // the whole desktop, kept while running (a DC asked for each picture costs)
     BorderRingPainter FRing;
     PointerShapes FPointer;

@@ -54,7 +54,7 @@ public:
     bool CompositionEnabled() const { return FCompositionEnabled; }
     bool MagnifierRuns() const { return FMagnifierRuns; }
     // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
-    // control, its region and transform; the buffers and GDI+ objects of the GDI picture.
+    // control, its region and transform; the buffers and the colour pass of the GDI picture.
     MagnifierRenderer Magnifier;
     GdiRenderer Gdi;
 

@@ -66,7 +66,7 @@ uint32_t Expected(uint32_t p, const Colour& c, int& tolerance) {
     tolerance = 0;
     const GdiTint tint = GdiTintFor(c.filter);
     if (c.effect != 0) {
-        // GDI+ through the matrix; fractional weights may be off by one.
+        // Through the matrix; a value a hair from a half may round the other way.
         const ColorMatrix m = ComposeColorMatrix(c.effect, c.negative, c.filter);
         const float in[4] = {Ch(p, 16) / 255.0f, Ch(p, 8) / 255.0f, Ch(p, 0) / 255.0f, 1.0f};
         float out[4];

@@ -1,10 +1,7 @@
-// The Wine tests' entry: GDI+ runs around the tests, as it does around the program.
+// The Wine tests' entry.
 #include <gtest/gtest.h>
 
-#include "forms/Gdiplus.h"
-
 int main(int argc, char** argv) {
-    GdiplusSession gdiplus;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
