@@ -372,8 +372,8 @@ void RestSection() {
     };
     const Scene scenes[] = {{"at rest (still screen and pointer)", false, {}},
                         {"in motion (the pointer circling)", true, {}},
-                        {"session locked, pointer circling", true, lock},
-                        {"display off, pointer circling", true, displayOff}};
+                        {"session locked (still pointer)", false, lock},
+                        {"display off (still pointer)", false, displayOff}};
     for (const Scene& row : scenes) {
         SetCursorPos(400, 600);
         Pump(1.0);
