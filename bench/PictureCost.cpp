@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forms/Application.h"
+#include "forms/DisplayState.h"
 #include "forms/Handles.h"
 #include "forms/Timer.h"
 #include "lens/LensWindow.h"
@@ -356,14 +357,8 @@ void RestSection() {
         SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, gone ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK, 0);
     };
     const auto displayOff = [](bool gone) {
-        static const GUID consoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
-        alignas(8) BYTE buffer[sizeof(POWERBROADCAST_SETTING) + sizeof(DWORD)]{};
-        auto* setting = reinterpret_cast<POWERBROADCAST_SETTING*>(buffer);
-        setting->PowerSetting = consoleDisplayState;
-        setting->DataLength = sizeof(DWORD);
-        const DWORD state = gone ? 0 : 1;
-        std::memcpy(setting->Data, &state, sizeof state);
-        SendMessageW(LensWindow->Handle(), WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(setting));
+        DisplayStateNotice notice(gone ? 0 : 1);
+        SendMessageW(LensWindow->Handle(), WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, notice.Param());
     };
     struct Scene {
         const char* what;

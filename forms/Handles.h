@@ -43,6 +43,8 @@ public:
         h_ = h;
     }
     H Get() const { return h_; }
+    // For a call that opens into the handle: the old one is freed first.
+    H* Put() { Reset(); return &h_; }
     explicit operator bool() const { return h_ != nullptr; }
 private:
     H h_ = nullptr;
@@ -95,18 +97,7 @@ private:
 };
 
 // An open registry key.
-class KeyHandle {
-public:
-    KeyHandle() = default;
-    ~KeyHandle() { Reset(); }
-    KeyHandle(const KeyHandle&) = delete;
-    KeyHandle& operator=(const KeyHandle&) = delete;
-    void Reset(HKEY k = nullptr) {
-        if (h_) RegCloseKey(h_);
-        h_ = k;
-    }
-    HKEY Get() const { return h_; }
-    HKEY* Put() { Reset(); return &h_; }
-private:
-    HKEY h_ = nullptr;
+struct CloseRegistryKey {
+    void operator()(HKEY h) const { RegCloseKey(h); }
 };
+using KeyHandle = OwnedHandle<HKEY, CloseRegistryKey>;

@@ -192,31 +192,26 @@ void GdiRenderer::ColourWindowed(const PictureInput& in, const PointerShape* sha
 }
 
 void GdiRenderer::ColourAbsoluteOutside(const PictureInput& in, const PointerShape* shape) {
-    const int32_t l = in.Source.Left, t = in.Source.Top, w = in.Source.Width, h = in.Source.Height;
+    const int32_t l = in.Source.Left, t = in.Source.Top;
     // The capture takes in layered windows, the lens too: its own picture area is blacked
     // out; the ring stays.
     const int32_t bw = in.Ring.Width;
     BitBlt(FEffect->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
            in.Window.Height() - 2 * bw, nullptr, 0, 0, BLACKNESS);
     if (shape) DrawPointer(FEffect->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
-    if (!ColourPass(in)) {
-        const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
-        FEffect->SetBrushColor(in.Tint);
-        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
-    }
+    if (!ColourPass(in)) ColourByRaster(in);
 }
 
 void GdiRenderer::ColourFullscreen(const PictureInput& in) {
-    const int32_t w = in.Source.Width, h = in.Source.Height;
-    if (in.FilterAlpha == 0) {
-        FEffect->SetBrushColor(in.Tint);
-        const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
-        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
-    } else {
-        GdiFlush();
-        LowBluePass(FEffect->Bits(), static_cast<size_t>(FEffect->Width()), std::min(w, FEffect->Width()),
-                    std::min(h, FEffect->Height()), in.FilterAlpha, in.ColorNegative);
-    }
+    // The full-screen lens offers no effect (its view mode drops it): low blue or raster.
+    if (!ColourPass(in)) ColourByRaster(in);
+}
+
+void GdiRenderer::ColourByRaster(const PictureInput& in) {
+    const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
+    FEffect->SetBrushColor(in.Tint);
+    if (rop != SRCCOPY)
+        BitBlt(FEffect->DC(), 0, 0, in.Source.Width, in.Source.Height, FEffect->DC(), 0, 0, rop);
 }
 
 void GdiRenderer::PresentAt(HWND lens, const MonitorRect& area) {

@@ -67,6 +67,8 @@ private:
     // The colour-matrix or low-blue pass over the capture in the effect buffer, in place;
     // false for the raster choices, which colour in one blit.
     bool ColourPass(const PictureInput& in);
+    // The raster choices (tint, negative) over the capture in the effect buffer, in one blit.
+    void ColourByRaster(const PictureInput& in);
     // Hands the top-left of the picture to the layered lens window, placed over area.
     void PresentAt(HWND lens, const MonitorRect& area);
     // Captures the input's source into the effect buffer (top left), as the screen shows it;

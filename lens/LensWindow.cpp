@@ -3,21 +3,14 @@
 
 #include <wtsapi32.h>
 
-#include <cstring>
-
 #include "core/TextTables.h"
 #include "forms/Application.h"
+#include "forms/DisplayState.h"
 #include "forms/Screen.h"
 #include "settings/RegistryKey.h"
 
 TLensWindow* LensWindow = nullptr;
 
-namespace {
-// The power settings that say whether the display is on (winnt.h's GUIDs, without the
-// library that defines them).
-constexpr GUID ConsoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
-constexpr GUID MonitorPowerOn{0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
-}  // namespace
 
 // A free form, so that the stay-on-top switch can really take the lens out of the top band.
 TLensWindow::TLensWindow() : TForm(Free) { SetUpWindow(); }
@@ -297,12 +290,8 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_POWERBROADCAST:
         if (wParam == PBT_POWERSETTINGCHANGE && lParam) {
-            const auto* setting = reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam);
-            if ((IsEqualGUID(setting->PowerSetting, ConsoleDisplayState) ||
-                 IsEqualGUID(setting->PowerSetting, MonitorPowerOn)) &&
-                setting->DataLength >= sizeof(DWORD)) {
-                DWORD state = 0;
-                std::memcpy(&state, setting->Data, sizeof state);
+            DWORD state = 0;
+            if (DisplayStateIn(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam), state)) {
                 const bool saw = FAudience.Sees();
                 FAudience.DisplayChanged(state);
                 AudienceChanged(saw);
