@@ -16,12 +16,19 @@ void BeginDrag(LensState& s, DragButton b, int32_t x, int32_t y) {
 }
 
 namespace {
-// Keeps a window position on the screen; each clamp that takes effect re-anchors its axis.
+// Keeps a window position on the screen. Each clamp that takes effect re-anchors its axis at
+// the grab point in the window's new place: the event's client coordinates are measured from
+// the window's place before this step, so the pointer's screen position minus the new edge.
+// The lens then stays against the edge while the pointer pushes or slides along it, and
+// moving back acts at once.
 void ClampPosition(LensState& s, int32_t& l, int32_t& t, int32_t x, int32_t y, const MonitorRect& m) {
-    if (l < m.Left) { l = m.Left; s.DragAnchorX = x; }
-    if (t < m.Top) { t = m.Top; s.DragAnchorY = y; }
-    if (l + s.FormWidth > m.Right) { l = m.Right - s.FormWidth; s.DragAnchorX = x; }
-    if (t + s.FormHeight > m.Bottom) { t = m.Bottom - s.FormHeight; s.DragAnchorY = y; }
+    bool clampedX = false, clampedY = false;
+    if (l < m.Left) { l = m.Left; clampedX = true; }
+    if (t < m.Top) { t = m.Top; clampedY = true; }
+    if (l + s.FormWidth > m.Right) { l = m.Right - s.FormWidth; clampedX = true; }
+    if (t + s.FormHeight > m.Bottom) { t = m.Bottom - s.FormHeight; clampedY = true; }
+    if (clampedX) s.DragAnchorX = s.FormLeft + x - l;
+    if (clampedY) s.DragAnchorY = s.FormTop + y - t;
 }
 }  // namespace
 
@@ -43,6 +50,7 @@ void MoveStep(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
         s.SrcLeft = sl;
         s.SrcTop = st;
     }
+    if (l != s.FormLeft || t != s.FormTop) s.DragChanged = true;
     s.FormLeft = l;
     s.FormTop = t;
 }

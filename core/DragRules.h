@@ -1,6 +1,7 @@
 // The arithmetic of moving, resizing and snapping the lens with the mouse. Client
-// coordinates; the window follows the mouse, so X - DragAnchorX is how far the mouse went
-// since the grab (or since a clamp re-anchored it). No <windows.h>.
+// coordinates, measured from the window's place before the step; the window follows the mouse,
+// so X - DragAnchorX is how far the mouse went since the grab (or since a clamp re-anchored
+// it). No <windows.h>.
 #pragma once
 #include <cstdint>
 
@@ -17,7 +18,8 @@ inline constexpr int32_t MinFixedView = 240;
 void BeginDrag(LensState& s, DragButton b, int32_t x, int32_t y);
 
 // One move step: the lens (and in the inside mode its source) follows the mouse, kept on the
-// monitor m (the one under the pointer); a clamp that takes effect re-anchors its axis.
+// monitor m (the one under the pointer); a clamp that takes effect re-anchors its axis at the
+// grab point in the window's new place. A step that moves the window sets DragChanged.
 void MoveStep(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // One resize step: the right and bottom edges follow the mouse, at least 242 pixels and never

@@ -42,8 +42,22 @@ void TApplication::HandleMessage() {
         FTerminated = true;
         return;
     }
+    if (TakeDialogKey(msg)) return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
+}
+
+bool TApplication::TakeDialogKey(MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
+    const HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    for (TForm* f : FForms) {
+        if (f->Handle() != root || !f->DialogKeys) continue;
+        // Tab shows where the focus is, also where the form was opened with the mouse.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB)
+            SendMessageW(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        return IsDialogMessageW(root, &msg) != FALSE;
+    }
+    return false;
 }
 
 void TApplication::Terminate() {

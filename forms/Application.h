@@ -45,6 +45,9 @@ public:
     // Brings the program's last active window forward (an open Help or About), else the main
     // form, if it is shown.
     void BringToFront();
+    // Gives a key message to the form it is for where that form takes dialog keys; true when
+    // the form took it (the loop then neither translates nor dispatches it).
+    bool TakeDialogKey(MSG& msg);
     // Forms report here when they become active.
     void FormActivated(TForm* form) { FLastActive = form; }
 

@@ -57,6 +57,11 @@ void TControl::Command(WORD code) {
     if (code == BN_CLICKED || code == STN_CLICKED) OnClick(this);
 }
 
+void TButton::MakeDefault() {
+    SetWindowLongPtrW(FHandle, GWLP_ID, IDOK);
+    SendMessageW(FHandle, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
 TLabel::TLabel(TForm& parent) : TControl(parent, L"STATIC", SS_LEFT | SS_NOTIFY) {}
 
 void TLabel::SetCaption(const std::wstring& text) {

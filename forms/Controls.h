@@ -69,4 +69,6 @@ private:
 class TButton : public TControl {
 public:
     explicit TButton(TForm& parent) : TControl(parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP) {}
+    // Drawn as the default button and numbered as a dialog's OK button.
+    void MakeDefault();
 };

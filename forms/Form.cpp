@@ -82,6 +82,11 @@ void TForm::Show() {
     ShowWindow(FHandle, ActivateOnShow ? SW_SHOW : SW_SHOWNOACTIVATE);
 }
 
+void TForm::SetDefaultButton(TButton& button) {
+    FDefaultButton = &button;
+    button.MakeDefault();
+}
+
 void TForm::BringToFront() {
     if (!Visible()) ShowWindow(FHandle, SW_SHOW);
     // A stay-on-top form goes to the top of the topmost band, above a topmost lens.
@@ -242,8 +247,24 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_COMMAND:
         for (TControl* c : FChildren)
-            if (c->Handle() == reinterpret_cast<HWND>(lParam)) c->Command(HIWORD(wParam));
+            if (c->Handle() == reinterpret_cast<HWND>(lParam)) {
+                c->Command(HIWORD(wParam));
+                return 0;
+            }
+        // Escape, as the dialog keys give it: no control of that number.
+        if (DialogKeys && LOWORD(wParam) == IDCANCEL) Close();
         return 0;
+    case DM_GETDEFID:
+        if (DialogKeys && FDefaultButton)
+            return MAKELRESULT(GetDlgCtrlID(FDefaultButton->Handle()), DC_HASDEFID);
+        break;
+    case WM_SETFOCUS:
+        // The focus goes on to the default button, as a dialog box gives it.
+        if (DialogKeys && FDefaultButton) {
+            SetFocus(FDefaultButton->Handle());
+            return 0;
+        }
+        break;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         for (TControl* c : FChildren)

@@ -72,6 +72,13 @@ public:
     // hears of it (each may). The system may end the process as soon as it returns.
     TNotifyEvent OnEndSession;
 
+    // Keys as in a dialog box: Return presses the default button, Escape closes the form, Tab
+    // moves the keyboard focus among the buttons and shows it. Off for a form that must never
+    // take keys from the program the user works in.
+    bool DialogKeys = false;
+    // The button that Return presses; it has the keyboard focus when the form gets it.
+    void SetDefaultButton(class TButton& button);
+
     // Children (labels, buttons) register here to get their commands and colours.
     void AddChild(class TControl* c) { FChildren.push_back(c); }
 
@@ -88,6 +95,7 @@ private:
 
     friend class TApplication;
     std::vector<class TControl*> FChildren;
+    class TButton* FDefaultButton = nullptr;
     int32_t FDensity = 0;  // the dots per inch the form is laid out for
     GdiObject<HBRUSH> FBackground;
     TApplication* FApplication;  // the application that created the form

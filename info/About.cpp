@@ -34,6 +34,7 @@ TAboutForm::TAboutForm() : TForm(Owned, bsDialog), ProductLabel(*this), MakerLab
     MakerLabel.Cursor = crHandPoint;
     MakerLabel.SetHint(L"单击以打开网站。");
     MakerLabel.OnClick = Bind(this, &TAboutForm::OpenMakersPage);
+    DialogKeys = true;  // Escape closes
     OnCreate = Bind(this, &TAboutForm::HandleCreate);
     OnPaint = Bind(this, &TAboutForm::PaintIcons);
     OnMouseDown = Bind(this, &TAboutForm::StartDrag);

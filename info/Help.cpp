@@ -32,6 +32,9 @@ THelpForm::THelpForm()
     OkButton.SetBounds(MulDiv(32, ppi, 96), MulDiv(240, ppi, 96), MulDiv(75, ppi, 96), MulDiv(25, ppi, 96));
     OkButton.SetFont(MulDiv(-11, ppi, 96));
     OkButton.OnClick = Bind(this, &THelpForm::CloseOnOk);
+    // Return presses OK, Escape closes, Tab shows the focus on OK.
+    DialogKeys = true;
+    SetDefaultButton(OkButton);
     SetClientSize(MulDiv(566, ppi, 96), MulDiv(284, ppi, 96));
     CenterOnScreen();
     OnCreate = Bind(this, &THelpForm::HandleCreate);

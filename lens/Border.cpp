@@ -36,8 +36,16 @@ void TLensWindow::UseSolidBorder() {
 }
 
 void TLensWindow::ChooseBorderColour() {
-    // The dialog opens with the colour last confirmed in it, not with the border's.
-    if (!BorderColourDialog.Execute(Handle())) return;
+    // The dialog opens with the border's colour.
+    BorderColourDialog.Color = Lens.BorderColor;
+    const bool confirmed = BorderColourDialog.Execute(Handle());
+    if (FExitAfterDialog) {
+        // Exit was chosen from the tray while the dialog was open: it ended the dialog.
+        FExitAfterDialog = false;
+        Exit();
+        return;
+    }
+    if (!confirmed) return;
     Lens.BorderColor = BorderColourDialog.Color;
     Lens.BorderPattern = 1;
     Mark(MenuGroup::BorderStyle, 1);

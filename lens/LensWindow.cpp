@@ -22,6 +22,7 @@ void TLensWindow::SelectRenderer() {
     DwmLibrary = LoadSystemLibrary(L"dwmapi.dll");
     if (!DwmLibrary) return;
     Resolve(DwmLibrary, "DwmIsCompositionEnabled", MagApi.DwmIsCompositionEnabled);
+    Resolve(DwmLibrary, "DwmGetWindowAttribute", MagApi.DwmGetWindowAttribute);
     if (!MagApi.DwmIsCompositionEnabled) return;
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled(&on) != S_OK) return;

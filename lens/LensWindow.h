@@ -151,7 +151,8 @@ private:
     // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed
     // over; nothing is made where no control exists.
     void SetPictureRegion(int32_t w, int32_t h, bool tick);
-    // Ends a resize drag when the pointer has left the lens (clock upkeep).
+    // Ends a resize drag when the pointer has left the lens and the button is no longer held
+    // (clock upkeep): its release went elsewhere.
     void EndResizeOutside(POINT p);
 
     // The border ring's commands (Border.cpp).
@@ -162,6 +163,8 @@ private:
     // The mouse (Mouse.cpp) beside the drag handlers.
     void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void OnPointerLeave(TObject* Sender);
+    // Whether the button of the drag under way is still down.
+    bool DragButtonHeld() const;
     void OnWheelTowardsUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
     void OnWheelAwayFromUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
     void FixSizeToZoom();
@@ -176,6 +179,8 @@ private:
     void ShowHelp();
     void ShowAbout();
     void OnTrayMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    // Whether other programs' windows hide more than a quarter of the shown lens.
+    bool Covered() const;
     // Hiding is offered only where the tray icon is there to bring the lens back.
     void OfferHiding(bool lensShown);
     void OnTrayShownChange(TObject* Sender);
@@ -224,7 +229,8 @@ private:
     // Paces it again where the lens has come onto a monitor of another rate.
     void KeepPaceWithMonitor();
 
-    TColorDialog BorderColourDialog;  // keeps the colour last confirmed in it
+    TColorDialog BorderColourDialog;  // keeps the custom colours for the run
+    bool FExitAfterDialog = false;    // Exit was chosen while the colour dialog was open
     BorderRingPainter RingPainter;    // draws the ring on the window beside the magnifier control
     OSVERSIONINFOW VersionInfo{};
     HMODULE DwmLibrary = nullptr, MagLibrary = nullptr;

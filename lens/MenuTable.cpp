@@ -142,6 +142,17 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
     const auto* item = static_cast<TMenuItem*>(Sender);
     size_t count = 0;
     const MenuRow& row = MenuRows(count)[item->Data];
+    if (BorderColourDialog.Window()) {
+        // The colour dialog is open (the tray's menu still works): a command waits for it, and
+        // the dialog comes forward; Exit ends the dialog, then the program.
+        if (row.Name == E::Exit) {
+            FExitAfterDialog = true;
+            BorderColourDialog.Cancel();
+        } else {
+            SetForegroundWindow(BorderColourDialog.Window());
+        }
+        return;
+    }
     if (row.Command) {
         (this->*row.Command)();
         return;

@@ -86,6 +86,7 @@ void TLensWindow::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
 
 void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crHandPoint);
+    // A right release opens the menu only where the drag changed neither size nor place.
     if (Button == mbRight && !Lens.DragChanged) Menu.Popup(Lens.FormLeft + X, Lens.FormTop + Y);
     Lens.Moving = false;
     Lens.Resizing = false;
@@ -94,8 +95,20 @@ void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t 
     KeepPaceWithMonitor();
 }
 
+bool TLensWindow::DragButtonHeld() const {
+    // The physical buttons, as the user mapped them to left and right.
+    const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+    if (Lens.Moving) return GetAsyncKeyState(swapped ? VK_RBUTTON : VK_LBUTTON) < 0;
+    if (Lens.Resizing) return GetAsyncKeyState(swapped ? VK_LBUTTON : VK_RBUTTON) < 0;
+    return false;
+}
+
 void TLensWindow::OnPointerLeave(TObject*) {
+    // While its button is held the drag goes on: the mouse is captured, and a pointer that
+    // outruns the growing or moving lens is no reason to let go. A leave ends only a drag whose
+    // release the lens never heard of.
     if (!Lens.Moving && !Lens.Resizing) return;
+    if (DragButtonHeld()) return;
     Lens.Moving = false;
     Lens.Resizing = false;
     Lens.DragChanged = false;

@@ -126,7 +126,7 @@ void TLensWindow::ApplyColourChoice() {
 
 void TLensWindow::EndResizeOutside(POINT p) {
     // Over the picture the point may name the control or the lens: both are the lens's.
-    if (!Lens.Resizing) return;
+    if (!Lens.Resizing || DragButtonHeld()) return;
     const HWND under = WindowFromPoint(p);
     if (under && GetAncestor(under, GA_ROOT) == Handle()) return;
     if (MagnifierRuns()) DrawRing();

@@ -22,6 +22,7 @@ struct MagApiEntries {
     BOOL(WINAPI* MagSetFullscreenTransform)(float, int, int) = nullptr;
     BOOL(WINAPI* MagSetFullscreenColorEffect)(MagColorEffect*) = nullptr;
     HRESULT(WINAPI* DwmIsCompositionEnabled)(BOOL*) = nullptr;
+    HRESULT(WINAPI* DwmGetWindowAttribute)(HWND, DWORD, PVOID, DWORD) = nullptr;
 
     // The five entry points every use of the windowed magnifier needs.
     bool WindowedBound() const {
@@ -43,6 +44,14 @@ struct MagApiEntries {
     }
     void SetFullscreenTransform(float f, int x, int y) const { if (MagSetFullscreenTransform) MagSetFullscreenTransform(f, x, y); }
     void SetFullscreenColorEffect(MagColorEffect* m) const { if (MagSetFullscreenColorEffect) MagSetFullscreenColorEffect(m); }
+    // Whether the system keeps a visible window out of sight (cloaked: another virtual desktop,
+    // an app suspended in the background); never where the system does not say.
+    bool Cloaked(HWND w) const {
+        constexpr DWORD CloakedAttribute = 14;  // DWMWA_CLOAKED, Windows 8 and later
+        DWORD cloaked = 0;
+        return DwmGetWindowAttribute && DwmGetWindowAttribute(w, CloakedAttribute, &cloaked, sizeof cloaked) == S_OK &&
+               cloaked != 0;
+    }
 };
 
 extern MagApiEntries MagApi;

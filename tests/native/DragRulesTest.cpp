@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/DragRules.h"
 
 namespace {
@@ -38,11 +40,13 @@ TEST(DragRules, AMovePastTheLeftEdgeStopsAndMovingBackActsAtOnce) {
     BeginDrag(s, DragButton::Left, 50, 50);
     MoveStep(s, 20, 50, Primary);  // 30 to the left
     EXPECT_EQ(s.FormLeft, 70);
-    MoveStep(s, -200, 50, Primary);  // far past the edge
+    EXPECT_TRUE(s.DragChanged);  // the lens moved: a right release now opens no menu
+    // The pointer at the screen's left edge: client -70 of the window at 70.
+    MoveStep(s, -70, 50, Primary);
     EXPECT_EQ(s.FormLeft, 0);
-    EXPECT_EQ(s.DragAnchorX, -200);  // re-anchored where the clamp took effect
-    MoveStep(s, -190, 50, Primary);
-    EXPECT_EQ(s.FormLeft, 10);  // back to the right at once
+    EXPECT_EQ(s.DragAnchorX, 0);  // re-anchored at the pointer in the window's new place
+    MoveStep(s, 10, 50, Primary);  // 10 back to the right: client 10 of the window at 0
+    EXPECT_EQ(s.FormLeft, 10);     // the lens follows at once
     // The other edges, and a lens wider than the screen ends on the right edge.
     MoveStep(s, 5000, 5000, Primary);
     EXPECT_EQ(s.FormLeft, 1920 - 482);
@@ -52,6 +56,78 @@ TEST(DragRules, AMovePastTheLeftEdgeStopsAndMovingBackActsAtOnce) {
     BeginDrag(wide, DragButton::Left, 0, 0);
     MoveStep(wide, -10, 0, Primary);
     EXPECT_EQ(wide.FormLeft, -80);
+}
+
+namespace {
+// A hand on the mouse: the pointer in screen coordinates, kept on the monitor as the system
+// keeps it, each event reaching the lens in client coordinates of the window's place then.
+struct Hand {
+    LensState& s;
+    MonitorRect m;
+    int32_t px = 0, py = 0;
+    void Grab(int32_t cx, int32_t cy) {
+        px = s.FormLeft + cx;
+        py = s.FormTop + cy;
+        BeginDrag(s, DragButton::Left, cx, cy);
+    }
+    void MoveBy(int32_t dx, int32_t dy) {
+        px = std::clamp(px + dx, m.Left, m.Right - 1);
+        py = std::clamp(py + dy, m.Top, m.Bottom - 1);
+        MoveStep(s, px - s.FormLeft, py - s.FormTop, m);
+    }
+};
+enum class Edge { Left, Top, Right, Bottom };
+// How far the lens is from the edge: 0 when it lies against it.
+int32_t Gap(const LensState& s, const MonitorRect& m, Edge e) {
+    switch (e) {
+    case Edge::Left: return s.FormLeft - m.Left;
+    case Edge::Top: return s.FormTop - m.Top;
+    case Edge::Right: return m.Right - (s.FormLeft + s.FormWidth);
+    case Edge::Bottom: return m.Bottom - (s.FormTop + s.FormHeight);
+    }
+    return -1;
+}
+}  // namespace
+
+TEST(DragRules, APushPastAnyEdgeKeepsTheLensAgainstItAndASlideAlongItToo) {
+    // The primary monitor, one left of and above it, and one right of it that is smaller.
+    const MonitorRect monitors[] = {Primary, {-1280, -300, 0, 724}, {1920, 0, 3200, 1024}};
+    for (const MonitorRect& m : monitors) {
+        for (TViewModes mode : {vmOutside, vmInside}) {
+            for (Edge e : {Edge::Left, Edge::Top, Edge::Right, Edge::Bottom}) {
+                for (int32_t step : {10, 50, 150, 400}) {
+                    const auto where = testing::Message() << "monitor at " << m.Left << "," << m.Top << " mode "
+                                                          << mode << " edge " << static_cast<int>(e) << " step "
+                                                          << step;
+                    // The lens in the middle of the monitor, grabbed at its centre.
+                    LensState s = Lens(mode, (m.Left + m.Right - 482) / 2, (m.Top + m.Bottom - 272) / 2);
+                    Hand hand{s, m};
+                    hand.Grab(241, 136);
+                    const int32_t dx = e == Edge::Left ? -step : e == Edge::Right ? step : 0;
+                    const int32_t dy = e == Edge::Top ? -step : e == Edge::Bottom ? step : 0;
+                    // Far enough that the pointer ends on the monitor's edge, then on.
+                    for (int i = 0; i < 2000 / step + 3; ++i) {
+                        hand.MoveBy(dx, dy);
+                        EXPECT_GE(Gap(s, m, e), 0) << where;
+                    }
+                    EXPECT_EQ(Gap(s, m, e), 0) << where;
+                    // Along the edge, both ways: the lens keeps to it.
+                    for (int32_t along : {step, -step}) {
+                        for (int i = 0; i < 6; ++i) {
+                            hand.MoveBy(dx + (dx == 0 ? along : 0), dy + (dy == 0 ? along : 0));
+                            EXPECT_EQ(Gap(s, m, e), 0) << where << " sliding " << along << " step " << i;
+                        }
+                    }
+                    // Back from the edge: the lens leaves it with the first step.
+                    const int32_t before = Gap(s, m, e);
+                    hand.MoveBy(-dx / step * 10, -dy / step * 10);
+                    if (mode == vmOutside) {
+                        EXPECT_EQ(Gap(s, m, e), before + 10) << where;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(DragRules, InTheInsideModeTheSourceTravelsOnToTheEdge) {

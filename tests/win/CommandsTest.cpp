@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -639,4 +640,141 @@ TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
     LensWindow = nullptr;
     ASSERT_TRUE(ReadUserDword(Key, L"OT", onTop));
     EXPECT_EQ(onTop, 0u);
+}
+
+namespace {
+// Runs an action once from inside the modal loop that the next call opens.
+std::function<void()> ModalAction;
+void CALLBACK RunModalAction(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    auto action = std::move(ModalAction);
+    if (action) action();
+}
+void DuringModal(std::function<void()> action) {
+    ModalAction = std::move(action);
+    SetTimer(nullptr, 0, 200, RunModalAction);
+}
+// The colour dialogs open over the lens.
+std::vector<HWND> ColourDialogs() {
+    std::vector<HWND> found;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t cls[16] = {};
+        GetClassNameW(w, cls, 16);
+        if (IsWindowVisible(w) && std::wstring(cls) == L"#32770" && GetWindow(w, GW_OWNER) == LensWindow->Handle())
+            found.push_back(w);
+    }
+    return found;
+}
+// The colour a colour dialog shows in its red, green and blue fields.
+COLORREF DialogColour(HWND dialog) {
+    constexpr int Red = 706, Green = 707, Blue = 708;  // the fields of the full dialog
+    return RGB(GetDlgItemInt(dialog, Red, nullptr, FALSE), GetDlgItemInt(dialog, Green, nullptr, FALSE),
+               GetDlgItemInt(dialog, Blue, nullptr, FALSE));
+}
+}  // namespace
+
+TEST_F(Commands, TheColourDialogOpensWithTheBorderColourAndTheTrayWaitsForIt) {
+    LensWindow->Lens.BorderColor = RGB(10, 128, 250);
+    COLORREF shown = 0;
+    size_t dialogs = 0, dialogsAfterColourItem = 0;
+    bool lensShown = false;
+    DuringModal([&] {
+        const std::vector<HWND> open = ColourDialogs();
+        dialogs = open.size();
+        if (open.empty()) return;
+        shown = DialogColour(open[0]);
+        // The tray's left button and the menu's commands bring the dialog forward; none runs.
+        Tray(WM_LBUTTONDOWN);
+        lensShown = LensWindow->Visible();
+        LensWindow->Item(MenuEntry::BorderColour)->Click();
+        LensWindow->Item(MenuEntry::HideShow)->Click();
+        dialogsAfterColourItem = ColourDialogs().size();
+        EXPECT_EQ(GetForegroundWindow(), open[0]);
+        // Exit ends the dialog, then the program.
+        LensWindow->Item(MenuEntry::Exit)->Click();
+    });
+    LensWindow->Item(MenuEntry::BorderColour)->Click();
+    EXPECT_EQ(dialogs, 1u);
+    EXPECT_EQ(shown, RGB(10, 128, 250));
+    EXPECT_TRUE(lensShown);
+    EXPECT_TRUE(LensWindow->Visible());
+    EXPECT_EQ(dialogsAfterColourItem, 1u) << "no second dialog";
+    EXPECT_TRUE(ColourDialogs().empty());
+    EXPECT_TRUE(Application->Terminated()) << "Exit went on once the dialog ended";
+    EXPECT_EQ(LensWindow->Lens.BorderColor, RGB(10, 128, 250)) << "a cancelled dialog changes nothing";
+
+    // Confirmed, the colour is the border's; the next time the dialog opens with it.
+    DuringModal([&] {
+        const std::vector<HWND> open = ColourDialogs();
+        if (open.empty()) return;
+        SetDlgItemInt(open[0], 706, 200, FALSE);
+        SetDlgItemInt(open[0], 707, 20, FALSE);
+        SetDlgItemInt(open[0], 708, 40, FALSE);
+        PostMessageW(open[0], WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open[0], IDOK)));
+    });
+    LensWindow->Item(MenuEntry::BorderColour)->Click();
+    EXPECT_EQ(LensWindow->Lens.BorderColor, RGB(200, 20, 40));
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::SolidBorder)->Checked());
+}
+
+TEST_F(Commands, TheTraysLeftButtonBringsACoveredLensToTheFrontAndHidesOnlyALensInView) {
+    LensWindow->Item(MenuEntry::StayOnTop)->Click();
+    ASSERT_EQ(LensWindow->FormStyle(), fsNormal);
+    const RECT lens = Rect(LensWindow->Handle());
+    // Another program's window over the whole lens.
+    const HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, lens.left - 10,
+                                       lens.top, lens.right - lens.left + 20, lens.bottom - lens.top, nullptr,
+                                       nullptr, nullptr, nullptr);
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    PumpFor(30);
+    ASSERT_LT(ZIndex(other), ZIndex(LensWindow->Handle()));
+    Tray(WM_LBUTTONDOWN);
+    EXPECT_TRUE(LensWindow->Visible()) << "a covered lens is not hidden";
+    EXPECT_GT(ZIndex(other), ZIndex(LensWindow->Handle())) << "it comes to the front";
+    Tray(WM_LBUTTONDOWN);
+    EXPECT_FALSE(LensWindow->Visible()) << "in view, it is hidden";
+    Tray(WM_LBUTTONDOWN);
+    EXPECT_TRUE(LensWindow->Visible());
+    // A strip over an edge, like a taskbar, leaves the lens in view.
+    SetWindowPos(other, HWND_TOP, lens.left, lens.bottom - 40, lens.right - lens.left, 40, 0);
+    PumpFor(30);
+    Tray(WM_LBUTTONDOWN);
+    EXPECT_FALSE(LensWindow->Visible());
+    DestroyWindow(other);
+}
+
+TEST_F(Commands, HelpAndAboutAnswerReturnEscapeAndTab) {
+    // Key messages as the message loop hands them on.
+    auto key = [](HWND to, WPARAM vk) {
+        MSG m{to, WM_KEYDOWN, vk, 1, GetTickCount(), {}};
+        const bool taken = Application->TakeDialogKey(m);
+        PumpFor(50);
+        return taken;
+    };
+    LensWindow->Item(MenuEntry::Help)->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    HWND ok = HelpForm->OkButton.Handle();
+    EXPECT_EQ(GetFocus(), ok) << "the default button has the keyboard";
+    EXPECT_TRUE(SendMessageW(ok, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
+    // Opened with the mouse the focus may be hidden (where the system hides keyboard cues; Wine
+    // shows them always); Tab shows it.
+    SendMessageW(HelpForm->Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    SetFocus(HelpForm->Handle());  // the form's own focus goes on to its button
+    EXPECT_TRUE(key(ok, VK_TAB));
+    EXPECT_EQ(GetFocus(), ok);
+    EXPECT_FALSE(SendMessageW(ok, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+    EXPECT_TRUE(key(ok, VK_RETURN));
+    EXPECT_EQ(HelpForm, nullptr) << "Return pressed OK";
+    LensWindow->Item(MenuEntry::Help)->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    EXPECT_TRUE(key(HelpForm->OkButton.Handle(), VK_ESCAPE));
+    EXPECT_EQ(HelpForm, nullptr) << "Escape closed Help";
+
+    LensWindow->Item(MenuEntry::About)->Click();
+    ASSERT_NE(AboutForm, nullptr);
+    EXPECT_TRUE(key(AboutForm->Handle(), VK_ESCAPE));
+    EXPECT_EQ(AboutForm, nullptr) << "Escape closed About";
+    // The lens takes no dialog keys: they stay the program's the user works in.
+    EXPECT_FALSE(key(LensWindow->Handle(), VK_ESCAPE));
+    EXPECT_TRUE(LensWindow->Visible());
 }

@@ -55,12 +55,17 @@ TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
     EXPECT_TRUE(Shows(IDC_SIZEALL)) << "the mouse is captured: no WM_SETCURSOR shows it";
     Send(WM_MOUSEMOVE, MK_LBUTTON, 20, 50);
     EXPECT_EQ(Rect().left, 70);
-    Send(WM_MOUSEMOVE, MK_LBUTTON, -200, 60);
+    // The pointer on the screen's left edge: client -70 of the lens at 70.
+    Send(WM_MOUSEMOVE, MK_LBUTTON, -70, 60);
     EXPECT_EQ(Rect().left, 0);
     EXPECT_EQ(Rect().top, 110);
-    Send(WM_MOUSEMOVE, MK_LBUTTON, -190, 60);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, 0, 80);  // sliding down the edge
+    EXPECT_EQ(Rect().left, 0);
+    EXPECT_EQ(Rect().top, 140);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, 10, 80);  // 10 back to the right
     EXPECT_EQ(Rect().left, 10);
-    EXPECT_FALSE(MenuOpens([&] { Send(WM_LBUTTONUP, 0, -190, 60); }));  // a left click opens no menu
+    SetCursorPos(200, 250);  // the pointer over the lens, as the moves say
+    EXPECT_FALSE(MenuOpens([&] { Send(WM_LBUTTONUP, 0, 10, 80); }));  // a left click opens no menu
     EXPECT_EQ(LensWindow->Cursor(), crHandPoint);
     EXPECT_TRUE(Shows(IDC_HAND));
     EXPECT_FALSE(LensWindow->Lens.Moving);
@@ -138,6 +143,63 @@ TEST_F(Mouse, ATickWithThePointerElsewhereEndsTheResize) {
     // Leaving the lens also ends a drag.
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
     SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(LensWindow->Lens.Moving);
+}
+
+namespace {
+// A physical button held down for the system (its async state), while the test sends the
+// window's messages itself: what the system queued for the press and release is dropped.
+class HeldButton {
+public:
+    explicit HeldButton(DWORD down) : FDown(down) { Press(down); }
+    ~HeldButton() { Press(FDown << 1); }  // the UP flag follows each DOWN flag
+
+private:
+    static void Press(DWORD flags) {
+        INPUT in{};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = flags;
+        SendInput(1, &in, sizeof in);
+        Sleep(50);
+        MSG m;
+        while (PeekMessageW(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+        }
+    }
+    DWORD FDown;
+};
+}  // namespace
+
+TEST_F(Mouse, ADragLastsWhileItsButtonIsHeldWhereverThePointerGoes) {
+    {
+        HeldButton right(MOUSEEVENTF_RIGHTDOWN);
+        ASSERT_LT(GetAsyncKeyState(VK_RBUTTON), 0) << "the system holds the button";
+        Send(WM_RBUTTONDOWN, MK_RBUTTON, 478, 268);
+        Send(WM_MOUSEMOVE, MK_RBUTTON, 500, 280);
+        // The pointer outran the growing lens: neither the tick nor the leave ends the resize.
+        SetCursorPos(5, 1000);
+        LensWindow->Tick();
+        SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
+        EXPECT_TRUE(LensWindow->Lens.Resizing);
+        Send(WM_MOUSEMOVE, MK_RBUTTON, 700, 400);
+        EXPECT_EQ(Rect().right - Rect().left, 482 + 700 - 478);
+        EXPECT_EQ(Rect().bottom - Rect().top, 272 + 400 - 268);
+    }
+    // The release of a resize opens no menu, even from outside the lens.
+    EXPECT_FALSE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 700, 400); }));
+    EXPECT_FALSE(LensWindow->Lens.Resizing);
+    {
+        HeldButton left(MOUSEEVENTF_LEFTDOWN);
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+        SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
+        EXPECT_TRUE(LensWindow->Lens.Moving);
+        Send(WM_MOUSEMOVE, MK_LBUTTON, 50, 40);
+        EXPECT_EQ(Rect().left, 120);
+        // A right click during the move that goes on moving: its release opens no menu.
+        Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 50, 40);
+        Send(WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON, 70, 40);
+        EXPECT_FALSE(MenuOpens([&] { Send(WM_RBUTTONUP, MK_LBUTTON, 70, 40); }));
+    }
+    Send(WM_LBUTTONUP, 0, 70, 40);
     EXPECT_FALSE(LensWindow->Lens.Moving);
 }
 
