@@ -135,9 +135,12 @@ bool TLensWindow::Covered() const {
 
 void TLensWindow::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     if (const HWND dialog = BorderColourDialog.Window()) {
-        // The colour dialog is open: it comes forward; the menu's commands wait for it.
-        SetForegroundWindow(dialog);
-        if (Button == mbRight) Menu.Popup(X, Y);
+        // The colour dialog is open: the menu's commands wait for it (Exit ends it), and the
+        // left button brings it forward.
+        if (Button == mbRight)
+            Menu.Popup(X, Y);
+        else if (Button == mbLeft)
+            SetForegroundWindow(dialog);
         return;
     }
     // Asked before anything comes forward.

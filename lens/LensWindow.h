@@ -163,7 +163,7 @@ private:
     // The mouse (Mouse.cpp) beside the drag handlers.
     void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void OnPointerLeave(TObject* Sender);
-    // Whether the button of the drag under way is still down.
+    // Whether the button of the drag under way is still down, as far as the lens has heard.
     bool DragButtonHeld() const;
     void OnWheelTowardsUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
     void OnWheelAwayFromUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);

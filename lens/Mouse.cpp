@@ -96,11 +96,10 @@ void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t 
 }
 
 bool TLensWindow::DragButtonHeld() const {
-    // The physical buttons, as the user mapped them to left and right.
-    const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
-    if (Lens.Moving) return GetAsyncKeyState(swapped ? VK_RBUTTON : VK_LBUTTON) < 0;
-    if (Lens.Resizing) return GetAsyncKeyState(swapped ? VK_LBUTTON : VK_RBUTTON) < 0;
-    return false;
+    // The lens captures the mouse at the button-down and lets it go at the release; so while
+    // it holds the capture it has not heard the release. Where another window took the capture
+    // the release goes there, and the drag may end.
+    return (Lens.Moving || Lens.Resizing) && GetCapture() == Handle();
 }
 
 void TLensWindow::OnPointerLeave(TObject*) {

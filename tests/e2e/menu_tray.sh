@@ -17,6 +17,20 @@ xdotool mousemove 1600 150 click 1              # another window activated: Abou
 sleep 0.6
 check_eq "$(twctl count $LENS_CLASS)" 1 "the About window closed ($version)"
 
+# The keyboard: Return presses Help's OK (also after Tab), Escape closes Help and About.
+for keys in Return Escape "Tab Return"; do
+    menu 1600 150 Up Up Up Return                        # Help
+    check_eq "$(twctl count $LENS_CLASS)" 2 "Help open for $keys ($version)"
+    xdotool key --delay 150 $keys
+    sleep 0.5
+    check_eq "$(twctl count $LENS_CLASS)" 1 "Help closed by $keys ($version)"
+done
+menu 1600 150 Up Up Return                               # About
+check_eq "$(twctl count $LENS_CLASS)" 2 "About open for Escape ($version)"
+xdotool key Escape
+sleep 0.5
+check_eq "$(twctl count $LENS_CLASS)" 1 "About closed by Escape ($version)"
+
 # The tray icon's left button hides and shows the lens (Wine's fallback tray window).
 xdotool mousemove 13 32 click 1
 sleep 0.6

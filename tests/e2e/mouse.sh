@@ -10,9 +10,7 @@ check_eq "$(twctl rect $LENS_CLASS)" "1438 0 482 272" "lens at start"
 drag 1 1600 100 -200 100 4
 check_eq "$(twctl rect $LENS_CLASS)" "1238 100 482 272" "after the left drag ($version)"
 
-# Right drag from inside the bottom-right corner: 60 wider, 40 taller. The grab point lies
-# more than one step inside the edges: a tick that comes between a step of the pointer and the
-# window's growing must still find the pointer over the lens, or it ends the resize.
+# Right drag from inside the bottom-right corner: 60 wider, 40 taller.
 drag 3 1690 340 60 40 3
 check_eq "$(twctl rect $LENS_CLASS)" "1238 100 542 312" "after the right drag ($version)"
 

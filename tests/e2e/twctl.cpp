@@ -27,6 +27,9 @@
 //   twctl picture FILE X Y [MS] shows a BMP file at (X, Y) in a window of its own, for MS
 //   twctl pattern X Y W H [MS]  shows a window at (X, Y), W x H, painted with PatternColor
 //                               (tests/e2e/pattern.sh computes the same colours), for MS
+//   twctl colour-dialog [R G B] prints the red, green and blue fields of the open colour
+//                               dialog ("R G B"); with R G B, puts them in and presses OK;
+//                               exit 1 when no colour dialog is open
 //   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
 //                               prints "held" until MS have passed or the process is killed
 #include <windows.h>
@@ -303,6 +306,23 @@ int wmain(int argc, wchar_t** argv) {
         }, reinterpret_cast<LPARAM>(&f));
         if (!f.found) return 1;
         PostMessageW(f.found, BM_CLICK, 0, 0);
+        return 0;
+    }
+    if (cmd == L"colour-dialog") {
+        constexpr int Red = 706, Green = 707, Blue = 708;  // the fields of the full colour dialog
+        HWND dialog = nullptr;
+        for (HWND h = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); h && !dialog;
+             h = FindWindowExW(nullptr, h, L"#32770", nullptr))
+            if (IsWindowVisible(h) && GetDlgItem(h, Red)) dialog = h;
+        if (!dialog) return 1;
+        if (argc >= 5) {
+            for (int i = 0; i < 3; ++i)
+                SetDlgItemInt(dialog, Red + i, static_cast<UINT>(std::wcstoul(argv[2 + i], nullptr, 10)), FALSE);
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+            return 0;
+        }
+        std::printf("%u %u %u\n", GetDlgItemInt(dialog, Red, nullptr, FALSE), GetDlgItemInt(dialog, Green, nullptr, FALSE),
+                    GetDlgItemInt(dialog, Blue, nullptr, FALSE));
         return 0;
     }
     if (cmd == L"endsession") return EndSession(what, Arg(argc, argv, 3) == L"closeapp" ? ENDSESSION_CLOSEAPP : ENDSESSION_LOGOFF);

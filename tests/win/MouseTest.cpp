@@ -16,8 +16,7 @@ class Mouse : public testing::Test {
 protected:
     void SetUp() override {
         DeleteUserKey(Key);
-        // The pointer rests over the lens, as it does during a real drag: a tick that finds
-        // it elsewhere ends a resize.
+        // The pointer rests over the lens, as it does during a real drag.
         SetCursorPos(150, 150);
         Application->CreateForm(LensWindow);
         LensWindow->Show();
@@ -126,54 +125,32 @@ TEST_F(Mouse, TheMiddleButtonDoesNothing) {
     EXPECT_TRUE(Shows(IDC_HAND));
 }
 
-TEST_F(Mouse, ATickWithThePointerElsewhereEndsTheResize) {
+TEST_F(Mouse, ADragWhoseReleaseGoesElsewhereEndsOnATickOrALeave) {
     Send(WM_RBUTTONDOWN, MK_RBUTTON, 481, 271);
     Send(WM_MOUSEMOVE, MK_RBUTTON, 500, 280);
     ASSERT_TRUE(LensWindow->Lens.DragChanged);
+    // Another window takes the mouse: the release will go there.
+    ReleaseCapture();
     SetCursorPos(5, 1000);  // over the desktop
     LensWindow->Tick();
     EXPECT_FALSE(LensWindow->Lens.Resizing);
     EXPECT_FALSE(LensWindow->Lens.DragChanged);
     EXPECT_EQ(LensWindow->Cursor(), crHandPoint);
-    EXPECT_TRUE(Shows(IDC_HAND)) << "still captured, so shown at once";
     const int width = Rect().right - Rect().left;
     Send(WM_MOUSEMOVE, MK_RBUTTON, 600, 300);  // no longer resizes
     EXPECT_EQ(Rect().right - Rect().left, width);
     EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 600, 300); }));
-    // Leaving the lens also ends a drag.
+    // Leaving the lens also ends such a drag.
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+    ReleaseCapture();
     SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(LensWindow->Lens.Moving);
 }
 
-namespace {
-// A physical button held down for the system (its async state), while the test sends the
-// window's messages itself: what the system queued for the press and release is dropped.
-class HeldButton {
-public:
-    explicit HeldButton(DWORD down) : FDown(down) { Press(down); }
-    ~HeldButton() { Press(FDown << 1); }  // the UP flag follows each DOWN flag
-
-private:
-    static void Press(DWORD flags) {
-        INPUT in{};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        SendInput(1, &in, sizeof in);
-        Sleep(50);
-        MSG m;
-        while (PeekMessageW(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-        }
-    }
-    DWORD FDown;
-};
-}  // namespace
-
 TEST_F(Mouse, ADragLastsWhileItsButtonIsHeldWhereverThePointerGoes) {
     {
-        HeldButton right(MOUSEEVENTF_RIGHTDOWN);
-        ASSERT_LT(GetAsyncKeyState(VK_RBUTTON), 0) << "the system holds the button";
         Send(WM_RBUTTONDOWN, MK_RBUTTON, 478, 268);
+        ASSERT_EQ(GetCapture(), LensWindow->Handle());
         Send(WM_MOUSEMOVE, MK_RBUTTON, 500, 280);
         // The pointer outran the growing lens: neither the tick nor the leave ends the resize.
         SetCursorPos(5, 1000);
@@ -188,7 +165,6 @@ TEST_F(Mouse, ADragLastsWhileItsButtonIsHeldWhereverThePointerGoes) {
     EXPECT_FALSE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 700, 400); }));
     EXPECT_FALSE(LensWindow->Lens.Resizing);
     {
-        HeldButton left(MOUSEEVENTF_LEFTDOWN);
         Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
         SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
         EXPECT_TRUE(LensWindow->Lens.Moving);
