@@ -55,3 +55,35 @@ void SaveSettings(SettingsKey& key, const LensState& s, bool stayOnTop) {
            i(u"BC", static_cast<int32_t>(s.BorderColor)));
     key.CloseKey();
 }
+
+KeyboardOptions::KeyboardOptions() {
+    for (const HotkeyRow& row : HotkeyRows()) HotkeyTexts[static_cast<size_t>(row.Action)] = row.Default;
+}
+
+void LoadKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, KeyboardOptions& o) {
+    if (hotkeys.KeyExists() && hotkeys.OpenKey(false)) {
+        for (const HotkeyRow& row : HotkeyRows()) {
+            std::u16string text;
+            if (hotkeys.ReadString(row.ValueName, text)) o.HotkeyTexts[static_cast<size_t>(row.Action)] = text;
+        }
+        hotkeys.CloseKey();
+    }
+    if (follow.KeyExists() && follow.OpenKey(false)) {
+        int32_t v = 0;
+        if (follow.ReadInteger(u"Focus", v)) o.FollowFocus = v != 0;
+        if (follow.ReadInteger(u"Caret", v)) o.FollowCaret = v != 0;
+        follow.CloseKey();
+    }
+}
+
+void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const KeyboardOptions& o) {
+    if (hotkeys.OpenKey(true)) {
+        for (const HotkeyRow& row : HotkeyRows())
+            if (!hotkeys.WriteString(row.ValueName, o.HotkeyTexts[static_cast<size_t>(row.Action)])) break;
+        hotkeys.CloseKey();
+    }
+    if (follow.OpenKey(true)) {
+        if (follow.WriteInteger(u"Focus", o.FollowFocus ? 1 : 0)) (void)follow.WriteInteger(u"Caret", o.FollowCaret ? 1 : 0);
+        follow.CloseKey();
+    }
+}

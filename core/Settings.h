@@ -2,9 +2,11 @@
 // interface so that the rules (version guard, stop at the first failed read or write) are
 // tested natively. No <windows.h>.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/Hotkeys.h"
 #include "core/LensState.h"
 
 // Where the settings live, below HKEY_CURRENT_USER.
@@ -41,3 +43,23 @@ void LoadSettings(SettingsKey& key, LensState& s, LoadedExtras& extras);
 // Writes all 18 values, stopping silently at the first failed write. stayOnTop is the
 // window's style at the moment of saving.
 void SaveSettings(SettingsKey& key, const LensState& s, bool stayOnTop);
+
+// The keyboard's options, in two subkeys of the settings key: "Hotkeys" holds one text per
+// action (ZoomIn, ...), "Follow" the switches Focus and Caret (0 or 1).
+inline constexpr const char16_t* HotkeysKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Hotkeys";
+inline constexpr const char16_t* FollowKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Follow";
+
+struct KeyboardOptions {
+    // Each action's text as stored (kept as it is, also where it does not parse), or its
+    // default where none is stored.
+    std::array<std::u16string, HotkeyActionCount> HotkeyTexts;
+    bool FollowFocus = false, FollowCaret = false;
+    KeyboardOptions();
+};
+
+// Reads what is there; a missing or unreadable value keeps its default. Run after LoadSettings,
+// which may delete the whole settings key.
+void LoadKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, KeyboardOptions& o);
+// Writes every text and both switches (creating the subkeys), stopping silently at the first
+// failed write of each key.
+void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const KeyboardOptions& o);

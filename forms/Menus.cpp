@@ -49,14 +49,16 @@ TMenuItem* TMenuItem::Find(UINT command) {
     return nullptr;
 }
 
-void TMenuItem::FillInfo(MENUITEMINFOW& mi) const {
+void TMenuItem::FillInfo(MENUITEMINFOW& mi, std::wstring& shown) const {
     mi.cbSize = sizeof mi;
     mi.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
     mi.fType = IsLine() ? MFT_SEPARATOR : MFT_STRING;
     mi.fState = (FChecked ? MFS_CHECKED : MFS_UNCHECKED) | (FEnabled ? MFS_ENABLED : MFS_DISABLED);
     mi.wID = FCommand;
     mi.hSubMenu = FHandle;
-    mi.dwTypeData = const_cast<wchar_t*>(FCaption.c_str());
+    // After a tab the menu aligns the text to the right, as it shows keys.
+    shown = FShortcut.empty() ? FCaption : FCaption + L"\t" + FShortcut;
+    mi.dwTypeData = shown.data();
 }
 
 void TMenuItem::Rebuild() {
@@ -66,7 +68,8 @@ void TMenuItem::Rebuild() {
     for (auto& c : FItems) {
         if (!c->FVisible) continue;
         MENUITEMINFOW mi{};
-        c->FillInfo(mi);
+        std::wstring shown;
+        c->FillInfo(mi, shown);
         InsertMenuItemW(FHandle, pos++, TRUE, &mi);
     }
 }
@@ -74,12 +77,18 @@ void TMenuItem::Rebuild() {
 void TMenuItem::UpdateInParent() {
     if (!FParent || !FParent->FHandle || !FVisible) return;
     MENUITEMINFOW mi{};
-    FillInfo(mi);
+    std::wstring shown;
+    FillInfo(mi, shown);
     SetMenuItemInfoW(FParent->FHandle, FCommand, FALSE, &mi);
 }
 
 void TMenuItem::SetCaption(const std::wstring& caption) {
     FCaption = caption;
+    UpdateInParent();
+}
+
+void TMenuItem::SetShortcutText(const std::wstring& text) {
+    FShortcut = text;
     UpdateInParent();
 }
 

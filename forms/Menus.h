@@ -24,6 +24,9 @@ public:
     void SetEnabled(bool v);
     bool Visible() const { return FVisible; }
     void SetVisible(bool v);
+    // Keys shown right-aligned after the caption (a hotkey's text); empty: none.
+    const std::wstring& ShortcutText() const { return FShortcut; }
+    void SetShortcutText(const std::wstring& text);
     TNotifyEvent OnClick;
     // A number the program keeps with the item (the lens's menu: its row in the menu table).
     int32_t Data = 0;
@@ -50,9 +53,10 @@ public:
 private:
     void Rebuild();           // re-inserts the visible children into the submenu handle
     void UpdateInParent();    // writes caption, check and enabled state into the parent's handle
-    void FillInfo(MENUITEMINFOW& mi) const;
+    // The item's info; `shown` holds the text it points to.
+    void FillInfo(MENUITEMINFOW& mi, std::wstring& shown) const;
 
-    std::wstring FCaption;
+    std::wstring FCaption, FShortcut;
     bool FChecked = false, FEnabled = true, FVisible = true;
     TMenuItem* FParent = nullptr;
     std::vector<std::unique_ptr<TMenuItem>> FItems;

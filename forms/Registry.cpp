@@ -98,6 +98,10 @@ bool TRegistry::WriteString(const std::wstring& name, const std::wstring& value)
                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
+bool TRegistry::DeleteValue(const std::wstring& name) {
+    return FKey.Get() && RegDeleteValueW(FKey.Get(), name.c_str()) == ERROR_SUCCESS;
+}
+
 bool TRegistry::WriteInteger(const std::wstring& name, int32_t value) {
     const DWORD data = static_cast<DWORD>(value);
     return FKey.Get() && RegSetValueExW(FKey.Get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),

@@ -27,6 +27,7 @@ public:
     bool WriteString(const std::wstring& name, const std::wstring& value);
     bool WriteInteger(const std::wstring& name, int32_t value);
     bool WriteBool(const std::wstring& name, bool value) { return WriteInteger(name, value ? 1 : 0); }
+    bool DeleteValue(const std::wstring& name);
 
 private:
     KeyHandle FKey;

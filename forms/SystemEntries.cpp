@@ -18,6 +18,7 @@ SystemEntries Resolved() {
     e.TimeBeginPeriod = timeBeginPeriod;
     e.TimeEndPeriod = timeEndPeriod;
     e.ShellNotifyIcon = Shell_NotifyIconW;
+    e.RegisterHotKey = ::RegisterHotKey;
     e.CreateDIBSection = ::CreateDIBSection;
     return e;
 }

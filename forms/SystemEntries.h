@@ -22,6 +22,8 @@ struct SystemEntries {
     MMRESULT(WINAPI* TimeBeginPeriod)(UINT) = nullptr;
     MMRESULT(WINAPI* TimeEndPeriod)(UINT) = nullptr;
     BOOL(WINAPI* ShellNotifyIcon)(DWORD, PNOTIFYICONDATAW) = nullptr;
+    // Windows before 7 refuses MOD_NOREPEAT; another program may hold the keys.
+    BOOL(WINAPI* RegisterHotKey)(HWND, int, UINT, UINT) = nullptr;
     // Fails where memory or the GDI's share of it runs out (display-sized buffers of several
     // 4K monitors or one 8K one).
     HBITMAP(WINAPI* CreateDIBSection)(HDC, const BITMAPINFO*, UINT, void**, HANDLE, DWORD) = nullptr;

@@ -51,7 +51,33 @@ bool TTrayIcon::Notify(DWORD message) {
 void TTrayIcon::SetShown(bool shown) {
     if (shown == FAdded) return;
     FAdded = shown;
+    if (FAdded) ShowPendingBalloon();
     OnShownChange(this);
+}
+
+void TTrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text) {
+    FBalloonTitle = title;
+    FBalloonText = text;
+    FBalloonPending = true;
+    if (FAdded) ShowPendingBalloon();
+}
+
+void TTrayIcon::ShowPendingBalloon() {
+    if (!FBalloonPending) return;
+    FBalloonPending = false;
+    NOTIFYICONDATAW nid{};
+    nid.cbSize = NotifyIconDataSize();
+    nid.hWnd = FHandle;
+    nid.uID = 1;
+    nid.uFlags = NIF_INFO;
+    nid.dwInfoFlags = NIIF_WARNING;
+    const size_t n = std::min(FBalloonText.size(), std::size(nid.szInfo) - 1);
+    FBalloonText.copy(nid.szInfo, n);
+    nid.szInfo[n] = 0;
+    const size_t t = std::min(FBalloonTitle.size(), std::size(nid.szInfoTitle) - 1);
+    FBalloonTitle.copy(nid.szInfoTitle, t);
+    nid.szInfoTitle[t] = 0;
+    (void)System().ShellNotifyIcon(NIM_MODIFY, &nid);
 }
 
 void TTrayIcon::Add() {

@@ -17,6 +17,10 @@ public:
     void SetVisible(bool v);
     // Whether the shell shows the icon now (it may be asked for and not there yet).
     bool Shown() const { return FAdded; }
+    // A warning in a balloon by the icon: at once where the icon is there, else as soon as it
+    // comes.
+    void ShowBalloon(const std::wstring& title, const std::wstring& text);
+    const std::wstring& BalloonText() const { return FBalloonText; }
 
     // Button and the pointer's screen position when the button went down.
     TMouseEvent OnMouseDown;
@@ -32,7 +36,11 @@ private:
     void Add();
     void SetShown(bool shown);
 
-    std::wstring FHint;
+    // Shows the balloon asked for, once.
+    void ShowPendingBalloon();
+
+    std::wstring FHint, FBalloonTitle, FBalloonText;
+    bool FBalloonPending = false;
     bool FVisible = false;
     bool FAdded = false;
     HICON FIcon = nullptr;

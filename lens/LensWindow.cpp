@@ -131,6 +131,7 @@ void TLensWindow::HandleCreate(TObject*) {
     SetCaption(Wide(CaptionText()));
     TrayIcon.SetVisible(true);
     ListenForAudience();
+    LoadKeyboardOptions();
 
     SetViewMode(Lens.ViewMode);
 }
@@ -234,6 +235,7 @@ void TLensWindow::Exit() { Close(); }
 
 void TLensWindow::HandleDestroy(TObject*) {
     StopListeningForAudience();
+    StopKeyboard();
     ReleaseAndSave();
 }
 
@@ -265,9 +267,11 @@ void TLensWindow::ReleaseRendererAndSave() {
     }
     RegistrySettingsKey key;
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
+    SaveKeyboardOptions();
 }
 
 LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (KeyboardMessage(msg, wParam)) return 0;
     switch (msg) {
     case WM_PAINT: {
         // The magnifier control covers the picture only; the ring around it is the lens

@@ -7,14 +7,17 @@
 #include <memory>
 
 #include "core/Audience.h"
+#include "core/Follow.h"
 #include "core/LensState.h"
 #include "core/PictureInput.h"
 #include "core/RefreshRate.h"
+#include "core/Settings.h"
 #include "forms/Bitmap.h"
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
 #include "forms/Timer.h"
+#include "forms/Tip.h"
 #include "forms/TrayIcon.h"
 #include "gdi/GdiRenderer.h"
 #include "gdi/BorderRingPainter.h"
@@ -27,8 +30,8 @@ enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, Borde
 enum class MenuEntry : uint8_t {
     Zoom, Mirror, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer, CaptureSpeed, ViewMode,
     CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
-    BorderWidth, BorderStyle, DashedBorder, SolidBorder, BorderColour, FixedSize, StayOnTop, HideShow, Help,
-    About, Exit,
+    BorderWidth, BorderStyle, DashedBorder, SolidBorder, BorderColour, FixedSize, StayOnTop, HideShow,
+    FollowFocus, FollowCaret, StartWithWindows, Help, About, Exit,
     Count
 };
 
@@ -75,19 +78,32 @@ public:
     // The ticks (Rendering.cpp). The clock's handler reads the pointer and runs the tick the
     // view mode installed, one per mode and renderer; each runs the source rule and hands the
     // renderer what it shows.
-    using TickStep = void (TLensWindow::*)(const PointerReading&);
+    // Each tick step gets the pointer (drawn where it is) and the point that drives the lens:
+    // the pointer's place, or where the keyboard focus or the caret took it.
+    using TickStep = void (TLensWindow::*)(const PointerReading&, ScreenPoint);
     TickStep InstalledTick() const { return FTick; }
     // A tick now, with the pointer as it is, or as given.
     void Tick();
     void TickWith(const PointerReading& pointer);
-    void MagnifierWindowedTick(const PointerReading& pointer);
-    void MagnifierFullscreenTick(const PointerReading& pointer);
-    void SystemFullscreenTick(const PointerReading& pointer);
+    void MagnifierWindowedTick(const PointerReading& pointer, ScreenPoint drive);
+    void MagnifierFullscreenTick(const PointerReading& pointer, ScreenPoint drive);
+    void SystemFullscreenTick(const PointerReading& pointer, ScreenPoint drive);
     // The windowed and the absolute outside modes.
-    void GdiWindowedTick(const PointerReading& pointer);
-    void GdiFullscreenTick(const PointerReading& pointer);
+    void GdiWindowedTick(const PointerReading& pointer, ScreenPoint drive);
+    void GdiFullscreenTick(const PointerReading& pointer, ScreenPoint drive);
     // Where the pointer is and its shape (0: none shown), in one call to the system.
     static PointerReading ReadPointer();
+
+    // The keyboard's options (Keyboard.cpp): the hotkeys as registered (empty where none is),
+    // following the focus and the caret, the tip that shows a new zoom level.
+    const KeyboardOptions& Keyboard() const { return FKeyboard; }
+    const Hotkey& RegisteredHotkey(HotkeyAction a) const { return FHotkeys[static_cast<size_t>(a)]; }
+    void SetFollowing(bool focus, bool caret);
+    // The point that drives the lens this tick, for the pointer as read.
+    ScreenPoint DrivingPointFor(const PointerReading& pointer);
+    // What a focus event gives: the focused object's rectangle on the desktop.
+    std::optional<ScreenRect> FocusedObjectRect(HWND window, LONG object, LONG child);
+    TTip ZoomTip;
 
     // The drag handlers a view mode installs (Mouse.cpp): the button-down, and the move of
     // each renderer.
@@ -160,6 +176,30 @@ private:
     void UseSolidBorder();
     void ChooseBorderColour();
 
+    // The keyboard (Keyboard.cpp).
+    void LoadKeyboardOptions();
+    void SaveKeyboardOptions();
+    void StopKeyboard();
+    // Registers every hotkey that parses; what the system refuses or does not parse is said
+    // in one balloon by the tray icon.
+    void RegisterHotkeys();
+    void UnregisterHotkeys();
+    void ShowHotkeysInMenu();
+    void RunHotkey(int id);
+    void EnterNextViewMode();
+    void ShowZoomTip();
+    // The hotkeys and the tip's timer; true where the message was one of them.
+    bool KeyboardMessage(UINT msg, WPARAM wParam);
+    void ToggleFollowFocus();
+    void ToggleFollowCaret();
+    static void CALLBACK FocusChanged(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
+                                      DWORD thread, DWORD time);
+    // The caret of the foreground window's thread on the desktop, or none.
+    static std::optional<ScreenRect> ReadCaret();
+    // Whether the Run value starts this exe with Windows.
+    bool StartsWithWindows() const;
+    void ToggleStartWithWindows();
+
     // The mouse (Mouse.cpp) beside the drag handlers.
     void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void OnPointerLeave(TObject* Sender);
@@ -192,6 +232,8 @@ private:
     // The menu's table (MenuTable.cpp); runs the command of the row an item was made from.
     struct MenuRow;
     static const MenuRow* MenuRows(size_t& count);
+    // The view mode a view-mode item sets.
+    static TViewModes ViewModeOfItem(const TMenuItem& item);
     void RunMenuRow(TObject* Sender);
     // Marks the row of a radio group that holds the value and clears the others (none where
     // no row holds it).
@@ -251,6 +293,18 @@ private:
     bool Released = false;
     bool SessionEndHandled = false;  // this end of the session was handled (by any window)
     MonitorRect FullscreenMonitor;  // the monitor the full-screen lens covers
+    KeyboardOptions FKeyboard;
+    std::array<Hotkey, HotkeyActionCount> FHotkeys{};
+    HWINEVENTHOOK FFocusHook = nullptr;
+    DrivingPoint FDriving;  // the newest of pointer, focus and caret
+    Glide FGlide;           // the view on its way to a point the keyboard moved it to
+    ScreenPoint FShownPoint;
+    // Accessibility, bound on the first focus event: the focused object's own place.
+    struct Accessibility {
+        bool Tried = false, ComReady = false;
+        HRESULT(WINAPI* FromEvent)(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*) = nullptr;
+        void(WINAPI* Uninitialize)() = nullptr;
+    } FAccessibility;
 };
 
 extern TLensWindow* LensWindow;

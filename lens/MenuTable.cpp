@@ -96,6 +96,9 @@ const TLensWindow::MenuRow* TLensWindow::MenuRows(size_t& count) {
         {0, L"固定镜头大小", None, 0, &TLensWindow::FixSizeToZoom, E::FixedSize},
         {0, L"置顶显示", None, 0, &TLensWindow::ToggleStayOnTop, E::StayOnTop},
         {0, L"隐藏/显示", None, 0, &TLensWindow::HideOrShow, E::HideShow},
+        {0, L"跟随键盘焦点", None, 0, &TLensWindow::ToggleFollowFocus, E::FollowFocus},
+        {0, L"跟随文本光标", None, 0, &TLensWindow::ToggleFollowCaret, E::FollowCaret},
+        {0, L"开机启动", None, 0, &TLensWindow::ToggleStartWithWindows, E::StartWithWindows},
         {0, L"-", None, 0, nullptr, Unnamed},
         {0, L"帮助", None, 0, &TLensWindow::ShowHelp, E::Help},
         {0, L"信息", None, 0, &TLensWindow::ShowAbout, E::About},
@@ -167,6 +170,11 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
     case MenuGroup::BorderStyle:
     case MenuGroup::None: break;
     }
+}
+
+TViewModes TLensWindow::ViewModeOfItem(const TMenuItem& item) {
+    size_t count = 0;
+    return static_cast<TViewModes>(MenuRows(count)[item.Data].Value);
 }
 
 void TLensWindow::Mark(MenuGroup group, int32_t value) {

@@ -170,14 +170,14 @@ void TLensWindow::OnClockTick(TObject*) { Tick(); }
 void TLensWindow::Tick() { TickWith(ReadPointer()); }
 
 void TLensWindow::TickWith(const PointerReading& pointer) {
-    if (FTick) (this->*FTick)(pointer);
+    if (FTick) (this->*FTick)(pointer, DrivingPointFor(pointer));
 }
 
-void TLensWindow::MagnifierWindowedTick(const PointerReading& p) {
+void TLensWindow::MagnifierWindowedTick(const PointerReading& p, ScreenPoint drive) {
     EndResizeOutside(POINT{p.X, p.Y});
     if (FTickRunning) return;
     BusyScope busy(FTickRunning);
-    FollowPointer(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
+    FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y));
     Magnifier.ShowSource(MirroredSource(Lens));
     if (Lens.ViewMode == vmCursor) {
         (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0,
@@ -187,30 +187,30 @@ void TLensWindow::MagnifierWindowedTick(const PointerReading& p) {
     }
 }
 
-void TLensWindow::MagnifierFullscreenTick(const PointerReading& p) {
+void TLensWindow::MagnifierFullscreenTick(const PointerReading&, ScreenPoint drive) {
     if (FTickRunning) return;
     BusyScope busy(FTickRunning);
-    CoverMonitorUnder(POINT{p.X, p.Y});
-    Magnifier.ShowSource(FullscreenSource(p.X, p.Y, Lens.MagFactor, CoveredArea()));
+    CoverMonitorUnder(POINT{drive.X, drive.Y});
+    Magnifier.ShowSource(FullscreenSource(drive.X, drive.Y, Lens.MagFactor, CoveredArea()));
     // Back on top of the topmost windows on every tick.
     (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
 }
 
-void TLensWindow::SystemFullscreenTick(const PointerReading& p) {
+void TLensWindow::SystemFullscreenTick(const PointerReading&, ScreenPoint drive) {
     if (FTickRunning) return;
     BusyScope busy(FTickRunning);
-    Magnifier.FollowInSystemFullscreen(Lens, POINT{p.X, p.Y}, Screen->Desktop(), false);
+    Magnifier.FollowInSystemFullscreen(Lens, POINT{drive.X, drive.Y}, Screen->Desktop(), false);
 }
 
 void TLensWindow::FollowInSystemFullscreen() {
-    const PointerReading p = ReadPointer();
+    const ScreenPoint p = DrivingPointFor(ReadPointer());
     Magnifier.FollowInSystemFullscreen(Lens, POINT{p.X, p.Y}, Screen->Desktop(), true);
 }
 
-void TLensWindow::GdiWindowedTick(const PointerReading& p) {
+void TLensWindow::GdiWindowedTick(const PointerReading& p, ScreenPoint drive) {
     if (!FTickRunning && Gdi.Running()) {
         BusyScope busy(FTickRunning);
-        FollowPointer(Lens, p.X, p.Y, Screen->MonitorAt(p.X, p.Y));
+        FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y));
         const PicturePath path = Lens.ViewMode == vmOutsidepre ? PicturePath::AbsoluteOutside : PicturePath::Windowed;
         // A picture that came out as the last one is not made or handed over again.
         (void)Gdi.Render(WindowedPicture(Lens, path, p), Handle());
@@ -222,11 +222,11 @@ void TLensWindow::GdiWindowedTick(const PointerReading& p) {
     EndResizeOutside(POINT{p.X, p.Y});
 }
 
-void TLensWindow::GdiFullscreenTick(const PointerReading& p) {
+void TLensWindow::GdiFullscreenTick(const PointerReading&, ScreenPoint drive) {
     if (FTickRunning || !Gdi.Running()) return;
     BusyScope busy(FTickRunning);
-    CoverMonitorUnder(POINT{p.X, p.Y});
-    (void)Gdi.Render(FullscreenPicture(Lens, p.X, p.Y, CoveredArea()), Handle());
+    CoverMonitorUnder(POINT{drive.X, drive.Y});
+    (void)Gdi.Render(FullscreenPicture(Lens, drive.X, drive.Y, CoveredArea()), Handle());
     (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
 }
 

@@ -196,3 +196,35 @@ TEST(Settings, SaveStopsAtTheFirstFailedWriteAndKeepsTheRest) {
     SaveSettings(unopenable, Fresh(), true);
     EXPECT_TRUE(unopenable.written.empty());
 }
+
+TEST(Settings, KeyboardOptionsKeepWhatIsStoredAndFillInTheDefaults) {
+    FakeKey hotkeys, follow;
+    KeyboardOptions o;
+    LoadKeyboardOptions(hotkeys, follow, o);  // nothing stored: every default, following off
+    EXPECT_EQ(o.HotkeyTexts[0], u"Alt+Shift+Plus");
+    EXPECT_FALSE(o.FollowFocus || o.FollowCaret);
+    SaveKeyboardOptions(hotkeys, follow, o);  // the defaults written at exit
+    EXPECT_EQ(hotkeys.written.size(), HotkeyActionCount);
+    EXPECT_EQ(std::get<std::u16string>(hotkeys.values[u"FollowKeyboard"]), u"Alt+Shift+K");
+    EXPECT_EQ(std::get<int32_t>(follow.values[u"Caret"]), 0);
+
+    // A binding, an empty text (no hotkey) and one that does not parse are kept as they are;
+    // a value of another type takes the default.
+    hotkeys.values[u"ZoomIn"] = std::u16string(u"Ctrl+F9");
+    hotkeys.values[u"ShowHide"] = std::u16string(u"");
+    hotkeys.values[u"Negative"] = std::u16string(u"Hyper+N");
+    hotkeys.values[u"ZoomOut"] = int32_t{5};
+    follow.values[u"Focus"] = int32_t{1};
+    follow.values[u"Caret"] = std::u16string(u"1");
+    KeyboardOptions read;
+    LoadKeyboardOptions(hotkeys, follow, read);
+    EXPECT_EQ(read.HotkeyTexts[static_cast<size_t>(HotkeyAction::ZoomIn)], u"Ctrl+F9");
+    EXPECT_EQ(read.HotkeyTexts[static_cast<size_t>(HotkeyAction::ShowHide)], u"");
+    EXPECT_EQ(read.HotkeyTexts[static_cast<size_t>(HotkeyAction::Negative)], u"Hyper+N");
+    EXPECT_EQ(read.HotkeyTexts[static_cast<size_t>(HotkeyAction::ZoomOut)], u"Alt+Shift+Minus");
+    EXPECT_TRUE(read.FollowFocus);
+    EXPECT_FALSE(read.FollowCaret);
+    SaveKeyboardOptions(hotkeys, follow, read);
+    EXPECT_EQ(std::get<std::u16string>(hotkeys.values[u"Negative"]), u"Hyper+N");
+    EXPECT_EQ(std::get<std::u16string>(hotkeys.values[u"ZoomOut"]), u"Alt+Shift+Minus");
+}

@@ -1,0 +1,129 @@
+// Hotkey texts and codes.
+#include "core/Hotkeys.h"
+
+namespace {
+struct KeyName {
+    const char16_t* Name;
+    uint32_t Code, SecondCode;  // SecondCode 0: one key
+};
+// Named keys besides letters, digits and function keys; the codes are the system's.
+constexpr KeyName NamedKeys[] = {
+    {u"Plus", 0xBB, 0x6B},  // the "=+" key, the keypad's "+"
+    {u"Minus", 0xBD, 0x6D}, // the "-_" key, the keypad's "-"
+    {u"Up", 0x26, 0},       {u"Down", 0x28, 0},     {u"Left", 0x25, 0},  {u"Right", 0x27, 0},
+    {u"PageUp", 0x21, 0},   {u"PageDown", 0x22, 0}, {u"Home", 0x24, 0},  {u"End", 0x23, 0},
+    {u"Insert", 0x2D, 0},   {u"Delete", 0x2E, 0},   {u"Space", 0x20, 0}, {u"Esc", 0x1B, 0},
+};
+struct ModifierName {
+    const char16_t* Name;
+    uint32_t Bit;
+};
+// In the order texts give them.
+constexpr ModifierName Modifiers[] = {{u"Ctrl", HotkeyCtrl}, {u"Alt", HotkeyAlt}, {u"Shift", HotkeyShift},
+                                      {u"Win", HotkeyWin}};
+
+char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+bool SameLetters(const std::u16string& a, const char16_t* b) {
+    size_t i = 0;
+    for (; b[i]; ++i)
+        if (i >= a.size() || Lower(a[i]) != Lower(b[i])) return false;
+    return i == a.size();
+}
+
+// The canonical name of a key (as the grammar spells it) and its codes; false where unknown.
+bool LookUpKey(const std::u16string& name, std::u16string& canonical, std::vector<uint32_t>& codes) {
+    codes.clear();
+    if (name.size() == 1) {
+        const char16_t c = name[0];
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
+            canonical = std::u16string(1, static_cast<char16_t>(Lower(c) - u'a' + u'A'));
+            codes.push_back(canonical[0]);
+            return true;
+        }
+        if (c >= u'0' && c <= u'9') {
+            canonical = name;
+            codes.push_back(c);
+            return true;
+        }
+    }
+    if (name.size() >= 2 && name.size() <= 3 && Lower(name[0]) == u'f') {
+        int n = 0;
+        for (size_t i = 1; i < name.size(); ++i) {
+            if (name[i] < u'0' || name[i] > u'9') return false;
+            n = n * 10 + (name[i] - u'0');
+        }
+        if (name[1] == u'0' || n < 1 || n > 24) return false;
+        canonical = u"F" + name.substr(1);
+        codes.push_back(0x70 + static_cast<uint32_t>(n) - 1);
+        return true;
+    }
+    for (const KeyName& k : NamedKeys) {
+        if (!SameLetters(name, k.Name)) continue;
+        canonical = k.Name;
+        codes.push_back(k.Code);
+        if (k.SecondCode) codes.push_back(k.SecondCode);
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows() {
+    // Alt+Shift: Ctrl+Alt is AltGr on many layouts and would take characters from the user.
+    static const std::array<HotkeyRow, HotkeyActionCount> rows{{
+        {HotkeyAction::ZoomIn, u"ZoomIn", u"Alt+Shift+Plus"},
+        {HotkeyAction::ZoomOut, u"ZoomOut", u"Alt+Shift+Minus"},
+        {HotkeyAction::ShowHide, u"ShowHide", u"Alt+Shift+M"},
+        {HotkeyAction::Negative, u"Negative", u"Alt+Shift+N"},
+        {HotkeyAction::NextViewMode, u"NextViewMode", u"Alt+Shift+V"},
+        {HotkeyAction::FollowKeyboard, u"FollowKeyboard", u"Alt+Shift+K"},
+    }};
+    return rows;
+}
+
+const HotkeyRow& RowOf(HotkeyAction action) { return HotkeyRows()[static_cast<size_t>(action)]; }
+
+bool ParseHotkey(const std::u16string& text, Hotkey& out) {
+    std::u16string compact;
+    for (char16_t c : text)
+        if (c != u' ' && c != u'\t') compact += c;
+    out = {};
+    if (compact.empty()) return true;
+    // Split at "+": every part but the last is a modifier.
+    std::vector<std::u16string> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= compact.size(); ++i) {
+        if (i == compact.size() || compact[i] == u'+') {
+            parts.push_back(compact.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (parts.size() < 2) return false;
+    Hotkey h;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        uint32_t bit = 0;
+        for (const ModifierName& m : Modifiers)
+            if (SameLetters(parts[i], m.Name)) bit = m.Bit;
+        if (bit == 0 || (h.Modifiers & bit)) return false;
+        h.Modifiers |= bit;
+    }
+    std::vector<uint32_t> codes;
+    if (!LookUpKey(parts.back(), h.Key, codes)) return false;
+    out = h;
+    return true;
+}
+
+std::u16string HotkeyText(const Hotkey& h) {
+    if (h.Empty()) return {};
+    std::u16string s;
+    for (const ModifierName& m : Modifiers)
+        if (h.Modifiers & m.Bit) s += std::u16string(m.Name) + u"+";
+    return s + h.Key;
+}
+
+std::vector<uint32_t> KeyCodes(const std::u16string& key) {
+    std::u16string canonical;
+    std::vector<uint32_t> codes;
+    if (!LookUpKey(key, canonical, codes)) codes.clear();
+    return codes;
+}

@@ -1,0 +1,42 @@
+// Global hotkeys: the actions they run, their keys as text (the registry's form) and the keys'
+// codes. Modifier bits and key codes are the system's own values. No <windows.h>.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class HotkeyAction : uint8_t { ZoomIn, ZoomOut, ShowHide, Negative, NextViewMode, FollowKeyboard, Count };
+inline constexpr size_t HotkeyActionCount = static_cast<size_t>(HotkeyAction::Count);
+
+// The modifier bits, as the system numbers them.
+inline constexpr uint32_t HotkeyAlt = 0x1, HotkeyCtrl = 0x2, HotkeyShift = 0x4, HotkeyWin = 0x8;
+
+struct Hotkey {
+    uint32_t Modifiers = 0;  // at least one where Key is set
+    // The key by its name in the grammar ("A", "F5", "Plus"); empty: no hotkey.
+    std::u16string Key;
+    bool Empty() const { return Key.empty(); }
+    bool operator==(const Hotkey&) const = default;
+};
+
+// One action: its value name under the settings' Hotkeys subkey and its keys at first.
+struct HotkeyRow {
+    HotkeyAction Action;
+    const char16_t* ValueName;
+    const char16_t* Default;
+};
+const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows();
+const HotkeyRow& RowOf(HotkeyAction action);
+
+// Reads a hotkey from its text: modifiers from Ctrl, Alt, Shift and Win, each followed by "+",
+// then one key: A-Z, 0-9, F1-F24, Plus, Minus, Up, Down, Left, Right, PageUp, PageDown, Home,
+// End, Insert, Delete, Space, Esc. Case and spaces do not matter; at least one modifier, each
+// once. An empty text is no hotkey (true, Empty()); false where the text does not parse.
+bool ParseHotkey(const std::u16string& text, Hotkey& out);
+// The text of a hotkey as menus show it and the registry keeps it: "Ctrl+Alt+Shift+Win+Key"
+// with the modifiers it has, in that order; empty for no hotkey.
+std::u16string HotkeyText(const Hotkey& h);
+// The system's virtual-key codes of a key name: Plus and Minus are each two keys (the main
+// keyboard's and the keypad's); none for an unknown name.
+std::vector<uint32_t> KeyCodes(const std::u16string& key);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "core/Hotkeys.h"
+
+TEST(Hotkeys, TheGrammarReadsWhatItShouldAndNothingElse) {
+    struct Case {
+        const char16_t* text;
+        bool parses;
+        const char16_t* canonical;  // the text it reads as; empty for no hotkey
+        uint32_t modifiers;
+    };
+    const Case cases[] = {
+        {u"Alt+Shift+Plus", true, u"Alt+Shift+Plus", HotkeyAlt | HotkeyShift},
+        {u" alt + shift + m ", true, u"Alt+Shift+M", HotkeyAlt | HotkeyShift},  // case and spaces
+        {u"SHIFT+ALT+minus", true, u"Alt+Shift+Minus", HotkeyAlt | HotkeyShift},
+        {u"Win+Ctrl+F24", true, u"Ctrl+Win+F24", HotkeyCtrl | HotkeyWin},
+        {u"ctrl+alt+shift+win+pageup", true, u"Ctrl+Alt+Shift+Win+PageUp", 0xF},
+        {u"Ctrl+0", true, u"Ctrl+0", HotkeyCtrl},
+        {u"Alt+f1", true, u"Alt+F1", HotkeyAlt},
+        {u"", true, u"", 0},     // no hotkey
+        {u"   ", true, u"", 0},  // spaces only: no hotkey
+        {u"M", false, u"", 0},   // no modifier
+        {u"Alt+", false, u"", 0},
+        {u"+M", false, u"", 0},
+        {u"Alt+Alt+M", false, u"", 0},  // a modifier twice
+        {u"Alt+Shift", false, u"", 0},  // no key
+        {u"Alt+MM", false, u"", 0},
+        {u"Alt+F0", false, u"", 0},
+        {u"Alt+F25", false, u"", 0},
+        {u"Alt+F05", false, u"", 0},
+        {u"Alt+Shift+M+N", false, u"", 0},
+        {u"Meta+M", false, u"", 0},
+        {u"Alt+Ä", false, u"", 0},
+        {u"Alt++", false, u"", 0},
+    };
+    for (const Case& c : cases) {
+        Hotkey h{HotkeyCtrl, u"X"};
+        const std::u16string text = c.text;
+        const std::string shown(text.begin(), text.end());  // ASCII but for one case
+        EXPECT_EQ(ParseHotkey(text, h), c.parses) << shown;
+        EXPECT_EQ(HotkeyText(h), std::u16string(c.canonical)) << shown;
+        EXPECT_EQ(h.Modifiers, c.modifiers) << shown;
+        if (!c.parses) {
+            EXPECT_TRUE(h.Empty()) << shown << ": a text that does not parse leaves no hotkey";
+        }
+    }
+}
+
+TEST(Hotkeys, EveryKeyNameHasItsCodes) {
+    struct Case {
+        const char16_t* key;
+        std::vector<uint32_t> codes;
+    };
+    const Case named[] = {
+        {u"Plus", {0xBB, 0x6B}}, {u"Minus", {0xBD, 0x6D}}, {u"Up", {0x26}},      {u"Down", {0x28}},
+        {u"Left", {0x25}},       {u"Right", {0x27}},       {u"PageUp", {0x21}},  {u"PageDown", {0x22}},
+        {u"Home", {0x24}},       {u"End", {0x23}},         {u"Insert", {0x2D}},  {u"Delete", {0x2E}},
+        {u"Space", {0x20}},      {u"Esc", {0x1B}},         {u"esc", {0x1B}},     {u"Nope", {}},
+    };
+    for (const Case& c : named) EXPECT_EQ(KeyCodes(c.key), c.codes);
+    for (char16_t c = u'A'; c <= u'Z'; ++c) EXPECT_EQ(KeyCodes(std::u16string(1, c)), std::vector<uint32_t>{c});
+    for (char16_t c = u'0'; c <= u'9'; ++c) EXPECT_EQ(KeyCodes(std::u16string(1, c)), std::vector<uint32_t>{c});
+    for (uint32_t n = 1; n <= 24; ++n) {
+        const std::string name = "F" + std::to_string(n);
+        EXPECT_EQ(KeyCodes(std::u16string(name.begin(), name.end())), std::vector<uint32_t>{0x70 + n - 1});
+    }
+}
+
+TEST(Hotkeys, EveryDefaultParsesToItselfWithAltAndShift) {
+    for (const HotkeyRow& row : HotkeyRows()) {
+        Hotkey h;
+        ASSERT_TRUE(ParseHotkey(row.Default, h));
+        EXPECT_EQ(HotkeyText(h), std::u16string(row.Default));
+        EXPECT_EQ(h.Modifiers, HotkeyAlt | HotkeyShift) << "no Ctrl+Alt: that is AltGr on many layouts";
+        EXPECT_EQ(&RowOf(row.Action), &row);
+    }
+}
