@@ -30,6 +30,12 @@
 //   twctl colour-dialog [R G B] prints the red, green and blue fields of the open colour
 //                               dialog ("R G B"); with R G B, puts them in and presses OK;
 //                               exit 1 when no colour dialog is open
+//   twctl caret                 prints the centre of the foreground window's caret on the
+//                               desktop ("X Y"); exit 1 when it has none
+//   twctl focus                 prints the rectangle of the foreground window's focused
+//                               control: left top width height
+//   twctl hold-hotkey KEYS [MS] holds a hotkey as another program would (alt+shift+n and the
+//                               like: modifiers and one letter), printing "held", for MS
 //   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
 //                               prints "held" until MS have passed or the process is killed
 #include <windows.h>
@@ -306,6 +312,37 @@ int wmain(int argc, wchar_t** argv) {
         }, reinterpret_cast<LPARAM>(&f));
         if (!f.found) return 1;
         PostMessageW(f.found, BM_CLICK, 0, 0);
+        return 0;
+    }
+    if (cmd == L"caret" || cmd == L"focus") {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const HWND front = GetForegroundWindow();
+        if (!front || !GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info)) return 1;
+        if (cmd == L"focus") {
+            RECT r{};
+            if (!info.hwndFocus || !GetWindowRect(info.hwndFocus, &r)) return 1;
+            std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+            return 0;
+        }
+        if (!info.hwndCaret) return 1;
+        POINT c[2] = {{info.rcCaret.left, info.rcCaret.top}, {info.rcCaret.right, info.rcCaret.bottom}};
+        MapWindowPoints(info.hwndCaret, nullptr, c, 2);
+        std::printf("%ld %ld\n", (c[0].x + c[1].x) / 2, (c[0].y + c[1].y) / 2);
+        return 0;
+    }
+    if (cmd == L"hold-hotkey") {
+        UINT mods = 0, key = 0;
+        std::wstring k = what;
+        for (auto& ch : k) ch = static_cast<wchar_t>(towlower(ch));
+        if (k.find(L"ctrl+") != std::wstring::npos) mods |= MOD_CONTROL;
+        if (k.find(L"alt+") != std::wstring::npos) mods |= MOD_ALT;
+        if (k.find(L"shift+") != std::wstring::npos) mods |= MOD_SHIFT;
+        key = static_cast<UINT>(towupper(k.back()));
+        if (!RegisterHotKey(nullptr, 1, mods, key)) return 1;
+        std::printf("held\n");
+        std::fflush(stdout);
+        Sleep(ms);
         return 0;
     }
     if (cmd == L"colour-dialog") {
