@@ -1,4 +1,5 @@
-// The Help window: six lines on how the lens is used, and OK. Frees itself when closed.
+// The Help window: eight lines on how the lens is used (the mouse, the menu, the hotkeys and
+// following the keyboard), and OK. Frees itself when closed.
 #pragma once
 #include "forms/Controls.h"
 #include "forms/Form.h"
@@ -7,7 +8,7 @@ class THelpForm : public TForm {
 public:
     THelpForm();
 
-    TLabel TitleLabel, MenuLine, MoveLine, ResizeLine, ZoomLine, HideLine;
+    TLabel TitleLabel, MenuLine, MoveLine, ResizeLine, ZoomLine, HideLine, HotkeysLine, FollowLine;
     TButton OkButton;
 
     void HandleCreate(TObject* Sender);

@@ -271,8 +271,11 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_TRUE(help->Visible());
     EXPECT_EQ(help->TitleLabel.Caption(), L"Tarnwick 是 Windows 系统桌面的屏幕放大镜");
     EXPECT_EQ(help->OkButton.Caption(), L"确定");
-    EXPECT_EQ(help->ClientWidth(), 566);
-    EXPECT_EQ(help->ClientHeight(), 284);
+    EXPECT_GE(help->ClientWidth(), 566);
+    for (TLabel* line : {&help->TitleLabel, &help->MenuLine, &help->HideLine, &help->HotkeysLine, &help->FollowLine})
+        EXPECT_LE(line->Left() + line->Width() + 32, help->ClientWidth()) << "every line whole";
+    EXPECT_EQ(help->ClientHeight(), 348);
+    EXPECT_NE(help->HotkeysLine.Caption().find(L"Alt+Shift+M"), std::wstring::npos);
     LensWindow->Item(MenuEntry::Help)->Click();
     EXPECT_EQ(HelpForm, help);  // no second window
     SendMessageW(help->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(help->OkButton.Handle()));

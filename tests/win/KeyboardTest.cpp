@@ -1,0 +1,240 @@
+// The keyboard on the real lens window: hotkeys from their texts (the system's registration
+// stood in by a recorder), the tray's word on those refused, the menu's key texts, following
+// a real caret, starting with Windows.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+#include "forms/Registry.h"
+#include "forms/SystemEntries.h"
+#include "lens/LensWindow.h"
+#include "tests/win/WinTestSupport.h"
+
+namespace {
+const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
+const std::wstring RunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+struct Registration {
+    int id;
+    UINT modifiers, key;
+};
+std::vector<Registration> Registered;
+UINT HeldModifiers = 0, HeldKey = 0;  // what "another program" holds
+bool RefuseNoRepeat = false;          // as Windows before 7 does
+BOOL WINAPI RecordHotKey(HWND, int id, UINT modifiers, UINT key) {
+    if (RefuseNoRepeat && (modifiers & 0x4000)) return FALSE;
+    if ((modifiers & ~0x4000u) == HeldModifiers && key == HeldKey) return FALSE;
+    Registered.push_back({id, modifiers, key});
+    return TRUE;
+}
+std::wstring Balloon;
+BOOL WINAPI RecordBalloon(DWORD message, PNOTIFYICONDATAW data) {
+    if (data->uFlags & NIF_INFO) Balloon = data->szInfo;
+    return Shell_NotifyIconW(message, data);
+}
+
+class Keyboard : public testing::Test {
+protected:
+    void SetUp() override {
+        DeleteUserKey(Key);
+        Saved = System();
+        System().RegisterHotKey = RecordHotKey;
+        System().ShellNotifyIcon = RecordBalloon;
+        Registered.clear();
+        Balloon.clear();
+        HeldModifiers = HeldKey = 0;
+        RefuseNoRepeat = false;
+        // A settings key of this version, so that the subkeys are read.
+        SetUserString(Key, L"Version", L"4");
+    }
+    void TearDown() override {
+        if (LensWindow) Application->DestroyForms();
+        LensWindow = nullptr;
+        System() = Saved;
+        DeleteUserKey(Key);
+    }
+    void Start() {
+        Application->CreateForm(LensWindow);
+        LensWindow->Show();
+        PumpFor(50);
+    }
+    // The id the lens registered for a key, or 0.
+    static int IdOf(UINT key) {
+        for (const Registration& r : Registered)
+            if (r.key == key) return r.id;
+        return 0;
+    }
+    static void Press(UINT key) {
+        ASSERT_NE(IdOf(key), 0) << "no hotkey on " << key;
+        SendMessageW(LensWindow->Handle(), WM_HOTKEY, static_cast<WPARAM>(IdOf(key)), 0);
+    }
+    static std::wstring ReadText(const std::wstring& path, const std::wstring& name) {
+        TRegistry r;
+        std::wstring v;
+        if (!r.OpenKey(L"\\" + path, false) || !r.ReadString(name, v)) return L"<none>";
+        return v;
+    }
+    SystemEntries Saved;
+};
+}  // namespace
+
+TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
+    SetUserString(Key + L"\\Hotkeys", L"ZoomIn", L"ctrl + f9");
+    SetUserString(Key + L"\\Hotkeys", L"ShowHide", L"");
+    Start();
+    constexpr UINT AltShift = MOD_ALT | MOD_SHIFT | 0x4000;
+    EXPECT_EQ(IdOf(VK_F9) != 0, true);
+    for (const Registration& r : Registered) {
+        if (r.key == VK_F9) EXPECT_EQ(r.modifiers, UINT{MOD_CONTROL | 0x4000});
+        else EXPECT_EQ(r.modifiers, AltShift) << r.key;
+    }
+    // Minus is both the main keyboard's and the keypad's; nothing for the empty text.
+    EXPECT_NE(IdOf(VK_OEM_MINUS), 0);
+    EXPECT_NE(IdOf(VK_SUBTRACT), 0);
+    EXPECT_EQ(IdOf('M'), 0);
+    EXPECT_EQ(Registered.size(), 6u);  // F9, two for Minus, N, V and K
+    EXPECT_TRUE(Balloon.empty()) << "nothing to say";
+    EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->ShortcutText(), L"Alt+Shift+N");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::ViewMode)->ShortcutText(), L"Alt+Shift+V");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::FollowCaret)->ShortcutText(), L"Alt+Shift+K");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->ShortcutText(), L"");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->Caption(), L"负片") << "the caption stays as it is";
+
+    // Zoom: one step a press within 1 to 12, with the tip for about a second.
+    Press(VK_F9);
+    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 3);
+    EXPECT_TRUE(LensWindow->ZoomTip.Shown());
+    EXPECT_EQ(LensWindow->ZoomTip.Text(), L"×3");
+    PumpFor(1300);
+    EXPECT_FALSE(LensWindow->ZoomTip.Shown());
+    for (int i = 0; i < 5; ++i) Press(VK_SUBTRACT);
+    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 1);
+    EXPECT_EQ(LensWindow->ZoomTip.Text(), L"×1");
+
+    Press('N');
+    EXPECT_TRUE(LensWindow->Lens.ColorNegative);
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::Negative)->Checked());
+
+    // The next view mode the renderer offers, in menu order, round to the first again.
+    std::vector<TViewModes> offered;
+    const TMenuItem* modes = LensWindow->Item(MenuEntry::ViewMode);
+    for (int i = 0; i < modes->Count(); ++i)
+        if (modes->Items(i)->Visible() && modes->Items(i)->Enabled()) offered.push_back(static_cast<TViewModes>(i));
+    std::vector<TViewModes> seen{LensWindow->Lens.ViewMode};
+    for (size_t i = 0; i < offered.size(); ++i) {
+        Press('V');
+        seen.push_back(LensWindow->Lens.ViewMode);
+    }
+    ASSERT_EQ(seen.front(), vmOutside);
+    EXPECT_EQ(seen.back(), vmOutside) << "round to where it began";
+    for (size_t i = 1; i < seen.size(); ++i) {
+        const auto at = std::find(offered.begin(), offered.end(), seen[i - 1]) - offered.begin();
+        EXPECT_EQ(seen[i], offered[(static_cast<size_t>(at) + 1) % offered.size()]);
+    }
+
+    Press('K');
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::FollowFocus)->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::FollowCaret)->Checked());
+    LensWindow->Item(MenuEntry::FollowCaret)->Click();  // one of the two off
+    Press('K');  // either on: both go off
+    EXPECT_FALSE(LensWindow->Keyboard().FollowFocus || LensWindow->Keyboard().FollowCaret);
+    Press('K');
+
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    EXPECT_EQ(ReadText(Key + L"\\Hotkeys", L"ZoomIn"), L"ctrl + f9") << "the user's text as written";
+    EXPECT_EQ(ReadText(Key + L"\\Hotkeys", L"ShowHide"), L"");
+    EXPECT_EQ(ReadText(Key + L"\\Hotkeys", L"ZoomOut"), L"Alt+Shift+Minus") << "the default written";
+    DWORD focus = 0, caret = 0;
+    EXPECT_TRUE(ReadUserDword(Key + L"\\Follow", L"Focus", focus));
+    EXPECT_TRUE(ReadUserDword(Key + L"\\Follow", L"Caret", caret));
+    EXPECT_EQ(focus, 1u);
+    EXPECT_EQ(caret, 1u);
+    Start();  // and read again
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::FollowFocus)->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::FollowCaret)->Checked());
+}
+
+TEST_F(Keyboard, HotkeysRefusedOrUnreadableAreSaidOnceAndTheOthersWork) {
+    HeldModifiers = MOD_ALT | MOD_SHIFT;
+    HeldKey = 'N';
+    SetUserString(Key + L"\\Hotkeys", L"ZoomIn", L"Hyper+Q");
+    Start();
+    PumpFor(100);
+    EXPECT_NE(Balloon.find(L"负片"), std::wstring::npos);
+    EXPECT_NE(Balloon.find(L"Alt+Shift+N"), std::wstring::npos);
+    EXPECT_NE(Balloon.find(L"放大"), std::wstring::npos);
+    EXPECT_NE(Balloon.find(L"Hyper+Q"), std::wstring::npos);
+    EXPECT_EQ(LensWindow->TrayIcon.BalloonText(), Balloon);
+    EXPECT_TRUE(LensWindow->RegisteredHotkey(HotkeyAction::Negative).Empty());
+    EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->ShortcutText(), L"");
+    Press('M');  // the others work
+    EXPECT_FALSE(LensWindow->Visible());
+    Press('M');
+    EXPECT_TRUE(LensWindow->Visible());
+}
+
+TEST_F(Keyboard, WindowsBeforeSevenTakeTheHotkeysWithoutNoRepeat) {
+    RefuseNoRepeat = true;
+    Start();
+    ASSERT_EQ(Registered.size(), 8u);  // two keys each for Plus and Minus
+    for (const Registration& r : Registered) EXPECT_EQ(r.modifiers, UINT{MOD_ALT | MOD_SHIFT});
+    EXPECT_TRUE(Balloon.empty());
+}
+
+TEST_F(Keyboard, StartingWithWindowsWritesTheRunValueAndItsMarkReadsIt) {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    SetUserString(RunKey, L"Tarnwick", L"\"C:\\Elsewhere\\tarnwick.exe\"");
+    Start();
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::StartWithWindows)->Checked()) << "another exe's value";
+    LensWindow->Item(MenuEntry::StartWithWindows)->Click();
+    EXPECT_EQ(ReadText(RunKey, L"Tarnwick"), L"\"" + std::wstring(exe) + L"\"");
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::StartWithWindows)->Checked());
+    LensWindow->Item(MenuEntry::StartWithWindows)->Click();
+    EXPECT_EQ(ReadText(RunKey, L"Tarnwick"), L"<none>");
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::StartWithWindows)->Checked());
+}
+
+TEST_F(Keyboard, TheLensGlidesToARealCaretAndThePointerTakesOverWhenItMoves) {
+    Start();
+    // A text field of this program with the keyboard: its caret is the foreground thread's.
+    HWND field = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, 300, 600, 400, 30, nullptr, nullptr,
+                                 nullptr, nullptr);
+    SetForegroundWindow(field);
+    SetFocus(field);
+    PumpFor(50);
+    const PointerReading pointer{5, 5, 0};
+    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), (ScreenPoint{5, 5})) << "following off: the pointer";
+    LensWindow->SetFollowing(false, true);
+    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), (ScreenPoint{5, 5})) << "the caret only learnt";
+    SendMessageW(field, WM_CHAR, L'w', 0);
+    SendMessageW(field, WM_CHAR, L'w', 0);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+    ASSERT_EQ(info.hwndCaret, field);
+    POINT c[2] = {{info.rcCaret.left, info.rcCaret.top}, {info.rcCaret.right, info.rcCaret.bottom}};
+    MapWindowPoints(field, nullptr, c, 2);
+    const ScreenPoint caret{(c[0].x + c[1].x) / 2, (c[0].y + c[1].y) / 2};
+    BOOL animate = TRUE;
+    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animate, 0)) animate = TRUE;
+    const ScreenPoint first = LensWindow->DrivingPointFor(pointer);
+    const ScreenPoint expected = animate ? ScreenPoint{5, 5} : caret;
+    EXPECT_EQ(first, expected) << "a glide starts where the view was";
+    Sleep(60);
+    const ScreenPoint between = LensWindow->DrivingPointFor(pointer);
+    EXPECT_GE(between.X, 5);
+    EXPECT_LE(between.X, caret.X);
+    Sleep(200);
+    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), caret) << "and ends on the caret";
+    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), caret);
+    EXPECT_EQ(LensWindow->DrivingPointFor(PointerReading{6, 5, 0}), (ScreenPoint{6, 5})) << "the hand on the mouse";
+    DestroyWindow(field);
+    PumpFor(30);
+    EXPECT_EQ(LensWindow->DrivingPointFor(PointerReading{6, 5, 0}), (ScreenPoint{6, 5})) << "a caret gone moves nothing";
+}
