@@ -363,9 +363,11 @@ void RestSection() {
     struct Scene {
         const char* what;
         bool moving;
-        std::function<void(bool)> away;
+        std::function<void(bool)> away;  // what holds for the row: set, and undone after
     };
+    const auto following = [](bool on) { LensWindow->SetFollowing(on, on); };
     const Scene scenes[] = {{"at rest (still screen and pointer)", false, {}},
+                        {"at rest, following focus and caret", false, following},
                         {"in motion (the pointer circling)", true, {}},
                         {"session locked (still pointer)", false, lock},
                         {"display off (still pointer)", false, displayOff}};

@@ -94,7 +94,7 @@ fresh_lens
 xdotool mousemove 700 400
 sleep 0.3
 for i in 1 2 3 4 5; do xdotool click 5; sleep 0.2; done
-menu 700 400 Up Up Up Up Up Up Return
+menu 700 400 Down Down Down Down Down Down Down Down Down Down Down Return  # the 11th item
 check_eq "$(twctl rect $LENS_CLASS)" "559 315 478 268" "fixed size at zoom 7 ($version)"
 stop_lens "$lens"
 stop_pattern

@@ -79,7 +79,7 @@ done
 
 # The colour dialog opens with the border's colour (red at first), and then with the one chosen.
 open_colour_dialog() {
-    menu 300 200 Up Up Up Up Up Up Up Right Up Return  # border style, [ colour ]
+    menu 300 200 Down Down Down Down Down Down Down Down Down Down Right Up Return  # border style (10th), [ colour ]
     local i
     for i in $(seq 1 30); do
         twctl colour-dialog >/dev/null 2>&1 && return 0
