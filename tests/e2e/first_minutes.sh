@@ -95,12 +95,17 @@ open_colour_dialog
 check_eq "$(twctl colour-dialog)" "0 128 255" "the dialog opens with the chosen colour ($version)"
 # Exit from the tray's menu while the dialog is open: the dialog ends, then the program. The
 # item is clicked: Wine gives no keyboard focus to the lens while the dialog disables it.
-xdotool mousemove 13 32 click 3
+# Under Wine the menu of a lens that the dialog disables now and then closes as it opens: a
+# second click, as a user would give, opens it.
 menu_rect=
-for i in $(seq 1 20); do
-    sleep 0.2
-    [ "$(twctl count '#32768')" = 1 ] || continue
-    menu_rect=$(twctl rect '#32768') && break
+for try in 1 2 3; do
+    xdotool mousemove 13 32 click 3
+    for i in $(seq 1 10); do
+        sleep 0.2
+        [ "$(twctl count '#32768')" = 1 ] || continue
+        menu_rect=$(twctl rect '#32768') && break
+    done
+    [ -z "$menu_rect" ] || break
 done
 [ -n "$menu_rect" ] || fail "no tray menu with the dialog open ($version)"
 read -r mx my mw mh <<<"$menu_rect"
