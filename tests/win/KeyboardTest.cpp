@@ -87,11 +87,9 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     SetUserString(Key + L"\\Hotkeys", L"ShowHide", L"");
     Start();
     constexpr UINT AltShift = MOD_ALT | MOD_SHIFT | 0x4000;
-    EXPECT_EQ(IdOf(VK_F9) != 0, true);
-    for (const Registration& r : Registered) {
-        if (r.key == VK_F9) EXPECT_EQ(r.modifiers, UINT{MOD_CONTROL | 0x4000});
-        else EXPECT_EQ(r.modifiers, AltShift) << r.key;
-    }
+    EXPECT_NE(IdOf(VK_F9), 0);
+    for (const Registration& r : Registered)
+        EXPECT_EQ(r.modifiers, r.key == VK_F9 ? UINT{MOD_CONTROL | 0x4000} : AltShift) << r.key;
     // Minus is both the main keyboard's and the keypad's; nothing for the empty text.
     EXPECT_NE(IdOf(VK_OEM_MINUS), 0);
     EXPECT_NE(IdOf(VK_SUBTRACT), 0);
