@@ -5,15 +5,17 @@
 
 #include "core/Text.h"
 #include "core/TextTables.h"
+#include "core/Texts.h"
 #include "forms/Application.h"
 #include "lens/LensWindow.h"
+#include "settings/Language.h"
 
 std::wstring MutexName1, MutexName2, AppTitle;
 
 namespace {
-void StartupMessage(const wchar_t* text) {
+void StartupMessage(TextId text) {
     // No window of ours exists yet: the desktop owns the box, and it stays on top.
-    (void)MessageBoxW(GetDesktopWindow(), text, MessageCaption, MB_TOPMOST | MB_ICONERROR);
+    (void)MessageBoxW(GetDesktopWindow(), Wide(Say(text)).c_str(), MessageCaption, MB_TOPMOST | MB_ICONERROR);
 }
 
 // A zero time-out wait acquires a free or abandoned mutex; only one owned by a live thread
@@ -26,11 +28,13 @@ bool OwnedElsewhere(const std::wstring& name) {
 }  // namespace
 
 int StartTarnwick() {
+    // Even the first message speaks the user's language.
+    (void)SpeakAsChosen(StoredLanguageChoice());
     OSVERSIONINFOW version{};
     version.dwOSVersionInfoSize = sizeof version;  // 276
     (void)GetVersionExW(&version);
     if (version.dwMajorVersion < 5) {
-        StartupMessage(OldWindowsMessage);
+        StartupMessage(TextId::OldWindows);
         return 0;
     }
 
@@ -39,7 +43,7 @@ int StartTarnwick() {
     AppTitle = Wide(AppTitleText());
     // The second name is not touched when the first is taken.
     if (OwnedElsewhere(MutexName1) || OwnedElsewhere(MutexName2)) {
-        StartupMessage(AlreadyRunningMessage);
+        StartupMessage(TextId::AlreadyRunning);
         return 0;
     }
 

@@ -5,8 +5,6 @@
 // Built from the scrambled tables at start-up and kept for the life of the process.
 extern std::wstring MutexName1, MutexName2, AppTitle;
 
-inline constexpr const wchar_t* OldWindowsMessage = L"需要 Windows 2000/XP 或更高版本！";
-inline constexpr const wchar_t* AlreadyRunningMessage = L"由于 Tarnwick 或 Dorvanhelm 已经在运行，因此不允许执行该操作！";
 inline constexpr const wchar_t* MessageCaption = L"Tarnwick";
 
 // Runs the program and returns its exit code, which is 0 on every path.

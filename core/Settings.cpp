@@ -87,3 +87,24 @@ void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const Keyboa
         follow.CloseKey();
     }
 }
+
+LanguageChoice LoadLanguageChoice(SettingsKey& options) {
+    LanguageChoice choice = LanguageChoice::AsWindows;
+    if (options.KeyExists() && options.OpenKey(false)) {
+        std::u16string text;
+        if (options.ReadString(u"Language", text)) choice = ParseLanguageChoice(text);
+        options.CloseKey();
+    }
+    return choice;
+}
+
+bool SaveLanguageChoice(SettingsKey& settings, SettingsKey& options, LanguageChoice choice) {
+    if (settings.OpenKey(true)) {
+        if (!settings.ValueExists(u"Version")) (void)settings.WriteString(u"Version", SettingsVersion);
+        settings.CloseKey();
+    }
+    if (!options.OpenKey(true)) return false;
+    const bool written = options.WriteString(u"Language", LanguageChoiceText(choice));
+    options.CloseKey();
+    return written;
+}

@@ -8,6 +8,7 @@
 
 #include "core/Hotkeys.h"
 #include "core/LensState.h"
+#include "core/Texts.h"
 
 // Where the settings live, below HKEY_CURRENT_USER.
 inline constexpr const char16_t* SettingsKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick";
@@ -63,3 +64,15 @@ void LoadKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, KeyboardOpti
 // Writes every text and both switches (creating the subkeys), stopping silently at the first
 // failed write of each key.
 void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const KeyboardOptions& o);
+
+// The program's other options, in the subkey "Options": "Language" is the language chosen in
+// the menu as stored text ("", "zh" or "en").
+inline constexpr const char16_t* OptionsKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Options";
+
+// Windows' own language where nothing (or nothing known) is stored.
+LanguageChoice LoadLanguageChoice(SettingsKey& options);
+// Written when the user chooses, not at exit. The settings key gets its version mark where it
+// has none yet (a first run, before its first exit), so that the next start does not take it
+// for a key of another version and delete the choice with it. False where the value could not
+// be written.
+bool SaveLanguageChoice(SettingsKey& settings, SettingsKey& options, LanguageChoice choice);

@@ -14,6 +14,8 @@ constexpr int32_t ProductTable[] = {1979618582, 1850774822, -992504523, 87251895
 constexpr int32_t VendorTable[] = {1278599386, -608968438, -471801607, 1520034043, -472522493, -250093315, -461709050, -965746427, 1858789639, 60219655, 540139786, -903618293, 1383325969, 1575608587};
 // 10 characters, constant 0x4A2B
 constexpr int32_t VersionTable[] = {714352669, -1462231807, -917326347, 459126281, -1821985277, -1060260347, 1510258179, 277722629, -1525697021, 336180741};
+// 15 characters, constant 0x5D2B: the same line for English readers
+constexpr int32_t EnglishVersionTable[] = {634233643, -851664070, 1244046151, -1732730040, -1525243074, -1338924220, 993764163, -1649237259, -303258871, -1825398013, -1409178875, 1577493251, 1444586245, -1547394301, -80174331};
 // 25 characters, constant 0x7C11
 constexpr int32_t CopyrightTable[] = {590578840, -1130396657, -64322527, -943094753, -1958443999, 2028831781, 969769999, -933657551, -422149023, 37323856, -2139913134, 2085913690, 1639875668, 1588888669, -1322875812, 862159966, 2072675422, 268993633, 921076834, -434142104, 2052883554, 706446351, -1724021701, -840858525, 103646291};
 // 30 characters, constant 0x0E93
@@ -35,8 +37,10 @@ std::u16string CaptionText() { return DecodeText(CaptionTable, 0x2E05); }
 std::u16string ProductText() { return DecodeText(ProductTable, 0x6B3D); }
 std::u16string VendorText() { return DecodeText(VendorTable, 0x1F68); }
 std::u16string TrayHintText() { return VendorText() + u"\r\n" + ProductText() + u"\r\n" + CaptionText(); }
-std::u16string VersionText() { return DecodeText(VersionTable, 0x4A2B); }
+std::u16string VersionText(Language language) {
+    return language == Language::Chinese ? DecodeText(VersionTable, 0x4A2B) : DecodeText(EnglishVersionTable, 0x5D2B);
+}
 std::u16string CopyrightText() { return DecodeText(CopyrightTable, 0x7C11); }
 std::u16string WebAddressText() { return DecodeText(WebAddressTable, 0x0E93); }
 std::u16string AboutLine1Text() { return CaptionText() + u"\r\n" + ProductText(); }
-std::u16string AboutLine2Text() { return VendorText() + u"\r\n" + VersionText(); }
+std::u16string AboutLine2Text(Language language) { return VendorText() + u"\r\n" + VersionText(language); }

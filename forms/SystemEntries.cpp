@@ -19,6 +19,7 @@ SystemEntries Resolved() {
     e.TimeEndPeriod = timeEndPeriod;
     e.ShellNotifyIcon = Shell_NotifyIconW;
     e.RegisterHotKey = ::RegisterHotKey;
+    e.GetUserDefaultUILanguage = ::GetUserDefaultUILanguage;
     e.CreateDIBSection = ::CreateDIBSection;
     return e;
 }

@@ -24,6 +24,8 @@ struct SystemEntries {
     BOOL(WINAPI* ShellNotifyIcon)(DWORD, PNOTIFYICONDATAW) = nullptr;
     // Windows before 7 refuses MOD_NOREPEAT; another program may hold the keys.
     BOOL(WINAPI* RegisterHotKey)(HWND, int, UINT, UINT) = nullptr;
+    // The user's interface language: tests play a Chinese or an English Windows.
+    LANGID(WINAPI* GetUserDefaultUILanguage)() = nullptr;
     // Fails where memory or the GDI's share of it runs out (display-sized buffers of several
     // 4K monitors or one 8K one).
     HBITMAP(WINAPI* CreateDIBSection)(HDC, const BITMAPINFO*, UINT, void**, HANDLE, DWORD) = nullptr;

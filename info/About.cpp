@@ -7,6 +7,7 @@
 
 #include "core/Text.h"
 #include "core/TextTables.h"
+#include "core/Texts.h"
 #include "forms/Application.h"
 #include "forms/Screen.h"
 
@@ -32,7 +33,7 @@ TAboutForm::TAboutForm() : TForm(Owned, bsDialog), ProductLabel(*this), MakerLab
         l->SetVisible(false);
     }
     MakerLabel.Cursor = crHandPoint;
-    MakerLabel.SetHint(L"单击以打开网站。");
+    MakerLabel.SetHint(Wide(Say(TextId::OpenWebsiteHint)));
     MakerLabel.OnClick = Bind(this, &TAboutForm::OpenMakersPage);
     DialogKeys = true;  // Escape closes
     OnCreate = Bind(this, &TAboutForm::HandleCreate);
@@ -60,7 +61,7 @@ void SheetOfGlass(HWND window) {
 void TAboutForm::HandleCreate(TObject*) {
     SetCaption(L"");
     ProductLabel.SetCaption(Wide(AboutLine1Text()));
-    MakerLabel.SetCaption(Wide(AboutLine2Text()));
+    MakerLabel.SetCaption(Wide(AboutLine2Text(Spoken())));
     CopyrightLabel.SetCaption(Wide(CopyrightText()));
     MakerLabel.FontColor = RGB(0x80, 0x00, 0x80);  // purple
     CopyrightLabel.FontColor = RGB(0x00, 0x00, 0x80);  // navy

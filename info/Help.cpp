@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/Text.h"
+#include "core/Texts.h"
 #include "forms/Screen.h"
 #include "info/About.h"
 
@@ -14,25 +16,25 @@ THelpForm::THelpForm()
     Color = GetSysColor(COLOR_BTNFACE);
     SetFormStyle(fsStayOnTop);
     // The design, at 96 dots per inch: left, top and font of each line.
-    struct Line { TLabel* label; int32_t top, font; const wchar_t* text; };
+    struct Line { TLabel* label; int32_t top, font; TextId text; };
     const Line lines[] = {
-        {&TitleLabel, 24, -16, L"Tarnwick 是 Windows 系统桌面的屏幕放大镜"},
-        {&MenuLine, 56, -13, L"# 右键单击任务栏图标或放大镜窗口以访问 popupmenu 中的选项。"},
-        {&MoveLine, 88, -13, L"# 按住鼠标左键并在放大镜窗口上移动以更改位置。"},
-        {&ResizeLine, 120, -13, L"# 按住鼠标右键，然后在放大镜窗口上移动以更改大小。"},
-        {&ZoomLine, 152, -13, L"# 在放大镜窗口上滚动鼠标滚轮以更改缩放级别。"},
-        {&HideLine, 184, -13, L"# 单击弹出菜单上的“隐藏” |“显示项目”以隐藏或显示放大镜窗口。"},
-        {&HotkeysLine, 216, -13, L"# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式。"},
-        {&FollowLine, 248, -13, L"# Alt+Shift+K：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。"},
+        {&TitleLabel, 24, -16, TextId::HelpTitle},
+        {&MenuLine, 56, -13, TextId::HelpMenu},
+        {&MoveLine, 88, -13, TextId::HelpMove},
+        {&ResizeLine, 120, -13, TextId::HelpResize},
+        {&ZoomLine, 152, -13, TextId::HelpZoom},
+        {&HideLine, 184, -13, TextId::HelpHide},
+        {&HotkeysLine, 216, -13, TextId::HelpHotkeys},
+        {&FollowLine, 248, -13, TextId::HelpFollow},
     };
     const int32_t ppi = Screen->PixelsPerInch();
     for (const Line& l : lines) {
         l.label->SetFont(l.font);
         l.label->SetBounds(32, l.top, 10, 10);
-        l.label->SetCaption(l.text);
+        l.label->SetCaption(Wide(Say(l.text)));
         ScaleLabel(*l.label, ppi);
     }
-    OkButton.SetCaption(L"确定");
+    OkButton.SetCaption(Wide(Say(TextId::Ok)));
     OkButton.SetBounds(MulDiv(32, ppi, 96), MulDiv(304, ppi, 96), MulDiv(75, ppi, 96), MulDiv(25, ppi, 96));
     OkButton.SetFont(MulDiv(-11, ppi, 96));
     OkButton.OnClick = Bind(this, &THelpForm::CloseOnOk);

@@ -1,9 +1,12 @@
 // The popup menu's commands and the tray icon. Switch commands flip their own check mark and
 // take the new value from it; radio groups are re-marked by the routine that applies them.
+#include "core/Text.h"
+#include "core/TextTables.h"
 #include "forms/Application.h"
 #include "info/About.h"
 #include "info/Help.h"
 #include "lens/LensWindow.h"
+#include "settings/Language.h"
 
 #include <vector>
 
@@ -156,4 +159,14 @@ void TLensWindow::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, in
         else
             HideOrShow();
     }
+}
+
+void TLensWindow::ChooseLanguage(LanguageChoice choice) {
+    FLanguageChoice = choice;
+    // Kept at once: a choice of language is not worth losing to a crash.
+    (void)StoreLanguageChoice(choice);
+    (void)SpeakAsChosen(choice);
+    SayMenuCaptions();
+    Mark(MenuGroup::Language, static_cast<int32_t>(choice));
+    TrayIcon.SetHint(Wide(TrayHintText()));
 }

@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include "core/Text.h"
+#include "core/Texts.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 #include "forms/SystemEntries.h"
@@ -21,17 +22,17 @@ constexpr const wchar_t* RunValueName = L"Tarnwick";
 int HotkeyId(size_t action, size_t key) { return static_cast<int>(1 + action * 2 + key); }
 
 // How the tray's balloon names an action.
-const wchar_t* ActionName(HotkeyAction a) {
+std::u16string ActionName(HotkeyAction a) {
     switch (a) {
-    case HotkeyAction::ZoomIn: return L"放大";
-    case HotkeyAction::ZoomOut: return L"缩小";
-    case HotkeyAction::ShowHide: return L"隐藏/显示";
-    case HotkeyAction::Negative: return L"负片";
-    case HotkeyAction::NextViewMode: return L"下一个查看模式";
-    case HotkeyAction::FollowKeyboard: return L"跟随键盘";
+    case HotkeyAction::ZoomIn: return Say(TextId::ZoomInAction);
+    case HotkeyAction::ZoomOut: return Say(TextId::ZoomOutAction);
+    case HotkeyAction::ShowHide: return Say(TextId::ShowHideAction);
+    case HotkeyAction::Negative: return Say(TextId::NegativeAction);
+    case HotkeyAction::NextViewMode: return Say(TextId::NextViewModeAction);
+    case HotkeyAction::FollowKeyboard: return Say(TextId::FollowKeyboardAction);
     case HotkeyAction::Count: break;
     }
-    return L"";
+    return u"";
 }
 
 std::wstring ExePath() {
@@ -54,7 +55,7 @@ void TLensWindow::RegisterHotkeys() {
         const std::u16string& text = FKeyboard.HotkeyTexts[i];
         Hotkey h;
         if (!ParseHotkey(text, h)) {
-            problems += std::wstring(ActionName(row.Action)) + L"：“" + Wide(text) + L"” 无法识别\n";
+            problems += Wide(Fill(Say(TextId::HotkeyNotUnderstood), ActionName(row.Action), text)) + L"\n";
             continue;
         }
         FHotkeys[i] = h;
@@ -68,14 +69,14 @@ void TLensWindow::RegisterHotkeys() {
             any = any || taken;
         }
         if (!any) {
-            problems += std::wstring(ActionName(row.Action)) + L"：" + Wide(HotkeyText(h)) + L" 已被其他程序占用\n";
+            problems += Wide(Fill(Say(TextId::HotkeyTaken), ActionName(row.Action), HotkeyText(h))) + L"\n";
             FHotkeys[i] = {};
         }
     }
     ShowHotkeysInMenu();
     if (!problems.empty()) {
         problems.pop_back();
-        TrayIcon.ShowBalloon(L"Tarnwick 快捷键", problems);
+        TrayIcon.ShowBalloon(Wide(Say(TextId::HotkeysBalloonTitle)), problems);
     }
 }
 

@@ -3,10 +3,13 @@
 
 #include <wtsapi32.h>
 
+#include "core/Text.h"
 #include "core/TextTables.h"
+#include "core/Texts.h"
 #include "forms/Application.h"
 #include "forms/DisplayState.h"
 #include "forms/Screen.h"
+#include "settings/Language.h"
 #include "settings/RegistryKey.h"
 
 TLensWindow* LensWindow = nullptr;
@@ -31,7 +34,7 @@ void TLensWindow::SelectRenderer() {
     // Bound even with composition off: it can be switched on later.
     MagLibrary = LoadSystemLibrary(L"magnification.dll");
     if (!MagLibrary) {
-        (void)MessageBoxW(Handle(), L"Windows 放大 API 不可用！", L"Tarnwick", MB_ICONERROR);
+        (void)MessageBoxW(Handle(), Wide(Say(TextId::NoMagnificationApi)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
         return;
     }
@@ -48,7 +51,7 @@ void TLensWindow::SelectRenderer() {
     }
     DecideRenderer();
     if (!MagApi.WindowedBound()) {
-        (void)MessageBoxW(Handle(), L"无法访问 Magnification API 的功能！", L"Tarnwick", MB_ICONERROR);
+        (void)MessageBoxW(Handle(), Wide(Say(TextId::MagnificationApiIncomplete)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
     }
 }
@@ -127,6 +130,12 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.Moving = Lens.Resizing = Lens.DragChanged = false;
     ApplySourceRect(Lens);
 
+    // The language chosen (read after the settings, whose load removes a key of another version).
+    FLanguageChoice = StoredLanguageChoice();
+    (void)SpeakAsChosen(FLanguageChoice);
+    SayMenuCaptions();
+    Mark(MenuGroup::Language, static_cast<int32_t>(FLanguageChoice));
+
     TrayIcon.SetHint(Wide(TrayHintText()));
     SetCaption(Wide(CaptionText()));
     TrayIcon.SetVisible(true);
@@ -141,7 +150,8 @@ void TLensWindow::HandleShow(TObject*) {
     // The application's own window stays hidden: no taskbar button; the lens and the tray
     // icon are the way in.
     ShowWindow(Application->Handle(), SW_HIDE);
-    Item(MenuEntry::HideShow)->SetCaption(L"隐藏/显示");
+    FHiddenCaption = false;
+    Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::HideShow)));
     OfferHiding(true);
     Gdi.Invalidate();
     Tick();
@@ -150,7 +160,8 @@ void TLensWindow::HandleShow(TObject*) {
 
 void TLensWindow::HandleHide(TObject*) {
     RunClock(false);
-    Item(MenuEntry::HideShow)->SetCaption(L"显示/隐藏");
+    FHiddenCaption = true;
+    Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::ShowHide)));
     OfferHiding(false);
 }
 

@@ -12,6 +12,7 @@
 #include "core/PictureInput.h"
 #include "core/RefreshRate.h"
 #include "core/Settings.h"
+#include "core/Texts.h"
 #include "forms/Bitmap.h"
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
@@ -25,13 +26,13 @@
 #include "magapi/MagnifierRenderer.h"
 
 // The radio groups of the menu: the rows of one group set one value.
-enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWidth, BorderStyle };
+enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWidth, BorderStyle, Language };
 // The menu items the program reaches by name: the submenus, the switches and the commands.
 enum class MenuEntry : uint8_t {
     Zoom, Mirror, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer, CaptureSpeed, ViewMode,
     CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
     BorderWidth, BorderStyle, DashedBorder, SolidBorder, BorderColour, FixedSize, StayOnTop, HideShow,
-    FollowFocus, FollowCaret, StartWithWindows, Help, About, Exit,
+    FollowFocus, FollowCaret, StartWithWindows, Language, Help, About, Exit,
     Count
 };
 
@@ -97,6 +98,10 @@ public:
     // The keyboard's options (Keyboard.cpp): the hotkeys as registered (empty where none is),
     // following the focus and the caret, the tip that shows a new zoom level.
     const KeyboardOptions& Keyboard() const { return FKeyboard; }
+    // The language chosen in the menu (stored in the settings), and a new choice: the menu,
+    // the tray hint and every window opened afterwards speak it at once.
+    LanguageChoice ChosenLanguage() const { return FLanguageChoice; }
+    void ChooseLanguage(LanguageChoice choice);
     const Hotkey& RegisteredHotkey(HotkeyAction a) const { return FHotkeys[static_cast<size_t>(a)]; }
     void SetFollowing(bool focus, bool caret);
     // The point that drives the lens this tick, for the pointer as read.
@@ -199,6 +204,8 @@ private:
     // Whether the Run value starts this exe with Windows.
     bool StartsWithWindows() const;
     void ToggleStartWithWindows();
+    // Every caption of the menu in the language spoken now (MenuTable.cpp).
+    void SayMenuCaptions();
 
     // The mouse (Mouse.cpp) beside the drag handlers.
     void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
@@ -230,6 +237,7 @@ private:
     void SetCaptureSpeed(int32_t ratio);
 
     // The menu's table (MenuTable.cpp); runs the command of the row an item was made from.
+    struct MenuCaption;
     struct MenuRow;
     static const MenuRow* MenuRows(size_t& count);
     // The view mode a view-mode item sets.
@@ -294,6 +302,8 @@ private:
     bool SessionEndHandled = false;  // this end of the session was handled (by any window)
     MonitorRect FullscreenMonitor;  // the monitor the full-screen lens covers
     KeyboardOptions FKeyboard;
+    LanguageChoice FLanguageChoice = LanguageChoice::AsWindows;
+    bool FHiddenCaption = false;  // the hide/show item says "show" first: the lens was hidden
     std::array<Hotkey, HotkeyActionCount> FHotkeys{};
     HWINEVENTHOOK FFocusHook = nullptr;
     DrivingPoint FDriving;  // the newest of pointer, focus and caret

@@ -90,7 +90,7 @@ kill "$notepad_pid" 2>/dev/null || true
 for p in $(pgrep -f 'notepad\.exe' 2>/dev/null); do [ "$(cat /proc/$p/environ 2>/dev/null | tr '\0' '\n' | grep -c "^WINEPREFIX=$WINEPREFIX$")" = 1 ] && kill "$p"; done
 sleep 1
 
-# Starting with Windows, from the menu (its fourth item from the bottom), once it is open.
+# Starting with Windows, from the menu (its fifth item from the bottom), once it is open.
 start_with_windows_item() {
     menu 1600 150
     local i
@@ -98,7 +98,7 @@ start_with_windows_item() {
         [ "$(twctl count '#32768')" = 1 ] && break
         sleep 0.2
     done
-    xdotool key --delay 200 Up Up Up Up
+    xdotool key --delay 200 Up Up Up Up Up
     sleep 0.4
     xdotool key Return
     sleep 0.8

@@ -228,3 +228,40 @@ TEST(Settings, KeyboardOptionsKeepWhatIsStoredAndFillInTheDefaults) {
     EXPECT_EQ(std::get<std::u16string>(hotkeys.values[u"Negative"]), u"Hyper+N");
     EXPECT_EQ(std::get<std::u16string>(hotkeys.values[u"ZoomOut"]), u"Alt+Shift+Minus");
 }
+
+TEST(Settings, TheLanguageChoiceIsReadBackAndAnUnknownOneMeansWindowsOwn) {
+    FakeKey settings, options;
+    EXPECT_EQ(LoadLanguageChoice(options), LanguageChoice::AsWindows);  // nothing stored yet
+    EXPECT_FALSE(options.exists);                                       // and nothing created
+    for (LanguageChoice c : {LanguageChoice::English, LanguageChoice::Chinese, LanguageChoice::AsWindows}) {
+        ASSERT_TRUE(SaveLanguageChoice(settings, options, c));
+        EXPECT_EQ(std::get<std::u16string>(options.values[u"Language"]), LanguageChoiceText(c));
+        EXPECT_EQ(LoadLanguageChoice(options), c);
+    }
+    options.values[u"Language"] = std::u16string(u"fr");
+    EXPECT_EQ(LoadLanguageChoice(options), LanguageChoice::AsWindows);
+    options.values[u"Language"] = int32_t{1};
+    EXPECT_EQ(LoadLanguageChoice(options), LanguageChoice::AsWindows);
+    options.failingWrite = options.writesTried;
+    EXPECT_FALSE(SaveLanguageChoice(settings, options, LanguageChoice::English));
+}
+
+TEST(Settings, AChoiceOfLanguageBeforeTheFirstExitSurvivesTheNextStart) {
+    // A first run: no settings key until the user picks English and the program is killed.
+    FakeKey settings, options;
+    ASSERT_TRUE(SaveLanguageChoice(settings, options, LanguageChoice::English));
+    EXPECT_EQ(settings.written, std::vector<std::u16string>{u"Version"});
+    // The next start's load keeps the key (the subkey with it) and the choice.
+    LensState s = Fresh();
+    LoadedExtras extras;
+    LoadSettings(settings, s, extras);
+    EXPECT_FALSE(settings.deleted);
+    EXPECT_EQ(s.ZoomLevel, Fresh().ZoomLevel);  // nothing else was stored: values as at creation
+    EXPECT_EQ(s.ViewMode, Fresh().ViewMode);
+    EXPECT_EQ(LoadLanguageChoice(options), LanguageChoice::English);
+
+    // A key that has its version already is left as it is.
+    FakeKey stored = StoredKey(), more;
+    ASSERT_TRUE(SaveLanguageChoice(stored, more, LanguageChoice::Chinese));
+    EXPECT_TRUE(stored.written.empty());
+}

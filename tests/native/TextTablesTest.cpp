@@ -26,11 +26,14 @@ TEST(TextTables, TrayHintHasThreeLinesOfTheStatedLengths) {
 
 TEST(TextTables, AboutTextsShareTheTrayLinesAndKeepTheirLengths) {
     EXPECT_EQ(AboutLine1Text().size(), 28u);
-    EXPECT_EQ(AboutLine2Text().size(), 26u);
+    EXPECT_EQ(AboutLine2Text(Language::Chinese).size(), 26u);
     EXPECT_EQ(CopyrightText().size(), 25u);
     EXPECT_EQ(WebAddressText().size(), 30u);
     EXPECT_EQ(AboutLine1Text().substr(0, 10), CaptionText());
-    EXPECT_EQ(AboutLine2Text().substr(0, 14), VendorText());
+    EXPECT_EQ(AboutLine2Text(Language::Chinese).substr(0, 14), VendorText());
+    EXPECT_EQ(AboutLine2Text(Language::English).substr(0, 16), VendorText() + u"\r\n");
+    EXPECT_EQ(VersionText(Language::English), u"Version 4.0.0.0");
+    EXPECT_EQ(VersionText(Language::Chinese), u"版本 4.0.0.0");
     EXPECT_EQ(AboutLine1Text().substr(10, 2), u"\r\n");
     EXPECT_EQ(WebAddressText().substr(0, 8), u"https://");
 }

@@ -1,0 +1,56 @@
+// Every text the program shows, in every language it speaks: one row per text, one column per
+// language. A new language is one more column. No <windows.h>: checked natively.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum class Language : uint8_t { Chinese, English };
+inline constexpr size_t LanguageCount = 2;
+
+// What the user chose in the menu: Windows' own interface language, or one of ours.
+enum class LanguageChoice : uint8_t { AsWindows, Chinese, English };
+
+// Windows' interface language (a LANGID) as one of ours: every Chinese (primary language
+// 0x04, zh-CN, zh-TW, zh-HK, ...) speaks Chinese, every other language English.
+Language LanguageOfWindows(uint16_t uiLanguage);
+Language ResolveLanguage(LanguageChoice choice, uint16_t uiLanguage);
+
+// The stored form of a choice: "" (as Windows), "zh", "en". Any other text reads as Windows'
+// own language.
+LanguageChoice ParseLanguageChoice(const std::u16string& text);
+std::u16string LanguageChoiceText(LanguageChoice choice);
+
+enum class TextId : uint16_t {
+    // Start-up and the magnification library
+    OldWindows, AlreadyRunning, NoMagnificationApi, MagnificationApiIncomplete,
+    // The popup menu, in its order
+    Zoom, Mirror, VerticalMirror, HorizontalMirror,
+    Filter, NoFilter, LowBlue3, LowBlue5, LowBlue10, LowBlue15, LowBlue20, LowBlue25,
+    Yellow, Violet, Cyan, Blue, Green, Red,
+    Effect, NoEffect, Grayscale, Negative, Pointer,
+    CaptureSpeed, EveryRefresh, Half, Third, Quarter,
+    ViewMode, CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
+    BorderWidth, BorderStyle, Dashed, Solid, BorderColour,
+    FixedSize, StayOnTop, HideShow, ShowHide, FollowFocus, FollowCaret, StartWithWindows,
+    LanguageMenu, LanguageAsWindows, LanguageChinese, LanguageEnglish,
+    Help, About, Exit,
+    // About and Help
+    OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, HelpHotkeys, HelpFollow, Ok,
+    // The hotkeys' balloon; %1 is an action's name, %2 its keys
+    HotkeysBalloonTitle, HotkeyNotUnderstood, HotkeyTaken,
+    ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction,
+    Count
+};
+inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);
+
+// A text in a given language. Never null; the table is checked to hold every language.
+const char16_t* Text(TextId id, Language language);
+
+// The language the program speaks now: chosen at start, changed by the menu.
+void Speak(Language language);
+Language Spoken();
+inline const char16_t* Say(TextId id) { return Text(id, Spoken()); }
+
+// text with %1 replaced by first and %2 by second.
+std::u16string Fill(const char16_t* text, const std::u16string& first, const std::u16string& second = u"");
