@@ -6,6 +6,10 @@
 //   twctl count CLASS           prints how many visible top-level windows of that class exist
 //   twctl visible CLASS         prints 1 when the first window of that class is visible, else 0
 //   twctl click-button TEXT     clicks the first visible button with that text
+//   twctl texts CLASS           prints the texts of the child windows (labels, buttons) of
+//                               every visible window of that class, one per line (UTF-8)
+//   twctl exe-of CLASS          prints the program file of the process that owns the first
+//                               window of that class
 //   twctl child CLASS CHILD     prints 1 when the first window of CLASS has a child of class CHILD
 //   twctl ticks CLASS CHILD MS  counts the sources the magnifier control (child CHILD of the
 //                               first window of CLASS) is given for MS: prints ticks a second
@@ -250,6 +254,34 @@ int wmain(int argc, wchar_t** argv) {
              h = FindWindowExW(nullptr, h, what.c_str(), nullptr))
             n += IsWindowVisible(h) ? 1 : 0;
         std::printf("%d\n", n);
+        return 0;
+    }
+    if (cmd == L"texts") {
+        // The texts of the child windows (labels, buttons) of every visible window of the
+        // class that has any, one per line, in the windows' order.
+        for (HWND h = FindWindowExW(nullptr, nullptr, what.c_str(), nullptr); h;
+             h = FindWindowExW(nullptr, h, what.c_str(), nullptr)) {
+            if (!IsWindowVisible(h)) continue;
+            for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+                wchar_t text[512] = L"";
+                if (GetWindowTextW(c, text, 512) > 0) PrintUtf8(text);
+            }
+        }
+        return 0;
+    }
+    if (cmd == L"exe-of") {
+        // The program file of the process that owns the first window of the class.
+        HWND h = FindWindowW(what.c_str(), nullptr);
+        DWORD pid = 0;
+        if (!h || !GetWindowThreadProcessId(h, &pid)) return 1;
+        HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+        if (!p) return 1;
+        wchar_t path[MAX_PATH] = L"";
+        DWORD n = MAX_PATH;
+        const BOOL ok = QueryFullProcessImageNameW(p, 0, path, &n);
+        CloseHandle(p);
+        if (!ok) return 1;
+        PrintUtf8(path);
         return 0;
     }
     if (cmd == L"visible") {

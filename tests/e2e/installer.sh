@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The setup program in a Wine prefix of its own, made fresh: a silent install (files, Start menu
+# shortcut, uninstall entry, nothing started), the program from its installed place showing its
+# lens, an install over the running copy (closed the normal way, settings kept, the next exe in
+# place, start with Windows asked for), and a silent uninstall (everything gone but the
+# settings).
+set -euo pipefail
+build_win=$(cd "${1:?build folder of the Windows tree}" && pwd)
+export WINEPREFIX="$(dirname "$build_win")/wineprefix-install"
+source "$(dirname "$0")/lib.sh"
+UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick'
+RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+work="$TW_BUILD/installer-test"
+
+stop_prefix() { wineserver -k >/dev/null 2>&1 || true; }
+trap 'cleanup; stop_prefix' EXIT
+
+# The setup programs: this build's, and a "next version" whose exe differs by a few bytes at its
+# end (a PE file runs with trailing data).
+rm -rf "$work" && mkdir -p "$work"
+TW_PACKAGE_BUILT=1 TW_PACKAGE_SETUP="$work/setup.exe" bash "$TW_SCRIPTS/package" >/dev/null
+cp "$EXE" "$work/next.exe"
+printf 'the next version' >> "$work/next.exe"
+TW_PACKAGE_BUILT=1 TW_PACKAGE_EXE="$work/next.exe" TW_PACKAGE_SETUP="$work/setup-next.exe" bash "$TW_SCRIPTS/package" >/dev/null
+
+# A fresh prefix, with what every prefix of the tests has: no window manager's delays, the
+# magnification stand-in in system32.
+stop_prefix
+rm -rf "$WINEPREFIX"
+DISPLAY= wine wineboot -i >/dev/null 2>&1 || true
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+cp -f "$TW_WIN"/standins/*.dll "$WINEPREFIX/drive_c/windows/system32/"
+users="$WINEPREFIX/drive_c/users/$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n 1)"
+dir="$users/AppData/Local/Programs/Tarnwick"
+shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tarnwick.lnk"
+installed="$dir/tarnwick.exe"
+
+value() {  # key name: the data as reg prints it, or nothing
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
+run_setup() {
+    set +e
+    "$TW_SCRIPTS/wine-run" "$@"
+    local code=$?
+    set -e
+    check_eq "$code" 0 "exit code of $(basename "$1") ${*:2}"
+}
+
+# A silent install.
+run_setup "$work/setup.exe" /S
+[ -f "$installed" ] || fail "no $installed"
+[ -f "$dir/uninstall.exe" ] || fail "no uninstaller"
+[ -f "$shortcut" ] || fail "no Start menu shortcut"
+cmp -s "$installed" "$EXE" || fail "the installed exe is not the one built"
+win_dir=$(value "$UNINSTALL_KEY" InstallLocation)
+case "$win_dir" in *'\AppData\Local\Programs\Tarnwick') ;; *) fail "InstallLocation: $win_dir" ;; esac
+check_eq "$(value "$UNINSTALL_KEY" DisplayName)" Tarnwick "DisplayName"
+check_eq "$(value "$UNINSTALL_KEY" DisplayVersion)" 4.0.0.0 "DisplayVersion"
+check_eq "$(value "$UNINSTALL_KEY" Publisher)" Brackenmoorsys "Publisher"
+check_eq "$(value "$UNINSTALL_KEY" DisplayIcon)" "$win_dir\\tarnwick.exe,0" "DisplayIcon"
+check_eq "$(value "$UNINSTALL_KEY" UninstallString)" "\"$win_dir\\uninstall.exe\"" "UninstallString"
+check_eq "$(value "$UNINSTALL_KEY" QuietUninstallString)" "\"$win_dir\\uninstall.exe\" /S" "QuietUninstallString"
+check_eq "$(value "$UNINSTALL_KEY" NoModify)" 0x1 "NoModify"
+check_eq "$(value "$UNINSTALL_KEY" NoRepair)" 0x1 "NoRepair"
+size=$(value "$UNINSTALL_KEY" EstimatedSize)
+[ $((size)) -ge $(( $(stat -c %s "$EXE") / 1024 )) ] || fail "EstimatedSize $size KB for a $(stat -c %s "$EXE")-byte exe"
+[ -z "$(value "$RUN_KEY" Tarnwick)" ] || fail "start with Windows was not asked for"
+check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent install"
+
+# The program from its installed place, with a user's settings; the wheel zooms in once.
+reg_set Version REG_SZ 4
+reg_set ZL REG_DWORD 5
+"$TW_SCRIPTS/wine-run" "$installed" &
+lens=$!
+PIDS+=("$lens")
+wait_for_lens
+check_eq "$(twctl exe-of "$LENS_CLASS")" "$win_dir\\tarnwick.exe" "the running program's file"
+read -r x y w h <<<"$(twctl rect "$LENS_CLASS")"
+[ "$w" -gt 200 ] && [ "$h" -gt 200 ] || fail "lens $w x $h"
+xdotool mousemove $((x + w / 2)) $((y + h / 2))
+sleep 0.5
+xdotool click 5
+sleep 0.5
+
+# The next version over the running one: the lens closes the normal way (its settings saved),
+# the new exe takes its place.
+run_setup "$work/setup-next.exe" /S /StartWithWindows
+set +e; wait "$lens"; code=$?; set -e
+check_eq "$code" 0 "exit code of the lens the upgrade closed"
+cmp -s "$installed" "$work/next.exe" || fail "the next version's exe is not in place"
+check_eq "$(reg_get ZL)" 0x6 "the zoom the running lens saved as it closed"
+check_eq "$(value "$RUN_KEY" Tarnwick)" "\"$win_dir\\tarnwick.exe\"" "start with Windows, as the menu writes it"
+check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent upgrade"
+
+# A silent uninstall with the program running: closed, everything removed but the settings.
+"$TW_SCRIPTS/wine-run" "$installed" &
+lens=$!
+PIDS+=("$lens")
+wait_for_lens
+run_setup "$dir/uninstall.exe" /S
+# The uninstaller runs on from a copy of itself in the temporary folder.
+for i in $(seq 1 100); do
+    [ -e "$dir" ] || break
+    sleep 0.2
+done
+[ ! -e "$dir" ] || fail "the install folder is still there: $(ls "$dir")"
+set +e; wait "$lens"; code=$?; set -e
+check_eq "$code" 0 "exit code of the lens the uninstaller closed"
+[ ! -e "$shortcut" ] || fail "the Start menu shortcut is still there"
+wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+[ -z "$(value "$RUN_KEY" Tarnwick)" ] || fail "the Run value is still there"
+check_eq "$(reg_get ZL)" 0x6 "the settings kept"
+check_eq "$(reg_get Version)" 4 "the settings' version kept"
+echo "installer: ok"
