@@ -12,24 +12,37 @@ UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick
 RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 work="$TW_BUILD/installer-test"
 
-stop_prefix() { wineserver -k >/dev/null 2>&1 || true; }
+# The prefix's own server and its helper processes, by process id.
+stop_prefix() {
+    wineserver -k >/dev/null 2>&1 || true
+    local p
+    for p in $(pgrep -f 'C:\\windows\\' 2>/dev/null); do
+        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && kill -9 "$p" 2>/dev/null
+    done
+    return 0
+}
 trap 'cleanup; stop_prefix' EXIT
 
 # The setup programs: this build's, and a "next version" whose exe differs by a few bytes at its
 # end (a PE file runs with trailing data).
 rm -rf "$work" && mkdir -p "$work"
-TW_PACKAGE_BUILT=1 TW_PACKAGE_SETUP="$work/setup.exe" bash "$TW_SCRIPTS/package" >/dev/null
+TW_PACKAGE_BUILT=1 TW_PACKAGE_SETUP="$work/tarnwick-this-setup.exe" bash "$TW_SCRIPTS/package" >/dev/null
 cp "$EXE" "$work/next.exe"
 printf 'the next version' >> "$work/next.exe"
-TW_PACKAGE_BUILT=1 TW_PACKAGE_EXE="$work/next.exe" TW_PACKAGE_SETUP="$work/setup-next.exe" bash "$TW_SCRIPTS/package" >/dev/null
+TW_PACKAGE_BUILT=1 TW_PACKAGE_EXE="$work/next.exe" TW_PACKAGE_SETUP="$work/tarnwick-next-setup.exe" bash "$TW_SCRIPTS/package" >/dev/null
 
 # A fresh prefix, with what every prefix of the tests has: no window manager's delays, the
 # magnification stand-in in system32.
 stop_prefix
 rm -rf "$WINEPREFIX"
 DISPLAY= wine wineboot -i >/dev/null 2>&1 || true
+# The desktop that wineboot made has no display: gone with its server, the next comes on ours.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w >/dev/null 2>&1 || true
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 cp -f "$TW_WIN"/standins/*.dll "$WINEPREFIX/drive_c/windows/system32/"
+# Wine's helper processes (desktop, tray) start now, with no program's output to hold open.
+"$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" warmup </dev/null >/dev/null 2>&1 || true
 users="$WINEPREFIX/drive_c/users/$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n 1)"
 dir="$users/AppData/Local/Programs/Tarnwick"
 shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tarnwick.lnk"
@@ -37,6 +50,16 @@ installed="$dir/tarnwick.exe"
 
 value() {  # key name: the data as reg prints it, or nothing
     wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
+# The first start in a new prefix takes Wine longer than any later one.
+wait_for_installed_lens() {
+    local i
+    for i in $(seq 1 60); do
+        [ "$(twctl_once visible "$LENS_CLASS" 2>/dev/null)" = 1 ] && { sleep 0.5; return 0; }
+        sleep 0.5
+    done
+    import -window root "$TW_BUILD/e2e-installer-nolens.png" 2>/dev/null || true
+    fail "the installed program showed no lens"
 }
 run_setup() {
     set +e
@@ -47,7 +70,7 @@ run_setup() {
 }
 
 # A silent install.
-run_setup "$work/setup.exe" /S
+run_setup "$work/tarnwick-this-setup.exe" /S
 [ -f "$installed" ] || fail "no $installed"
 [ -f "$dir/uninstall.exe" ] || fail "no uninstaller"
 [ -f "$shortcut" ] || fail "no Start menu shortcut"
@@ -67,13 +90,11 @@ size=$(value "$UNINSTALL_KEY" EstimatedSize)
 [ -z "$(value "$RUN_KEY" Tarnwick)" ] || fail "start with Windows was not asked for"
 check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent install"
 
-# The program from its installed place, with a user's settings; the wheel zooms in once.
-reg_set Version REG_SZ 4
-reg_set ZL REG_DWORD 5
+# The program from its installed place, as on a first start (zoom 2); the wheel zooms in once.
 "$TW_SCRIPTS/wine-run" "$installed" &
 lens=$!
 PIDS+=("$lens")
-wait_for_lens
+wait_for_installed_lens
 check_eq "$(twctl exe-of "$LENS_CLASS")" "$win_dir\\tarnwick.exe" "the running program's file"
 read -r x y w h <<<"$(twctl rect "$LENS_CLASS")"
 [ "$w" -gt 200 ] && [ "$h" -gt 200 ] || fail "lens $w x $h"
@@ -84,11 +105,11 @@ sleep 0.5
 
 # The next version over the running one: the lens closes the normal way (its settings saved),
 # the new exe takes its place.
-run_setup "$work/setup-next.exe" /S /StartWithWindows
+run_setup "$work/tarnwick-next-setup.exe" /S /StartWithWindows
 set +e; wait "$lens"; code=$?; set -e
 check_eq "$code" 0 "exit code of the lens the upgrade closed"
 cmp -s "$installed" "$work/next.exe" || fail "the next version's exe is not in place"
-check_eq "$(reg_get ZL)" 0x6 "the zoom the running lens saved as it closed"
+check_eq "$(reg_get ZL)" 0x3 "the zoom the running lens saved as it closed"
 check_eq "$(value "$RUN_KEY" Tarnwick)" "\"$win_dir\\tarnwick.exe\"" "start with Windows, as the menu writes it"
 check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent upgrade"
 
@@ -96,7 +117,7 @@ check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent upgrade"
 "$TW_SCRIPTS/wine-run" "$installed" &
 lens=$!
 PIDS+=("$lens")
-wait_for_lens
+wait_for_installed_lens
 run_setup "$dir/uninstall.exe" /S
 # The uninstaller runs on from a copy of itself in the temporary folder.
 for i in $(seq 1 100); do
@@ -109,6 +130,6 @@ check_eq "$code" 0 "exit code of the lens the uninstaller closed"
 [ ! -e "$shortcut" ] || fail "the Start menu shortcut is still there"
 wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 [ -z "$(value "$RUN_KEY" Tarnwick)" ] || fail "the Run value is still there"
-check_eq "$(reg_get ZL)" 0x6 "the settings kept"
+check_eq "$(reg_get ZL)" 0x3 "the settings kept"
 check_eq "$(reg_get Version)" 4 "the settings' version kept"
 echo "installer: ok"

@@ -6,8 +6,8 @@
 //   twctl count CLASS           prints how many visible top-level windows of that class exist
 //   twctl visible CLASS         prints 1 when the first window of that class is visible, else 0
 //   twctl click-button TEXT     clicks the first visible button with that text
-//   twctl texts CLASS           prints the texts of the child windows (labels, buttons) of
-//                               every visible window of that class, one per line (UTF-8)
+//   twctl texts CLASS           prints the texts of the labels and buttons of every visible
+//                               window of that class, one per line (UTF-8)
 //   twctl exe-of CLASS          prints the program file of the process that owns the first
 //                               window of that class
 //   twctl child CLASS CHILD     prints 1 when the first window of CLASS has a child of class CHILD
@@ -257,14 +257,16 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (cmd == L"texts") {
-        // The texts of the child windows (labels, buttons) of every visible window of the
-        // class that has any, one per line, in the windows' order.
+        // The texts of the labels and buttons of every visible window of the class, one per
+        // line, in the windows' order (the lens's magnifier control is neither).
         for (HWND h = FindWindowExW(nullptr, nullptr, what.c_str(), nullptr); h;
              h = FindWindowExW(nullptr, h, what.c_str(), nullptr)) {
             if (!IsWindowVisible(h)) continue;
             for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-                wchar_t text[512] = L"";
-                if (GetWindowTextW(c, text, 512) > 0) PrintUtf8(text);
+                wchar_t cls[64] = L"", text[512] = L"";
+                GetClassNameW(c, cls, 64);
+                const bool shown = _wcsicmp(cls, L"Static") == 0 || _wcsicmp(cls, L"Button") == 0;
+                if (shown && GetWindowTextW(c, text, 512) > 0) PrintUtf8(text);
             }
         }
         return 0;
