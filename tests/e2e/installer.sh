@@ -69,6 +69,26 @@ run_setup() {
     check_eq "$code" 0 "exit code of $(basename "$1") ${*:2}"
 }
 
+# The setup program speaks the user's language: its buttons, on a Chinese and on an English
+# Windows (left at its first page and stopped).
+setup_buttons() {
+    TW_WINE_LOCALE=$1 "$TW_SCRIPTS/wine-run" "$work/tarnwick-this-setup.exe" &
+    local setup=$! texts="" i
+    PIDS+=("$setup")
+    for i in $(seq 1 60); do
+        texts=$(twctl_once texts '#32770' 2>/dev/null || true)
+        [ -z "$texts" ] || break
+        sleep 0.5
+    done
+    kill "$setup" 2>/dev/null || true
+    for i in $(pgrep -f 'tarnwick-this-setup\.exe'); do kill -9 "$i" 2>/dev/null || true; done
+    wait "$setup" 2>/dev/null || true
+    printf '%s\n' "$texts"
+}
+grep -qx 'Cancel' <<<"$(setup_buttons en_US.UTF-8)" || fail "the setup program on an English Windows has no Cancel button"
+grep -qx '取消(&C)' <<<"$(setup_buttons zh_CN.UTF-8)" || fail "the setup program on a Chinese Windows has no 取消 button"
+[ ! -e "$users/AppData/Local/Programs/Tarnwick" ] || fail "a setup program stopped at its first page installed something"
+
 # A silent install.
 run_setup "$work/tarnwick-this-setup.exe" /S
 [ -f "$installed" ] || fail "no $installed"
