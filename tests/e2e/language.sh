@@ -27,14 +27,22 @@ language_value() {
 # a second start, in the locale given.
 help_texts() {
     menu 1600 150 Up Up Up Return
-    local i
-    for i in $(seq 1 20); do
+    local i texts
+    for i in $(seq 1 25); do
         [ "$(twctl count "$LENS_CLASS")" = 2 ] && break
         sleep 0.2
     done
-    twctl texts "$LENS_CLASS"
-    xdotool key Escape
-    sleep 0.5
+    [ "$(twctl count "$LENS_CLASS")" = 2 ] || fail "Help did not open"
+    texts=$(twctl texts "$LENS_CLASS")
+    # Closed with its own button (the last text), and gone before anything else happens: the
+    # lens and Help share a window class.
+    twctl click-button "$(tail -n 1 <<<"$texts")" >/dev/null || xdotool key Escape
+    for i in $(seq 1 25); do
+        [ "$(twctl count "$LENS_CLASS")" = 1 ] && break
+        sleep 0.2
+    done
+    [ "$(twctl count "$LENS_CLASS")" = 1 ] || fail "Help did not close"
+    printf '%s\n' "$texts"
 }
 second_start_message() {
     TW_WINE_LOCALE=$1 start_lens </dev/null >/dev/null 2>&1
