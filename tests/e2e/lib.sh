@@ -34,7 +34,17 @@ twctl() {
     return "$status"
 }
 reg_delete() { wine reg delete "$KEY" /f >/dev/null 2>&1 || true; }
-reg_set() { wine reg add "$KEY" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
+# Written again where a `wine reg` did not start under load (it then ends at once, failing);
+# a value that still cannot be written fails the script with its name.
+reg_add() {
+    local try
+    for try in 1 2 3; do
+        wine reg add "$@" /f >/dev/null 2>&1 && return 0
+        sleep 0.3
+    done
+    fail "could not write into the registry: $*"
+}
+reg_set() { reg_add "$KEY" /v "$1" /t "$2" /d "$3"; }
 # Prints a value's data as reg shows it (DWORDs in hex), or nothing when it is missing.
 # Asked again when no answer came: a `wine reg` that did not start under load is not an answer
 # (a value that is really missing stays missing).
@@ -51,7 +61,7 @@ reg_count() { wine reg query "$KEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_' ||
 
 # The Windows version the exe runs as, which decides the renderer.
 set_version() {
-    wine reg add 'HKCU\Software\Wine\AppDefaults\tarnwick.exe' /v Version /t REG_SZ /d "$1" /f >/dev/null 2>&1
+    reg_add 'HKCU\Software\Wine\AppDefaults\tarnwick.exe' /v Version /t REG_SZ /d "$1"
 }
 
 # The test pattern window of twctl, until stop_pattern or the end of the script.
