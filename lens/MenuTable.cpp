@@ -213,12 +213,12 @@ void TLensWindow::Mark(MenuGroup group, int32_t value) {
 void TLensWindow::SayMenuCaptions() {
     size_t count = 0;
     const MenuRow* const rows = MenuRows(count);
-    for (E e : {E::Zoom, E::Mirror, E::Filter, E::Effect, E::CaptureSpeed, E::ViewMode, E::BorderWidth, E::BorderStyle,
-                E::Language}) {
-        TMenuItem* top = Item(e);
-        for (int i = 0; i < top->Count(); ++i) top->Items(i)->SetCaption(rows[top->Items(i)->Data].Caption.Shown());
+    // Every item of the tree, found through the row it was built from.
+    for (int i = 0; i < Menu.Items().Count(); ++i) {
+        TMenuItem* top = Menu.Items().Items(i);
+        top->SetCaption(rows[top->Data].Caption.Shown());
+        for (int j = 0; j < top->Count(); ++j) top->Items(j)->SetCaption(rows[top->Items(j)->Data].Caption.Shown());
     }
-    for (int i = 0; i < Menu.Items().Count(); ++i) Menu.Items().Items(i)->SetCaption(rows[Menu.Items().Items(i)->Data].Caption.Shown());
     // The one caption that tells the lens's state.
     Item(E::HideShow)->SetCaption(Wide(Say(FHiddenCaption ? TextId::ShowHide : TextId::HideShow)));
 }
