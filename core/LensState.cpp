@@ -185,6 +185,18 @@ TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled) {
     return m;
 }
 
+TViewModes ModeForRenderer(TViewModes mode, bool magnifier, bool systemFullscreen) {
+    if (mode == vmOutsidepre && magnifier) return vmOutside;
+    if (mode == vmFullscreen2 && !(magnifier && systemFullscreen)) return vmOutside;
+    return mode;
+}
+
+int32_t ZoomStep(int32_t z, int32_t step) {
+    if (step > 0) return z < 12 ? z + 1 : z;
+    if (step < 0) return z > 1 ? z - 1 : z;
+    return z;
+}
+
 int BorderWideItem(int32_t bw) {
     if (bw >= 1 && bw <= 8) return bw - 1;
     if (bw == 10 || bw == 12 || bw == 14 || bw == 16) return bw / 2 + 3;

@@ -102,6 +102,14 @@ int32_t RepairedColorEffect(int32_t e);
 int32_t RepairedColorFilter(int32_t f);
 TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled);
 
+// The view mode a renderer can show: the absolute outside mode is the GDI renderer's alone, the
+// system full screen needs the magnifier renderer and the system's full-screen magnifier; a
+// mode the renderer does not offer becomes the outside mode.
+TViewModes ModeForRenderer(TViewModes mode, bool magnifier, bool systemFullscreen);
+// The zoom one step in (+1) or out (-1) from z, as the wheel and the zoom hotkeys step it: whole
+// levels, stopping at 1 and 12.
+int32_t ZoomStep(int32_t z, int32_t step);
+
 // Index of the border-width menu item for a width, or -1 when no item has that width.
 int BorderWideItem(int32_t bw);
 

@@ -1,6 +1,8 @@
 // The picture's input, built from the lens state.
 #include "core/PictureInput.h"
 
+#include "core/MagGeometry.h"
+
 BorderRing RingOf(const LensState& s) {
     return {s.BorderWide, s.BorderPattern, s.BorderColor, s.FormWidth, s.FormHeight};
 }
@@ -53,5 +55,31 @@ PictureInput FullscreenPicture(const LensState& s, int32_t x, int32_t y, const M
     in.ViewHeight = covered.Height();
     in.Window = covered;
     // No pointer drawn: the real one stays visible above the lens.
+    return in;
+}
+
+PictureInput PictureFor(const LensState& s, const PointerReading& pointer, int32_t x, int32_t y,
+                        const MonitorRect& covered, const MonitorRect& desktop) {
+    PictureInput in;
+    switch (s.ViewMode) {
+    case vmFullscreen:
+        in = FullscreenPicture(s, x, y, covered);
+        in.MagnifierSource = FullscreenSource(x, y, s.MagFactor, covered);
+        return in;
+    case vmFullscreen2:
+        in.Path = PicturePath::SystemFullscreen;
+        in.Factor = s.MagFactor;
+        in.DriveX = x;
+        in.DriveY = y;
+        in.Desktop = desktop;
+        return in;
+    case vmCursor:
+    case vmInside:
+    case vmOutside:
+    case vmOutsidepre:
+        break;
+    }
+    in = WindowedPicture(s, s.ViewMode == vmOutsidepre ? PicturePath::AbsoluteOutside : PicturePath::Windowed, pointer);
+    in.MagnifierSource = MirroredSource(s);
     return in;
 }

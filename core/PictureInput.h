@@ -1,7 +1,8 @@
-// Everything one picture of the GDI renderer depends on, besides the screen it captures, as one
-// value. The window builds it once per tick from the lens state and the pointer; the renderer
-// makes the picture from it alone, and a tick whose value and capture are those of the last
-// one shows the same picture, so nothing is made or presented. No <windows.h>.
+// Everything one picture depends on, besides the screen it captures, as one value that both
+// renderers take. The window builds it once per tick from the lens state, the pointer, the
+// driving point and the monitor; a renderer makes the picture from it alone, and a GDI tick
+// whose value and capture are those of the last one shows the same picture, so nothing is
+// made or presented. No <windows.h>.
 #pragma once
 #include <cstdint>
 
@@ -14,6 +15,7 @@ enum class PicturePath : uint8_t {
     Windowed,         // the lens window shows the enlarged source
     AbsoluteOutside,  // the same, the capture taking in layered windows (the lens blacked out)
     Fullscreen,       // the lens window covers a monitor
+    SystemFullscreen, // the system's full-screen magnifier enlarges the whole desktop
 };
 
 // The pointer as the window read it: where it is, and its shape (an opaque handle; 0 where
@@ -42,6 +44,15 @@ struct PictureInput {
     // The pointer drawn into the picture, at its desktop place, or none.
     bool PointerDrawn = false;
     PointerReading Pointer;
+    // The source as the magnifier control takes it (signed extents mirror; the full-screen
+    // source one pixel larger each way).
+    SourceRect MagnifierSource;
+    // The system full screen: its factor, the point kept in place, the whole desktop, and
+    // whether the system is told even where the point rests.
+    int32_t Factor = 0;
+    int32_t DriveX = 0, DriveY = 0;
+    MonitorRect Desktop;
+    bool Always = false;
     bool operator==(const PictureInput&) const = default;
 };
 
@@ -55,3 +66,8 @@ PictureInput WindowedPicture(const LensState& s, PicturePath path, const Pointer
 // The lens covering the area `covered` (its window's rectangle), the pointer at (x, y): the
 // area whose enlargement keeps the point under the pointer in place, stretched over it all.
 PictureInput FullscreenPicture(const LensState& s, int32_t x, int32_t y, const MonitorRect& covered);
+// One tick's picture of the lens in its view mode, after this tick's source rule: the pointer
+// as read, the point (x, y) that drives the lens, the area the full-screen lens covers and the
+// whole desktop (the system full screen's).
+PictureInput PictureFor(const LensState& s, const PointerReading& pointer, int32_t x, int32_t y,
+                        const MonitorRect& covered, const MonitorRect& desktop);

@@ -53,7 +53,7 @@ constexpr Row Rows[] = {
     {T::AbsoluteOutsideMode, {u"外部（绝对）", u"Outside (absolute)"}},
     {T::FullscreenMode, {u"全屏", u"Full screen"}},
     {T::SystemFullscreenMode, {u"全屏 X", u"Full screen X"}},
-    {T::BorderWidth, {u"边框宽度", u"Border width"}},
+    {T::BorderWide, {u"边框宽度", u"Border width"}},
     {T::BorderStyle, {u"边框样式", u"Border style"}},
     {T::Dashed, {u"虚线", u"Dashed"}},
     {T::Solid, {u"纯色", u"Solid"}},

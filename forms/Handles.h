@@ -55,10 +55,15 @@ struct CloseKernelObject {
 struct DestroyOwnIcon {
     void operator()(HICON h) const { DestroyIcon(h); }
 };
+struct FreeLoadedLibrary {
+    void operator()(HMODULE h) const { FreeLibrary(h); }
+};
 // A kernel object (event, waitable timer).
 using KernelHandle = OwnedHandle<HANDLE, CloseKernelObject>;
 // An icon of our own (LoadImage without LR_SHARED).
 using IconHandle = OwnedHandle<HICON, DestroyOwnIcon>;
+// A loaded library.
+using LibraryHandle = OwnedHandle<HMODULE, FreeLoadedLibrary>;
 
 // A GDI object (pen, brush, bitmap, region not handed to a window).
 template <class H>

@@ -1,11 +1,16 @@
 // The run-time entry points of the window layer.
 #include "forms/SystemEntries.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include "forms/Handles.h"
+
 namespace {
 template <class F>
 void Resolve(const wchar_t* module, const char* name, F& target) {
-    const HMODULE m = GetModuleHandleW(module);
-    target = m ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m, name))) : nullptr;
+    Resolve(GetModuleHandleW(module), name, target);
 }
 
 SystemEntries Resolved() {
@@ -28,4 +33,27 @@ SystemEntries Resolved() {
 SystemEntries& System() {
     static SystemEntries entries = Resolved();
     return entries;
+}
+
+HMODULE(WINAPI* LoadLibraryExEntry)(LPCWSTR, HANDLE, DWORD) = LoadLibraryExW;
+
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+    if (HMODULE m = LoadLibraryExEntry(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return m;
+    // XP, Vista and 7 without the loader update refuse the flag itself: the same DLL then by
+    // its full path in the system folder, its own imports looked up from there too.
+    wchar_t folder[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return nullptr;
+    std::wstring path(folder, n);
+    path += L'\\';
+    path += name;
+    return LoadLibraryExEntry(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+HMODULE SystemLibrary(const wchar_t* name) {
+    // The process owns them: freed once, when it ends.
+    static std::map<std::wstring, LibraryHandle> loaded;
+    LibraryHandle& library = loaded[name];
+    if (!library) library.Reset(LoadSystemLibrary(name));
+    return library.Get();
 }

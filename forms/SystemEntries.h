@@ -33,3 +33,20 @@ struct SystemEntries {
 
 // The entries, resolved on first use.
 SystemEntries& System();
+
+// Loads a system library from system32 only: a file of that name beside the exe or in the
+// current folder is never taken instead. The caller frees it.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+// The loader LoadSystemLibrary calls; tests stand in one that refuses the search flag, as
+// Vista and 7 without the loader update do.
+extern HMODULE(WINAPI* LoadLibraryExEntry)(LPCWSTR, HANDLE, DWORD);
+// A system library loaded once for the process (null where missing; asked again next time) and
+// freed when the process ends: the entry points bound from it stay valid for the whole run,
+// whichever window bound them.
+HMODULE SystemLibrary(const wchar_t* name);
+
+// Resolves an entry point into a typed pointer; null when missing (or no module).
+template <class F>
+void Resolve(HMODULE module, const char* name, F& target) {
+    target = module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}

@@ -9,6 +9,7 @@
 #include "core/ColorMatrix.h"
 #include "core/ColourPass.h"
 #include "forms/Handles.h"
+#include "forms/Screen.h"
 
 namespace {
 constexpr DWORD PSna = 0x0030032A;  // brush AND NOT source
@@ -143,8 +144,29 @@ bool GdiRenderer::ColourPass(const PictureInput& in) {
     return false;
 }
 
-void GdiRenderer::DrawRing(const BorderRing& ring) {
-    if (FPicture) FRing.Draw(FPicture->DC(), ring);
+void GdiRenderer::DrawRing(HDC window, const BorderRing& ring) {
+    FRing.Draw(FPicture ? FPicture->DC() : window, ring);
+}
+
+void GdiRenderer::StartDrawing(RendererHost& host) {
+    if (Running()) return;
+    // Without its buffers (memory ran out) the renderer stays stopped (not Running): the view
+    // mode then shows the ring round an empty picture, and the next view-mode or display
+    // change tries again.
+    (void)Start(Screen->LargestWidth(), Screen->LargestHeight());
+    host.ApplyZoomAndMirrors();
+    host.ApplyColour();
+}
+
+void GdiRenderer::Finish(RendererHost& host) {
+    host.RunClock(false);
+    Finish();
+}
+
+bool GdiRenderer::Show(const PictureInput& in, HWND lens) {
+    // The system's full-screen magnifier is not the GDI renderer's.
+    if (in.Path == PicturePath::SystemFullscreen) return false;
+    return Render(in, lens);
 }
 
 bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
@@ -157,6 +179,7 @@ bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
     case PicturePath::Windowed: ColourWindowed(in, pointer ? &shape : nullptr); break;
     case PicturePath::AbsoluteOutside: ColourAbsoluteOutside(in, pointer ? &shape : nullptr); break;
     case PicturePath::Fullscreen: ColourFullscreen(in); break;
+    case PicturePath::SystemFullscreen: return false;  // not this renderer's
     }
     // The colour-processed capture, enlarged (and mirrored) into the picture, then the ring.
     const SourceRect& d = in.Stretch;

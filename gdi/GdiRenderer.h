@@ -13,7 +13,8 @@
 #include "core/PictureInput.h"
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
-#include "gdi/BorderRingPainter.h"
+#include "render/BorderRingPainter.h"
+#include "render/Renderer.h"
 
 // The pointer as it is shown now: its handle, hot spot and own size, found once per shape.
 struct PointerShape {
@@ -29,10 +30,10 @@ private:
     PointerShape FLast;  // the last shape found (no handle: none yet)
 };
 
-class GdiRenderer {
+class GdiRenderer final : public Renderer {
 public:
     GdiRenderer();
-    ~GdiRenderer();
+    ~GdiRenderer() override;
     GdiRenderer(const GdiRenderer&) = delete;
     GdiRenderer& operator=(const GdiRenderer&) = delete;
 
@@ -40,12 +41,15 @@ public:
     // False where the system could not give them (memory): the renderer stays stopped.
     bool Start(int32_t displayWidth, int32_t displayHeight);
     void Finish();
-    bool Running() const { return FPicture != nullptr; }
+    bool Running() const override { return FPicture != nullptr; }
+    // Buffers of the largest monitor's size where there are none, the state's zoom and colour
+    // applied.
+    void StartDrawing(RendererHost& host);
     // The picture handed to the lens window; null when stopped.
     TBitmap32* Picture() const { return FPicture.get(); }
     // The next picture is made and presented whatever it shows (a window shown again, a
     // layered style set afresh).
-    void Invalidate() { FLastValid = false; }
+    void Invalidate() override { FLastValid = false; }
     // Pictures looked at (one capture each) and pictures presented since the start: a still
     // scene adds to the first only.
     uint64_t Captured() const { return FCaptured; }
@@ -55,8 +59,28 @@ public:
     // the content of the layered lens window. False where the input and the capture are those
     // of the last picture: nothing is made, and the picture shown stays.
     bool Render(const PictureInput& in, HWND lens);
-    // Draws the border ring into the picture again (a border style or colour chosen).
-    void DrawRing(const BorderRing& ring);
+
+    // The face: the picture is the layered window's content, placed and sized with it.
+    bool PresentsTheWindow() const override { return true; }
+    bool OffersMode(TViewModes mode) const override { return mode != vmFullscreen2; }
+    // The colour effect needs the program's own pass, which the cursor and full-screen
+    // pictures do without.
+    bool ColourEffectIn(TViewModes mode) const override { return mode != vmCursor && mode != vmFullscreen; }
+    void BeginModeChange(RendererHost& host, TViewModes, TViewModes) override { StartDrawing(host); }
+    void EnterMode(RendererHost&, TViewModes, TViewModes) override {}
+    void Finish(RendererHost& host) override;
+    void Release(RendererHost& host) override { Finish(host); }
+    void Hidden(RendererHost&) override {}
+    bool RestartForPointer(RendererHost&) override { return false; }  // read with every picture
+    bool Show(const PictureInput& in, HWND lens) override;
+    bool ApplyTransform(const LensState&) override { return true; }  // the stretch mirrors
+    void ApplyColour(const LensState&) override {}                    // read from the input
+    void FitPicture(int32_t, int32_t) override {}
+    void PlacePicture(int32_t, int32_t) override {}
+    void FollowResize(RendererHost& host, int32_t, int32_t) override { host.Tick(); }
+    // Draws the border ring into the picture again (a border style or colour chosen), or on
+    // the window where there is no picture to draw into.
+    void DrawRing(HDC window, const BorderRing& ring) override;
 
 private:
     // The colour passes of the three paths, the capture in the effect buffer: each leaves the

@@ -1,25 +1,18 @@
 // The border ring around the picture: a solid one in the chosen colour, or white dashes over a
 // black ring. Drawn on the window itself with the magnifier control, into the off-screen
 // picture with the GDI renderer.
-#include "gdi/BorderRingPainter.h"
 #include "lens/LensWindow.h"
 
-void TLensWindow::DrawRing() {
-    // On the window itself also where the GDI renderer has no picture to draw into.
-    if (MagnifierRuns() || !Gdi.Running())
-        RingPainter.Draw(Canvas().Handle(), RingOf(Lens));
-    else
-        Gdi.DrawRing(RingOf(Lens));
-}
+void TLensWindow::DrawRing() { renderer().DrawRing(Canvas().Handle(), RingOf(Lens)); }
 
 void TLensWindow::SetBorderWide(int32_t bw) {
     ChangeBorderWide(Lens, bw, LensMonitor());
     (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
     // The picture starts inside the new ring.
-    SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
-    Magnifier.PlaceControl(bw, bw);
+    renderer().FitPicture(Lens.ViewWidth, Lens.ViewHeight);
+    renderer().PlacePicture(bw, bw);
     DrawRing();
-    Mark(MenuGroup::BorderWidth, bw);
+    Mark(MenuGroup::BorderWide, bw);
 }
 
 

@@ -6,6 +6,7 @@
 #include "info/About.h"
 #include "info/Help.h"
 #include "lens/LensWindow.h"
+#include "lens/WindowPlacement.h"
 #include "settings/Language.h"
 
 #include <vector>
@@ -14,13 +15,13 @@
 void TLensWindow::ToggleVerticalMirror() {
     Item(MenuEntry::VerticalMirror)->SetChecked(!Item(MenuEntry::VerticalMirror)->Checked());
     Lens.MirrorVertical = Item(MenuEntry::VerticalMirror)->Checked();
-    ApplyZoomAndMirrors(Lens.ZoomLevel);
+    ApplyZoomAndMirrors();
 }
 
 void TLensWindow::ToggleHorizontalMirror() {
     Item(MenuEntry::HorizontalMirror)->SetChecked(!Item(MenuEntry::HorizontalMirror)->Checked());
     Lens.MirrorHorizontal = Item(MenuEntry::HorizontalMirror)->Checked();
-    ApplyZoomAndMirrors(Lens.ZoomLevel);
+    ApplyZoomAndMirrors();
 }
 
 void TLensWindow::SetFilter(int32_t filter) {
@@ -41,12 +42,7 @@ void TLensWindow::ToggleNegative() {
 void TLensWindow::TogglePointer() {
     Item(MenuEntry::Pointer)->SetChecked(!Item(MenuEntry::Pointer)->Checked());
     Lens.CaptureCursor = Item(MenuEntry::Pointer)->Checked();
-    if (MagnifierRuns()) {
-        // Whether the control draws the cursor is fixed when it is made: make a new one.
-        (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
-        FinishMagnifierControl();
-        SetViewMode(Lens.ViewMode);
-    }
+    if (renderer().RestartForPointer(*this)) SetViewMode(Lens.ViewMode);
 }
 
 void TLensWindow::SetCaptureSpeed(int32_t ratio) {
@@ -68,10 +64,7 @@ void TLensWindow::HideOrShow() {
         return;
     }
     Hide();
-    if (MagnifierRuns()) {
-        // No magnifier runs while the lens is hidden, and the screen is left as it was.
-        ReleaseMagnifier();
-    }
+    renderer().Hidden(*this);
 }
 
 // Chosen again while open, the window comes to the front and takes the keyboard: behind the
@@ -155,7 +148,7 @@ void TLensWindow::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, in
     } else if (Button == mbLeft) {
         // A lens the user cannot see comes to the front; only a lens in view is hidden.
         if (covered)
-            (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, Placement::ToFront);
         else
             HideOrShow();
     }

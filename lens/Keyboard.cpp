@@ -98,11 +98,11 @@ void TLensWindow::RunHotkey(int id) {
     if (id < 1 || id > static_cast<int>(2 * HotkeyActionCount)) return;
     switch (static_cast<HotkeyAction>((id - 1) / 2)) {
     case HotkeyAction::ZoomIn:
-        if (Lens.ZoomLevel < 12) SetZoomLevel(Lens.ZoomLevel + 1);
+        ZoomBy(+1);
         ShowZoomTip();
         break;
     case HotkeyAction::ZoomOut:
-        if (Lens.ZoomLevel > 1) SetZoomLevel(Lens.ZoomLevel - 1);
+        ZoomBy(-1);
         ShowZoomTip();
         break;
     case HotkeyAction::ShowHide:
@@ -194,13 +194,13 @@ std::optional<ScreenRect> TLensWindow::FocusedObjectRect(HWND window, LONG objec
     // has it; else the focused window's rectangle.
     if (!FAccessibility.Tried) {
         FAccessibility.Tried = true;
-        if (HMODULE ole = LoadSystemLibrary(L"ole32.dll")) {
+        if (HMODULE ole = SystemLibrary(L"ole32.dll")) {
             HRESULT(WINAPI * init)(LPVOID, DWORD) = nullptr;
             Resolve(ole, "CoInitializeEx", init);
             FAccessibility.ComReady = init && SUCCEEDED(init(nullptr, COINIT_APARTMENTTHREADED));
             Resolve(ole, "CoUninitialize", FAccessibility.Uninitialize);
         }
-        if (HMODULE acc = LoadSystemLibrary(L"oleacc.dll")) Resolve(acc, "AccessibleObjectFromEvent", FAccessibility.FromEvent);
+        Resolve(SystemLibrary(L"oleacc.dll"), "AccessibleObjectFromEvent", FAccessibility.FromEvent);
     }
     if (FAccessibility.ComReady && FAccessibility.FromEvent) {
         IAccessible* accessible = nullptr;

@@ -1,5 +1,6 @@
 // The lens window's life: creation with the stored settings, show, hide, close, destruction.
 #include "lens/LensWindow.h"
+#include "lens/WindowPlacement.h"
 
 #include <wtsapi32.h>
 
@@ -22,43 +23,34 @@ TLensWindow::~TLensWindow() = default;
 
 void TLensWindow::SelectRenderer() {
     // Where composition can't be asked about, the GDI renderer stays, without a word.
-    DwmLibrary = LoadSystemLibrary(L"dwmapi.dll");
-    if (!DwmLibrary) return;
-    Resolve(DwmLibrary, "DwmIsCompositionEnabled", MagApi.DwmIsCompositionEnabled);
-    Resolve(DwmLibrary, "DwmGetWindowAttribute", MagApi.DwmGetWindowAttribute);
+    const HMODULE dwm = SystemLibrary(L"dwmapi.dll");
+    if (!dwm) return;
+    // A query already in place is kept: a test plays a system whose composition is off.
+    if (!MagApi.DwmIsCompositionEnabled) Resolve(dwm, "DwmIsCompositionEnabled", MagApi.DwmIsCompositionEnabled);
+    Resolve(dwm, "DwmGetWindowAttribute", MagApi.DwmGetWindowAttribute);
     if (!MagApi.DwmIsCompositionEnabled) return;
     BOOL on = FALSE;
     if (MagApi.DwmIsCompositionEnabled(&on) != S_OK) return;
     FCompositionEnabled = on != FALSE;
 
     // Bound even with composition off: it can be switched on later.
-    MagLibrary = LoadSystemLibrary(L"magnification.dll");
-    if (!MagLibrary) {
+    switch (Magnifier.Bind(VersionInfo)) {
+    case MagnifierRenderer::Binding::Missing:
         (void)MessageBoxW(Handle(), Wide(Say(TextId::NoMagnificationApi)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
         return;
-    }
-    Resolve(MagLibrary, "MagInitialize", MagApi.MagInitialize);
-    Resolve(MagLibrary, "MagUninitialize", MagApi.MagUninitialize);
-    Resolve(MagLibrary, "MagSetColorEffect", MagApi.MagSetColorEffect);
-    Resolve(MagLibrary, "MagSetWindowSource", MagApi.MagSetWindowSource);
-    Resolve(MagLibrary, "MagSetWindowTransform", MagApi.MagSetWindowTransform);
-    // Windows 8 and later report 6.2 to a program without a supported-OS list.
-    if (VersionInfo.dwMinorVersion >= 2 || VersionInfo.dwMajorVersion == 10) {
-        Resolve(MagLibrary, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
-        Resolve(MagLibrary, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
-        SystemFullscreenFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
-    }
-    DecideRenderer();
-    if (!MagApi.WindowedBound()) {
+    case MagnifierRenderer::Binding::Incomplete:
+        DecideRenderer();
         (void)MessageBoxW(Handle(), Wide(Say(TextId::MagnificationApiIncomplete)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
+        return;
+    case MagnifierRenderer::Binding::Bound:
+        DecideRenderer();
+        return;
     }
 }
 
 void TLensWindow::HandleCreate(TObject*) {
-    DwmLibrary = nullptr;
-    MagLibrary = nullptr;
     VersionInfo = {};
     VersionInfo.dwOSVersionInfoSize = sizeof VersionInfo;
     (void)GetVersionExW(&VersionInfo);
@@ -74,7 +66,7 @@ void TLensWindow::HandleCreate(TObject*) {
     SetCreationValues(Lens, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Screen->Width());
     const LensRect atCreation = Lens.Rect();
     (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
-                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+                       Placement::Rectangle | SWP_FRAMECHANGED);
     SetFormStyle(fsStayOnTop);
     Item(MenuEntry::StayOnTop)->SetChecked(true);
 
@@ -96,7 +88,7 @@ void TLensWindow::HandleCreate(TObject*) {
     SetHeight(Lens.FormHeight);
 
     Lens.BorderWide = RepairedBorderWide(Lens.BorderWide);
-    Mark(MenuGroup::BorderWidth, Lens.BorderWide);
+    Mark(MenuGroup::BorderWide, Lens.BorderWide);
     Lens.BorderPattern = RepairedBorderPattern(Lens.BorderPattern);
     Mark(MenuGroup::BorderStyle, Lens.BorderPattern);
 
@@ -107,11 +99,11 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.MagFactor = Lens.ZoomLevel;
     Mark(MenuGroup::Zoom, Lens.ZoomLevel);
 
-    Lens.ViewMode = RepairedViewMode(stored.StoredViewMode, MagnifierRuns());
-    // The system full screen needs the system's full-screen magnifier: without it (or
-    // with the GDI renderer) a stored one opens as the outside mode, visible and usable.
+    // The system full screen needs the system's full-screen magnifier: without it (or with the
+    // GDI renderer) a stored one opens as the outside mode, visible and usable.
+    Lens.ViewMode = ModeForRenderer(RepairedViewMode(stored.StoredViewMode, MagnifierRuns()), MagnifierRuns(),
+                                    Magnifier.SystemFullscreenFound());
     OfferRendererModes();
-    if (Lens.ViewMode == vmFullscreen2 && !Item(MenuEntry::SystemFullscreenMode)->Enabled()) Lens.ViewMode = vmOutside;
 
     Item(MenuEntry::VerticalMirror)->SetChecked(Lens.MirrorVertical);
     Item(MenuEntry::HorizontalMirror)->SetChecked(Lens.MirrorHorizontal);
@@ -153,9 +145,9 @@ void TLensWindow::HandleShow(TObject*) {
     FHiddenCaption = false;
     Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::HideShow)));
     OfferHiding(true);
-    Gdi.Invalidate();
+    renderer().Invalidate();
     Tick();
-    if (MagnifierRuns()) DrawRing();
+    if (!renderer().PresentsTheWindow()) DrawRing();
 }
 
 void TLensWindow::HandleHide(TObject*) {
@@ -195,8 +187,7 @@ void TLensWindow::ListenForAudience() {
     // The session: locked, unlocked, given up or taken back at the console or remotely.
     using RegisterSession = BOOL(WINAPI*)(HWND, DWORD);
     RegisterSession registerSession = nullptr;
-    FSessionLibrary = LoadSystemLibrary(L"wtsapi32.dll");
-    if (FSessionLibrary) Resolve(FSessionLibrary, "WTSRegisterSessionNotification", registerSession);
+    Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", registerSession);
     FSessionNotice = registerSession && registerSession(Handle(), NOTIFY_FOR_THIS_SESSION);
 }
 
@@ -211,7 +202,7 @@ void TLensWindow::StopListeningForAudience() {
     if (FSessionNotice) {
         using UnregisterSession = BOOL(WINAPI*)(HWND);
         UnregisterSession unregisterSession = nullptr;
-        Resolve(FSessionLibrary, "WTSUnRegisterSessionNotification", unregisterSession);
+        Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSUnRegisterSessionNotification", unregisterSession);
         if (unregisterSession) (void)unregisterSession(Handle());
         FSessionNotice = false;
     }
@@ -226,7 +217,7 @@ void TLensWindow::AudienceChanged(bool sawBefore) {
     }
     if (!FClockWanted) return;
     // Seen again: a whole picture at once, the clock paced for the monitor as it is now.
-    Gdi.Invalidate();
+    renderer().Invalidate();
     KeepPaceWithMonitor();
     RefreshClock.SetEnabled(true);
     Tick();
@@ -271,11 +262,7 @@ void TLensWindow::ReleaseAndSave() {
 
 void TLensWindow::ReleaseRendererAndSave() {
     RunClock(false);
-    if (MagnifierRuns()) {
-        ReleaseMagnifier();
-    } else {
-        FinishGdiRenderer();
-    }
+    renderer().Release(*this);
     RegistrySettingsKey key;
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
     SaveKeyboardOptions();
@@ -288,7 +275,7 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // The magnifier control covers the picture only; the ring around it is the lens
         // window's own, drawn after every paint. A resize drag draws it itself.
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        if (MagnifierRuns() && !Lens.Resizing) DrawRing();
+        if (!renderer().PresentsTheWindow() && !Lens.Resizing) DrawRing();
         return r;
     }
     case WM_ERASEBKGND:
@@ -335,11 +322,11 @@ void TLensWindow::KeepPlaceAtNewDensity() {
         CoverMonitor(FullscreenMonitor);
     } else {
         (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+                           Placement::Rectangle);
     }
-    Gdi.Invalidate();
+    renderer().Invalidate();
     if (Visible() && RefreshClock.Enabled()) Tick();
-    if (MagnifierRuns() && Visible()) DrawRing();
+    if (!renderer().PresentsTheWindow() && Visible()) DrawRing();
 }
 
 void TLensWindow::DisplayChanged() {
@@ -348,10 +335,7 @@ void TLensWindow::DisplayChanged() {
     Hide();
     RunClock(false);
     // The buffers have the old screen size; the API stays initialised.
-    if (MagnifierRuns())
-        FinishMagnifierControl();
-    else
-        FinishGdiRenderer();
+    renderer().Finish(*this);
     // Windows moves top-level windows itself when monitors come, go or change places: the
     // lens is where its window really is. The full-screen lens's window covers a monitor and
     // keeps the lens's own rectangle for the way back.
@@ -373,10 +357,11 @@ void TLensWindow::OfferRendererModes() {
     // The absolute outside mode exists only for the GDI renderer; the system full screen only
     // for the magnifier renderer where the system's full-screen magnifier was found (with
     // composition off, as Windows 8 says to a program run as Windows 7, the GDI renderer draws).
-    Item(MenuEntry::AbsoluteOutsideMode)->SetEnabled(!MagnifierRuns());
-    Item(MenuEntry::AbsoluteOutsideMode)->SetVisible(!MagnifierRuns());
-    Item(MenuEntry::SystemFullscreenMode)->SetEnabled(MagnifierRuns() && SystemFullscreenFound);
-    Item(MenuEntry::SystemFullscreenMode)->SetVisible(MagnifierRuns() && SystemFullscreenFound);
+    for (MenuEntry e : {MenuEntry::AbsoluteOutsideMode, MenuEntry::SystemFullscreenMode}) {
+        const bool offered = renderer().OffersMode(ViewModeOfItem(*Item(e)));
+        Item(e)->SetEnabled(offered);
+        Item(e)->SetVisible(offered);
+    }
 }
 
 void TLensWindow::CompositionChanged() {
@@ -390,16 +375,15 @@ void TLensWindow::CompositionChanged() {
     FControlRefused = false;
     DecideRenderer();
     if (MagnifierRuns()) {
-        FinishGdiRenderer();
-        MagApi.Initialize();
-        if (Lens.ViewMode == vmOutsidepre) Lens.ViewMode = vmOutside;
+        Gdi.Finish(*this);
+        Magnifier.Initialize();
     } else {
-        ReleaseMagnifier();
-        // The system full screen needs the magnifier renderer: it becomes the outside mode,
-        // as a stored one does at the start.
-        if (Lens.ViewMode == vmFullscreen2) Lens.ViewMode = vmOutside;
-        if (!Gdi.Running()) StartGdiRenderer();
+        Magnifier.Release(*this);
+        Gdi.StartDrawing(*this);
     }
+    // A mode the renderer does not offer becomes the outside mode, as a stored one does at the
+    // start.
+    Lens.ViewMode = ModeForRenderer(Lens.ViewMode, MagnifierRuns(), Magnifier.SystemFullscreenFound());
     OfferRendererModes();
     if (wasVisible) {
         SetViewMode(Lens.ViewMode);

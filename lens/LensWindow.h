@@ -1,5 +1,6 @@
 // TLensWindow: the lens window. It owns the lens state, the popup menu, the tray icon, the
-// refresh clock and the two renderers. Its members are spread over lens/*.cpp by concern.
+// refresh clock and the two renderers, of which it asks the one that runs. Its members are
+// spread over lens/*.cpp by concern.
 #pragma once
 #include <windows.h>
 
@@ -21,22 +22,22 @@
 #include "forms/Tip.h"
 #include "forms/TrayIcon.h"
 #include "gdi/GdiRenderer.h"
-#include "gdi/BorderRingPainter.h"
 #include "magapi/MagApi.h"
 #include "magapi/MagnifierRenderer.h"
+#include "render/Renderer.h"
 
 // The radio groups of the menu: the rows of one group set one value.
-enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWidth, BorderStyle, Language };
+enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWide, BorderStyle, Language };
 // The menu items the program reaches by name: the submenus, the switches and the commands.
 enum class MenuEntry : uint8_t {
     Zoom, Mirror, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer, CaptureSpeed, ViewMode,
     CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
-    BorderWidth, BorderStyle, DashedBorder, SolidBorder, BorderColour, FixedSize, StayOnTop, HideShow,
+    BorderWide, BorderStyle, DashedBorder, SolidBorder, BorderColour, FixedSize, StayOnTop, HideShow,
     FollowFocus, FollowCaret, StartWithWindows, Language, Help, About, Exit,
     Count
 };
 
-class TLensWindow : public TForm {
+class TLensWindow : public TForm, private RendererHost {
 public:
     TLensWindow();
     ~TLensWindow() override;
@@ -71,27 +72,17 @@ public:
     // The state's filter, effect or negative changed: marks and colour of the picture.
     void ApplyColourChoice();
     // The border ring drawn again: on the window, or into the GDI picture.
-    void DrawRing();
+    void DrawRing() override;
     // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
     // else the one that holds the lens's centre.
     RefreshRate LensRefreshRate() const;
 
-    // The ticks (Rendering.cpp). The clock's handler reads the pointer and runs the tick the
-    // view mode installed, one per mode and renderer; each runs the source rule and hands the
-    // renderer what it shows.
-    // Each tick step gets the pointer (drawn where it is) and the point that drives the lens:
-    // the pointer's place, or where the keyboard focus or the caret took it.
-    using TickStep = void (TLensWindow::*)(const PointerReading&, ScreenPoint);
-    TickStep InstalledTick() const { return FTick; }
+    // The tick (Rendering.cpp): the clock's handler reads the pointer, the window runs the
+    // view mode's source rule for the point that drives the lens (the pointer's place, or where
+    // the keyboard focus or the caret took it) and hands the renderer the picture's input.
     // A tick now, with the pointer as it is, or as given.
-    void Tick();
+    void Tick() override;
     void TickWith(const PointerReading& pointer);
-    void MagnifierWindowedTick(const PointerReading& pointer, ScreenPoint drive);
-    void MagnifierFullscreenTick(const PointerReading& pointer, ScreenPoint drive);
-    void SystemFullscreenTick(const PointerReading& pointer, ScreenPoint drive);
-    // The windowed and the absolute outside modes.
-    void GdiWindowedTick(const PointerReading& pointer, ScreenPoint drive);
-    void GdiFullscreenTick(const PointerReading& pointer, ScreenPoint drive);
     // Where the pointer is and its shape (0: none shown), in one call to the system.
     static PointerReading ReadPointer();
 
@@ -110,11 +101,9 @@ public:
     std::optional<ScreenRect> FocusedObjectRect(HWND window, LONG object, LONG child);
     TTip ZoomTip;
 
-    // The drag handlers a view mode installs (Mouse.cpp): the button-down, and the move of
-    // each renderer.
+    // The drag handlers a view mode installs (Mouse.cpp): the button-down and the move.
     void OnDragStart(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void OnDragMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
-    void OnDragMoveGdi(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -139,39 +128,36 @@ private:
     void ReleaseAndSave();
     void ReleaseRendererAndSave();
 
-    // The view modes' table (ViewModes.cpp) and the modes' own steps on entry and exit.
+    // The renderer that runs, as DecideRenderer chose it.
+    Renderer& renderer();
+    // The system made no magnifier control: the GDI renderer takes over (absolute outside mode).
+    void ControlRefused() override;
+
+    // The view modes' table (ViewModes.cpp) and the window's own steps on entry.
     struct ViewModeRow;
     static const ViewModeRow* RowFor(TViewModes mode);
-    void StartWindowedMagnifier(TViewModes from);
-    void EnterCursorMode(TViewModes from);
-    void EnterFullscreen(TViewModes from);
-    void LeaveFullscreen(TViewModes to);
-    void EnterSystemFullscreen(TViewModes from);
-    void LeaveSystemFullscreen(TViewModes to);
+    void EnterCursorMode();
+    void EnterFullscreen();
 
-    // The steps that differ by renderer (Rendering.cpp).
-    // The magnifier control made where there is none; where the system makes none, the GDI
-    // renderer takes over (absolute outside mode) and the answer is false.
-    bool StartControlOrGdi();
-    void FinishMagnifierControl();
-    // The control gone, the system's full screen normal again, the API released.
-    void ReleaseMagnifier();
-    void StartGdiRenderer();
-    void FinishGdiRenderer();
+    // What the renderer asks of the window (Rendering.cpp).
+    HWND LensHandle() const override { return Handle(); }
+    const LensState& State() const override { return Lens; }
+    bool LensVisible() const override { return Visible(); }
+    MonitorRect CoveredMonitor() const override { return FullscreenMonitor; }
+    void SizeWindow() override;
     // The ring round an empty picture, drawn on the window, where the GDI renderer could not
     // get its buffers.
     void ShowEmptyLens();
     // Clears the lens window's own picture.
-    void ClearWindow();
-    void ApplyZoomAndMirrors(int32_t aLevel);
+    void ClearWindow() override;
+    void ApplyZoomAndMirrors() override;
     // The colour of the picture from the state (tint values for the GDI renderer).
-    void ApplyColour();
+    void ApplyColour() override;
     // The system's full-screen magnifier set for the pointer now, moved or not.
-    void FollowInSystemFullscreen();
+    void FollowInSystemFullscreen() override;
+    // One zoom step in or out (the wheel, the hotkeys).
+    void ZoomBy(int32_t step);
     void OnClockTick(TObject* Sender);
-    // A new region (0, 0, w, h) for the magnifier control, with a tick before it is handed
-    // over; nothing is made where no control exists.
-    void SetPictureRegion(int32_t w, int32_t h, bool tick);
     // Ends a resize drag when the pointer has left the lens and the button is no longer held
     // (clock upkeep): its release went elsewhere.
     void EndResizeOutside(POINT p);
@@ -267,7 +253,7 @@ private:
     void CoverMonitor(const MonitorRect& m);
     void CoverMonitorUnder(POINT p);
     // The refresh clock runs where asked and someone can see the lens.
-    void RunClock(bool on);
+    void RunClock(bool on) override;
     // Who can see the lens (core/Audience): the display's power state and the session's
     // changes, asked for at creation where the system has them. While nobody can see, the clock
     // rests; it starts again with a whole picture at once, paced afresh.
@@ -277,25 +263,19 @@ private:
     // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens.
     void PaceRefreshClock(int32_t ratio);
     // Paces it again where the lens has come onto a monitor of another rate.
-    void KeepPaceWithMonitor();
+    void KeepPaceWithMonitor() override;
 
     TColorDialog BorderColourDialog;  // keeps the custom colours for the run
     bool FExitAfterDialog = false;    // Exit was chosen while the colour dialog was open
-    BorderRingPainter RingPainter;    // draws the ring on the window beside the magnifier control
     OSVERSIONINFOW VersionInfo{};
-    HMODULE DwmLibrary = nullptr, MagLibrary = nullptr;
     bool FCompositionEnabled = false;
     bool FMagnifierRuns = false;
     bool FControlRefused = false;  // the system made no control since composition last changed
-    // The system's full-screen magnifier was found (Windows 8 and later); the system full
-    // screen is offered where it was and the magnifier renderer runs.
-    bool SystemFullscreenFound = false;
     std::array<TMenuItem*, static_cast<size_t>(MenuEntry::Count)> FItems{};
-    TickStep FTick = nullptr;    // the view mode's tick
+    bool FModeEntered = false;   // a view mode was entered: the ticks run
     bool FClockWanted = false;   // the clock would run if someone could see the lens
     Audience FAudience;
     HANDLE FDisplayNotice = nullptr;  // the display-state registration (an HPOWERNOTIFY)
-    HMODULE FSessionLibrary = nullptr;
     bool FSessionNotice = false;
     bool FTickRunning = false;  // a tick is under way (a message it pumps may ask for another)
     bool Released = false;

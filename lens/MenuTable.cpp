@@ -89,19 +89,19 @@ const TLensWindow::MenuRow* TLensWindow::MenuRows(size_t& count) {
         {1, T::AbsoluteOutsideMode, MenuGroup::ViewMode, vmOutsidepre, nullptr, E::AbsoluteOutsideMode},
         {1, T::FullscreenMode, MenuGroup::ViewMode, vmFullscreen, nullptr, E::FullscreenMode},
         {1, T::SystemFullscreenMode, MenuGroup::ViewMode, vmFullscreen2, nullptr, E::SystemFullscreenMode},
-        {0, T::BorderWidth, None, 0, nullptr, E::BorderWidth},
-        {1, L"1", MenuGroup::BorderWidth, 1, nullptr, Unnamed},
-        {1, L"2", MenuGroup::BorderWidth, 2, nullptr, Unnamed},
-        {1, L"3", MenuGroup::BorderWidth, 3, nullptr, Unnamed},
-        {1, L"4", MenuGroup::BorderWidth, 4, nullptr, Unnamed},
-        {1, L"5", MenuGroup::BorderWidth, 5, nullptr, Unnamed},
-        {1, L"6", MenuGroup::BorderWidth, 6, nullptr, Unnamed},
-        {1, L"7", MenuGroup::BorderWidth, 7, nullptr, Unnamed},
-        {1, L"8", MenuGroup::BorderWidth, 8, nullptr, Unnamed},
-        {1, L"10", MenuGroup::BorderWidth, 10, nullptr, Unnamed},
-        {1, L"12", MenuGroup::BorderWidth, 12, nullptr, Unnamed},
-        {1, L"14", MenuGroup::BorderWidth, 14, nullptr, Unnamed},
-        {1, L"16", MenuGroup::BorderWidth, 16, nullptr, Unnamed},
+        {0, T::BorderWide, None, 0, nullptr, E::BorderWide},
+        {1, L"1", MenuGroup::BorderWide, 1, nullptr, Unnamed},
+        {1, L"2", MenuGroup::BorderWide, 2, nullptr, Unnamed},
+        {1, L"3", MenuGroup::BorderWide, 3, nullptr, Unnamed},
+        {1, L"4", MenuGroup::BorderWide, 4, nullptr, Unnamed},
+        {1, L"5", MenuGroup::BorderWide, 5, nullptr, Unnamed},
+        {1, L"6", MenuGroup::BorderWide, 6, nullptr, Unnamed},
+        {1, L"7", MenuGroup::BorderWide, 7, nullptr, Unnamed},
+        {1, L"8", MenuGroup::BorderWide, 8, nullptr, Unnamed},
+        {1, L"10", MenuGroup::BorderWide, 10, nullptr, Unnamed},
+        {1, L"12", MenuGroup::BorderWide, 12, nullptr, Unnamed},
+        {1, L"14", MenuGroup::BorderWide, 14, nullptr, Unnamed},
+        {1, L"16", MenuGroup::BorderWide, 16, nullptr, Unnamed},
         {0, T::BorderStyle, None, 0, nullptr, E::BorderStyle},
         {1, T::Dashed, MenuGroup::BorderStyle, 0, &TLensWindow::UseDashedBorder, E::DashedBorder},
         {1, T::Solid, MenuGroup::BorderStyle, 1, &TLensWindow::UseSolidBorder, E::SolidBorder},
@@ -184,7 +184,7 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
     case MenuGroup::Effect: SetEffect(row.Value); break;
     case MenuGroup::CaptureSpeed: SetCaptureSpeed(row.Value); break;
     case MenuGroup::ViewMode: EnterViewMode(static_cast<TViewModes>(row.Value)); break;
-    case MenuGroup::BorderWidth: SetBorderWide(row.Value); break;
+    case MenuGroup::BorderWide: SetBorderWide(row.Value); break;
     case MenuGroup::Language: ChooseLanguage(static_cast<LanguageChoice>(row.Value)); break;
     case MenuGroup::BorderStyle:
     case MenuGroup::None: break;
@@ -200,7 +200,7 @@ void TLensWindow::Mark(MenuGroup group, int32_t value) {
     // Every submenu holds at most one group; its rows are found by the item's row number.
     size_t count = 0;
     const MenuRow* const rows = MenuRows(count);
-    for (E e : {E::Zoom, E::Filter, E::Effect, E::CaptureSpeed, E::ViewMode, E::BorderWidth, E::BorderStyle, E::Language}) {
+    for (E e : {E::Zoom, E::Filter, E::Effect, E::CaptureSpeed, E::ViewMode, E::BorderWide, E::BorderStyle, E::Language}) {
         const TMenuItem* top = Item(e);
         for (int i = 0; i < top->Count(); ++i) {
             TMenuItem* item = top->Items(i);

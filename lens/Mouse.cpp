@@ -3,14 +3,9 @@
 #include "core/DragRules.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
+#include "lens/WindowPlacement.h"
 
 namespace {
-constexpr UINT MoveFlags = SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
-                           SWP_DEFERERASE;
-constexpr UINT DragSizeFlags = SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
-                               SWP_DEFERERASE;
-constexpr UINT FixedSizeFlags = SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING | SWP_DEFERERASE;
-
 DragButton ButtonOf(TMouseButton b) {
     return b == mbLeft ? DragButton::Left : b == mbRight ? DragButton::Right : DragButton::Middle;
 }
@@ -27,58 +22,12 @@ void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     if (Lens.Moving) {
         MoveStep(Lens, X, Y, m);
         Tick();
-        (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, 0, 0, MoveFlags);
+        (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
     }
     if (Lens.Resizing) {
         ResizeStep(Lens, X, Y, m);
-        auto size = [this] {
-            (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, DragSizeFlags);
-        };
-        switch (ResizeUpdateOrder(X, Y, Lens.DragPrevX, Lens.DragPrevY)) {
-        case ResizeOrder::RegionBorder:
-            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            DrawRing();
-            break;
-        case ResizeOrder::SizeBorderRegion:
-            size();
-            DrawRing();
-            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            break;
-        case ResizeOrder::RegionBorderSize:
-            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            DrawRing();
-            size();
-            break;
-        case ResizeOrder::OverlapWidthSizeBorderRegion:
-        case ResizeOrder::OverlapHeightSizeBorderRegion: {
-            // First the overlap of the old and the new picture.
-            const bool width = ResizeUpdateOrder(X, Y, Lens.DragPrevX, Lens.DragPrevY) ==
-                               ResizeOrder::OverlapWidthSizeBorderRegion;
-            SetPictureRegion(width ? Lens.DragPrevViewWidth : Lens.ViewWidth,
-                         width ? Lens.ViewHeight : Lens.DragPrevViewHeight, true);
-            size();
-            DrawRing();
-            SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, true);
-            break;
-        }
-        }
+        renderer().FollowResize(*this, X, Y);
         // Set after the ticks above, which may have ended the resize.
-        Lens.DragChanged = true;
-    }
-    EndMouseMove(Lens, X, Y);
-}
-
-void TLensWindow::OnDragMoveGdi(TObject*, TShiftState, int32_t X, int32_t Y) {
-    // The tick places and sizes the window when it presents the picture.
-    // The lens keeps to the monitor under the pointer, and so follows it across monitors.
-    const MonitorRect m = MonitorUnder(X, Y);
-    if (Lens.Moving) {
-        MoveStep(Lens, X, Y, m);
-        Tick();
-    }
-    if (Lens.Resizing) {
-        ResizeStep(Lens, X, Y, m);
-        Tick();
         Lens.DragChanged = true;
     }
     EndMouseMove(Lens, X, Y);
@@ -114,17 +63,17 @@ void TLensWindow::OnPointerLeave(TObject*) {
 }
 
 void TLensWindow::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) {
-    if (Lens.ZoomLevel < 12) SetZoomLevel(Lens.ZoomLevel + 1);
+    ZoomBy(+1);
 }
 
 void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
-    if (Lens.ZoomLevel > 1) SetZoomLevel(Lens.ZoomLevel - 1);
+    ZoomBy(-1);
 }
 
 void TLensWindow::FixSizeToZoom() {
     if (!FixWindowSize(Lens, LensMonitor())) return;
-    if (MagnifierRuns()) SetPictureRegion(Lens.ViewWidth, Lens.ViewHeight, false);
-    (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, FixedSizeFlags);
+    renderer().FitPicture(Lens.ViewWidth, Lens.ViewHeight);
+    (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, Placement::FixedSize);
     DrawRing();
     Tick();
 }

@@ -1,20 +1,25 @@
-// The lens's steps that differ by renderer: starting and finishing it, zoom and mirrors,
-// colour, and the tick handlers the view modes install. The renderer objects do their part;
-// the order of the steps, the menu marks and the lens window's own placement stay here.
+// The lens and its renderer: which renderer runs, the one tick, and the steps a renderer asks
+// of the window (RendererHost). The renderer object does its part; the order of the steps, the
+// menu marks and the lens window's own placement stay here.
 #include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
+#include "lens/WindowPlacement.h"
 
-namespace {
-constexpr UINT QuietTopmost = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
-                              SWP_NOSENDCHANGING | SWP_DEFERERASE;
-}  // namespace
+Renderer& TLensWindow::renderer() {
+    if (FMagnifierRuns) return Magnifier;
+    return Gdi;
+}
 
 void TLensWindow::ClearWindow() {
     RECT client;
     GetClientRect(Handle(), &client);
     Canvas().FillRect(client);
+}
+
+void TLensWindow::SizeWindow() {
+    (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, Placement::DragSize);
 }
 
 void TLensWindow::DecideRenderer() {
@@ -23,42 +28,14 @@ void TLensWindow::DecideRenderer() {
     FMagnifierRuns = FCompositionEnabled && MagApi.WindowedBound() && !FControlRefused;
 }
 
-bool TLensWindow::StartControlOrGdi() {
-    if (Magnifier.Control()) return true;
-    ClearWindow();  // the old picture goes
-    if (Lens.ViewMode == vmFullscreen2) return true;  // the system's full-screen magnifier needs no control
-    if (Magnifier.CreateControl(Handle(), Lens, Lens.CaptureCursor, Screen->LargestWidth(), Screen->LargestHeight()))
-        return true;
-    // No control: the GDI renderer takes over for real, as when composition goes off (the API
-    // stays loaded for a later composition change), in the absolute outside mode.
-    MagApi.Uninitialize();
+void TLensWindow::ControlRefused() {
+    // The GDI renderer takes over for real, as when composition goes off, in the absolute
+    // outside mode.
     FControlRefused = true;
     DecideRenderer();
-    StartGdiRenderer();
+    Gdi.StartDrawing(*this);
     Lens.ViewMode = vmOutsidepre;
     OfferRendererModes();
-    return false;
-}
-
-void TLensWindow::FinishMagnifierControl() {
-    RunClock(false);
-    Magnifier.DestroyControl();
-    ClearWindow();
-}
-
-void TLensWindow::ReleaseMagnifier() {
-    FinishMagnifierControl();
-    if (Magnifier.SystemFullscreenSet()) Magnifier.ResetSystemFullscreen();
-    MagApi.Uninitialize();
-}
-
-void TLensWindow::StartGdiRenderer() {
-    // Without its buffers (memory ran out) the renderer stays stopped (not Running): the view
-    // mode then shows the ring round an empty picture, and the next view-mode or display
-    // change tries again.
-    (void)Gdi.Start(Screen->LargestWidth(), Screen->LargestHeight());
-    ApplyZoomAndMirrors(Lens.ZoomLevel);
-    ApplyColour();
 }
 
 void TLensWindow::ShowEmptyLens() {
@@ -66,24 +43,11 @@ void TLensWindow::ShowEmptyLens() {
     if (Lens.ViewMode == vmFullscreen) return;
     (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
     ClearWindow();
-    RingPainter.Draw(Canvas().Handle(), RingOf(Lens));
+    renderer().DrawRing(Canvas().Handle(), RingOf(Lens));
 }
 
-void TLensWindow::FinishGdiRenderer() {
-    RunClock(false);
-    Gdi.Finish();
-}
-
-void TLensWindow::SetPictureRegion(int32_t w, int32_t h, bool tick) {
-    if (tick)
-        Magnifier.SetRegion(w, h, [this] { Tick(); });
-    else
-        Magnifier.SetRegion(w, h);
-}
-
-void TLensWindow::ApplyZoomAndMirrors(int32_t aLevel) {
-    Lens.ZoomLevel = aLevel;
-    if (MagnifierRuns() && !Magnifier.ApplyTransform(Lens)) {
+void TLensWindow::ApplyZoomAndMirrors() {
+    if (!renderer().ApplyTransform(Lens)) {
         // The system refused the mirrors: they are off, and no mark claims one.
         Lens.MirrorVertical = Lens.MirrorHorizontal = false;
         Item(MenuEntry::VerticalMirror)->SetChecked(false);
@@ -99,26 +63,28 @@ void TLensWindow::ApplyZoomAndMirrors(int32_t aLevel) {
 void TLensWindow::SetZoomLevel(int32_t z) {
     Lens.ZoomLevel = z;
     Lens.MagFactor = z;
-    ApplyZoomAndMirrors(z);
+    ApplyZoomAndMirrors();
     ApplyZoomGeometry(Lens);
     Mark(MenuGroup::Zoom, z);
 }
 
+void TLensWindow::ZoomBy(int32_t step) {
+    const int32_t z = ZoomStep(Lens.ZoomLevel, step);
+    if (z != Lens.ZoomLevel) SetZoomLevel(z);
+}
+
 void TLensWindow::ApplyColour() {
-    if (MagnifierRuns()) {
-        Magnifier.ApplyColour(Lens);
-        return;
-    }
-    // The GDI renderer's tint for the filter; it reads the effect and the negative itself.
+    // The tint the GDI renderer gives the filter, kept with the state; the renderer takes the
+    // colour choice as it needs it.
     const GdiTint tint = GdiTintFor(Lens.ColorFilter);
     Lens.MagColor = tint.MagColor;
     Lens.FilterAlpha = tint.FilterAlpha;
+    renderer().ApplyColour(Lens);
 }
 
 void TLensWindow::ApplyColourChoice() {
-    // The GDI renderer offers no effect where the lens follows the cursor or covers the screen.
-    if (!MagnifierRuns() && (Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmCursor) && Lens.ColorEffect != 0)
-        Lens.ColorEffect = 0;
+    // A renderer may offer no effect where the lens follows the cursor or covers the screen.
+    if (!renderer().ColourEffectIn(Lens.ViewMode) && Lens.ColorEffect != 0) Lens.ColorEffect = 0;
     Mark(MenuGroup::Filter, Lens.ColorFilter);
     Mark(MenuGroup::Effect, Lens.ColorEffect);
     ApplyColour();
@@ -129,15 +95,15 @@ void TLensWindow::EndResizeOutside(POINT p) {
     if (!Lens.Resizing || DragButtonHeld()) return;
     const HWND under = WindowFromPoint(p);
     if (under && GetAncestor(under, GA_ROOT) == Handle()) return;
-    if (MagnifierRuns()) DrawRing();
+    if (!renderer().PresentsTheWindow()) DrawRing();
     Lens.DragChanged = false;
     Lens.Resizing = false;
     SetCursor(crHandPoint);
 }
 
-// The ticks. The clock's handler reads the pointer once and runs the tick the view mode
-// installed; each runs the source rule in the window, which alone writes the lens state and
-// moves the lens, and hands the renderer what it shows.
+// The tick. The clock's handler reads the pointer once; the window runs the source rule (it
+// alone writes the lens state and moves the lens), builds the picture's input and hands it to
+// the renderer, then keeps the lens on top and the drag's upkeep.
 
 namespace {
 // Marks a tick in progress for its whole extent, however it ends.
@@ -170,64 +136,37 @@ void TLensWindow::OnClockTick(TObject*) { Tick(); }
 void TLensWindow::Tick() { TickWith(ReadPointer()); }
 
 void TLensWindow::TickWith(const PointerReading& pointer) {
-    if (FTick) (this->*FTick)(pointer, DrivingPointFor(pointer));
-}
-
-void TLensWindow::MagnifierWindowedTick(const PointerReading& p, ScreenPoint drive) {
-    EndResizeOutside(POINT{p.X, p.Y});
-    if (FTickRunning) return;
-    BusyScope busy(FTickRunning);
-    FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y));
-    Magnifier.ShowSource(MirroredSource(Lens));
-    if (Lens.ViewMode == vmCursor) {
-        (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0,
-                           SWP_NOSIZE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOSENDCHANGING |
-                               SWP_DEFERERASE);
-        KeepPaceWithMonitor();  // the lens goes with the pointer, onto any monitor
+    if (!FModeEntered) return;
+    const ScreenPoint drive = DrivingPointFor(pointer);
+    if (!FTickRunning && renderer().Running()) {
+        BusyScope busy(FTickRunning);
+        const TViewModes mode = Lens.ViewMode;
+        if (mode == vmFullscreen)
+            CoverMonitorUnder(POINT{drive.X, drive.Y});
+        else if (mode != vmFullscreen2)
+            FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y));
+        const MonitorRect covered = mode == vmFullscreen ? CoveredArea() : MonitorRect{};
+        const MonitorRect desktop = mode == vmFullscreen2 ? Screen->Desktop() : MonitorRect{};
+        // A picture that came out as the last one is not made or handed over again.
+        (void)renderer().Show(PictureFor(Lens, pointer, drive.X, drive.Y, covered, desktop), Handle());
+        if (mode == vmCursor) {
+            // The lens goes with the pointer, onto any monitor, on top.
+            (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
+            KeepPaceWithMonitor();
+        } else if (mode == vmFullscreen) {
+            // Back on top of the topmost windows on every tick.
+            (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
+        }
     }
-}
-
-void TLensWindow::MagnifierFullscreenTick(const PointerReading&, ScreenPoint drive) {
-    if (FTickRunning) return;
-    BusyScope busy(FTickRunning);
-    CoverMonitorUnder(POINT{drive.X, drive.Y});
-    Magnifier.ShowSource(FullscreenSource(drive.X, drive.Y, Lens.MagFactor, CoveredArea()));
-    // Back on top of the topmost windows on every tick.
-    (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
-}
-
-void TLensWindow::SystemFullscreenTick(const PointerReading&, ScreenPoint drive) {
-    if (FTickRunning) return;
-    BusyScope busy(FTickRunning);
-    Magnifier.FollowInSystemFullscreen(Lens, POINT{drive.X, drive.Y}, Screen->Desktop(), false);
+    EndResizeOutside(POINT{pointer.X, pointer.Y});
 }
 
 void TLensWindow::FollowInSystemFullscreen() {
-    const ScreenPoint p = DrivingPointFor(ReadPointer());
-    Magnifier.FollowInSystemFullscreen(Lens, POINT{p.X, p.Y}, Screen->Desktop(), true);
-}
-
-void TLensWindow::GdiWindowedTick(const PointerReading& p, ScreenPoint drive) {
-    if (!FTickRunning && Gdi.Running()) {
-        BusyScope busy(FTickRunning);
-        FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y));
-        const PicturePath path = Lens.ViewMode == vmOutsidepre ? PicturePath::AbsoluteOutside : PicturePath::Windowed;
-        // A picture that came out as the last one is not made or handed over again.
-        (void)Gdi.Render(WindowedPicture(Lens, path, p), Handle());
-    }
-    if (Lens.ViewMode == vmCursor) {
-        (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
-        KeepPaceWithMonitor();
-    }
-    EndResizeOutside(POINT{p.X, p.Y});
-}
-
-void TLensWindow::GdiFullscreenTick(const PointerReading&, ScreenPoint drive) {
-    if (FTickRunning || !Gdi.Running()) return;
-    BusyScope busy(FTickRunning);
-    CoverMonitorUnder(POINT{drive.X, drive.Y});
-    (void)Gdi.Render(FullscreenPicture(Lens, drive.X, drive.Y, CoveredArea()), Handle());
-    (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, QuietTopmost);
+    const PointerReading pointer = ReadPointer();
+    const ScreenPoint p = DrivingPointFor(pointer);
+    PictureInput in = PictureFor(Lens, pointer, p.X, p.Y, MonitorRect{}, Screen->Desktop());
+    in.Always = true;
+    (void)renderer().Show(in, Handle());
 }
 
 // Monitors.
@@ -248,9 +187,8 @@ MonitorRect TLensWindow::CoveredArea() const {
 
 void TLensWindow::CoverMonitor(const MonitorRect& m) {
     FullscreenMonitor = m;
-    (void)SetWindowPos(Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(),
-                       SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-    Gdi.Invalidate();
+    (void)SetWindowPos(Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(), Placement::Cover);
+    renderer().Invalidate();
     KeepPaceWithMonitor();
 }
 
@@ -258,5 +196,5 @@ void TLensWindow::CoverMonitorUnder(POINT p) {
     const MonitorRect m = Screen->MonitorAt(p.x, p.y);
     if (m == FullscreenMonitor) return;
     CoverMonitor(m);
-    if (MagnifierRuns()) SetPictureRegion(m.Width(), m.Height(), false);
+    renderer().FitPicture(m.Width(), m.Height());
 }

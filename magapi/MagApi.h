@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "forms/SystemEntries.h"
+
 struct MagTransformMatrix {
     float v[3][3];
 };
@@ -55,16 +57,3 @@ struct MagApiEntries {
 };
 
 extern MagApiEntries MagApi;
-
-// Loads a system library from system32 only: a file of that name beside the exe or in the
-// current folder is never taken instead.
-HMODULE LoadSystemLibrary(const wchar_t* name);
-// The loader LoadSystemLibrary calls; tests stand in one that refuses the search flag, as
-// Vista and 7 without the loader update do.
-extern HMODULE(WINAPI* LoadLibraryExEntry)(LPCWSTR, HANDLE, DWORD);
-
-// Resolves an entry point into a typed pointer; null when missing.
-template <class F>
-void Resolve(HMODULE module, const char* name, F& target) {
-    target = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}

@@ -5,6 +5,8 @@
 
 #include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
+#include "core/DragRules.h"
+#include "forms/Screen.h"
 
 namespace {
 constexpr const wchar_t* ControlProcProperty = L"TarnwickControlProc";
@@ -100,19 +102,174 @@ void MagnifierRenderer::ShowSource(const SourceRect& src) {
     if (FControl) (void)InvalidateRect(FControl, nullptr, TRUE);
 }
 
-void MagnifierRenderer::FollowInSystemFullscreen(const LensState& s, POINT p, const MonitorRect& desktop,
-                                                 bool always) {
-    const bool moved = p.x != FLastPointer.x || p.y != FLastPointer.y;
-    FLastPointer = p;
-    if (!always && !(s.MagFactor > 1 && moved)) return;
-    const FullscreenOffset o = SystemFullscreenOffset(p.x, p.y, s.MagFactor, desktop);
-    MagApi.SetFullscreenTransform(static_cast<float>(s.MagFactor), o.X, o.Y);
-    FFullscreenSet = true;
-}
-
 void MagnifierRenderer::ResetSystemFullscreen() {
     MagColorEffect identity = EffectOf(IdentityMatrix());
     MagApi.SetFullscreenColorEffect(&identity);
     MagApi.SetFullscreenTransform(1.0f, 0, 0);
     FFullscreenSet = false;
+}
+
+MagnifierRenderer::Binding MagnifierRenderer::Bind(const OSVERSIONINFOW& version) {
+    const HMODULE library = SystemLibrary(L"magnification.dll");
+    if (!library) return Binding::Missing;
+    Resolve(library, "MagInitialize", MagApi.MagInitialize);
+    Resolve(library, "MagUninitialize", MagApi.MagUninitialize);
+    Resolve(library, "MagSetColorEffect", MagApi.MagSetColorEffect);
+    Resolve(library, "MagSetWindowSource", MagApi.MagSetWindowSource);
+    Resolve(library, "MagSetWindowTransform", MagApi.MagSetWindowTransform);
+    // Windows 8 and later report 6.2 to a program without a supported-OS list.
+    if (version.dwMinorVersion >= 2 || version.dwMajorVersion == 10) {
+        Resolve(library, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
+        Resolve(library, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
+        FSystemFullscreenFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
+    }
+    return MagApi.WindowedBound() ? Binding::Bound : Binding::Incomplete;
+}
+
+bool MagnifierRenderer::Show(const PictureInput& in, HWND) {
+    if (in.Path == PicturePath::SystemFullscreen) {
+        const POINT p{in.DriveX, in.DriveY};
+        const bool moved = p.x != FLastPointer.x || p.y != FLastPointer.y;
+        FLastPointer = p;
+        // A resting pointer costs no call.
+        if (!in.Always && !(in.Factor > 1 && moved)) return false;
+        const FullscreenOffset o = SystemFullscreenOffset(p.x, p.y, in.Factor, in.Desktop);
+        MagApi.SetFullscreenTransform(static_cast<float>(in.Factor), o.X, o.Y);
+        FFullscreenSet = true;
+        return true;
+    }
+    ShowSource(in.MagnifierSource);
+    return true;
+}
+
+void MagnifierRenderer::DrawRing(HDC window, const BorderRing& ring) { FRing.Draw(window, ring); }
+
+void MagnifierRenderer::Finish(RendererHost& host) {
+    host.RunClock(false);
+    DestroyControl();
+    host.ClearWindow();
+}
+
+void MagnifierRenderer::Release(RendererHost& host) {
+    Finish(host);
+    if (FFullscreenSet) ResetSystemFullscreen();
+    Uninitialize();
+}
+
+bool MagnifierRenderer::RestartForPointer(RendererHost& host) {
+    // Whether the control draws the pointer is fixed when it is made: a new one is made.
+    (void)SetLayeredWindowAttributes(host.LensHandle(), 0, 0, LWA_ALPHA);
+    Finish(host);
+    return true;
+}
+
+bool MagnifierRenderer::StartControl(RendererHost& host, bool drawPointer) {
+    if (FControl) return true;
+    host.ClearWindow();  // the old picture goes
+    const LensState& s = host.State();
+    if (s.ViewMode == vmFullscreen2) return true;  // the system's full-screen magnifier needs no control
+    if (CreateControl(host.LensHandle(), s, drawPointer, Screen->LargestWidth(), Screen->LargestHeight())) return true;
+    // No control: the GDI renderer takes over for real, as when composition goes off (the
+    // library stays loaded for a later composition change).
+    Uninitialize();
+    host.ControlRefused();
+    return false;
+}
+
+void MagnifierRenderer::BeginModeChange(RendererHost& host, TViewModes from, TViewModes to) {
+    if (!host.LensVisible()) Initialize();
+    (void)SetLayeredWindowAttributes(host.LensHandle(), 0, 0, LWA_ALPHA);  // transparent while it changes
+    if (to == from) return;
+    if (from == vmFullscreen) LeaveFullscreen(host, to);
+    if (from == vmFullscreen2) LeaveSystemFullscreen();
+}
+
+void MagnifierRenderer::EnterMode(RendererHost& host, TViewModes mode, TViewModes from) {
+    switch (mode) {
+    case vmCursor:
+    case vmInside:
+    case vmOutside: StartWindowed(host); break;
+    case vmFullscreen: EnterFullscreen(host); break;
+    case vmFullscreen2: EnterSystemFullscreen(host, from); break;
+    case vmOutsidepre: break;  // the GDI renderer's alone
+    }
+}
+
+void MagnifierRenderer::StartWindowed(RendererHost& host) {
+    if (!StartControl(host, host.State().CaptureCursor)) return;
+    host.ApplyColour();
+    host.ApplyZoomAndMirrors();
+    host.DrawRing();
+}
+
+void MagnifierRenderer::EnterFullscreen(RendererHost& host) {
+    // The real cursor stays visible above the lens; the control draws none.
+    if (host.State().CaptureCursor) Finish(host);
+    if (!StartControl(host, false)) return;
+    const MonitorRect m = host.CoveredMonitor();
+    SetRegion(m.Width(), m.Height());
+    PlaceControl(0, 0);
+    host.ApplyColour();
+    host.ApplyZoomAndMirrors();
+}
+
+void MagnifierRenderer::LeaveFullscreen(RendererHost& host, TViewModes to) {
+    if (to == vmFullscreen2) return;
+    const LensState& s = host.State();
+    if (s.CaptureCursor) {
+        // Made again so that the control draws the magnified cursor again.
+        Finish(host);
+        if (!StartControl(host, true)) return;
+    }
+    SetRegion(s.ViewWidth, s.ViewHeight);
+    PlaceControl(s.BorderWide, s.BorderWide);
+}
+
+void MagnifierRenderer::EnterSystemFullscreen(RendererHost& host, TViewModes from) {
+    if (from == vmFullscreen2)
+        ResetSystemFullscreen();
+    else
+        Finish(host);
+    Uninitialize();
+    Initialize();
+    host.FollowInSystemFullscreen();
+    host.ApplyColour();
+    host.KeepPaceWithMonitor();
+}
+
+void MagnifierRenderer::LeaveSystemFullscreen() {
+    ResetSystemFullscreen();
+    Uninitialize();
+    Initialize();
+}
+
+void MagnifierRenderer::FollowResize(RendererHost& host, int32_t x, int32_t y) {
+    const LensState& s = host.State();
+    const auto tick = [&host] { host.Tick(); };
+    switch (ResizeUpdateOrder(x, y, s.DragPrevX, s.DragPrevY)) {
+    case ResizeOrder::RegionBorder:
+        SetRegion(s.ViewWidth, s.ViewHeight, tick);
+        host.DrawRing();
+        break;
+    case ResizeOrder::SizeBorderRegion:
+        host.SizeWindow();
+        host.DrawRing();
+        SetRegion(s.ViewWidth, s.ViewHeight, tick);
+        break;
+    case ResizeOrder::RegionBorderSize:
+        SetRegion(s.ViewWidth, s.ViewHeight, tick);
+        host.DrawRing();
+        host.SizeWindow();
+        break;
+    case ResizeOrder::OverlapWidthSizeBorderRegion:
+    case ResizeOrder::OverlapHeightSizeBorderRegion: {
+        // First the overlap of the old and the new picture.
+        const bool width = ResizeUpdateOrder(x, y, s.DragPrevX, s.DragPrevY) == ResizeOrder::OverlapWidthSizeBorderRegion;
+        SetRegion(width ? s.DragPrevViewWidth : s.ViewWidth, width ? s.ViewHeight : s.DragPrevViewHeight, tick);
+        host.SizeWindow();
+        host.DrawRing();
+        SetRegion(s.ViewWidth, s.ViewHeight, tick);
+        break;
+    }
+    }
 }

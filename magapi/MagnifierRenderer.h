@@ -1,8 +1,9 @@
 // The magnifier-control renderer: the system's magnifier draws the picture in a child window
-// of the lens (the control), or enlarges the whole screen itself. It owns the control, the
-// region that cuts the control to the picture, the control's transform, and whether the
-// system's full-screen magnifier holds a transform or colour effect of ours. It calls the
-// entry points gathered in MagApi and reads the lens state it is given.
+// of the lens (the control), or enlarges the whole screen itself. It binds magnification.dll,
+// initialises and releases the API, and owns the control, the region that cuts the control to
+// the picture, the control's transform, and whether the system's full-screen magnifier holds a
+// transform or colour effect of ours. It calls the entry points gathered in MagApi and reads
+// the lens state it is given.
 #pragma once
 #include <windows.h>
 
@@ -10,14 +11,51 @@
 
 #include "core/LensState.h"
 #include "core/MagGeometry.h"
+#include "render/BorderRingPainter.h"
 #include "magapi/MagApi.h"
+#include "render/Renderer.h"
 
-class MagnifierRenderer {
+class MagnifierRenderer final : public Renderer {
 public:
     MagnifierRenderer() = default;
-    ~MagnifierRenderer();
+    ~MagnifierRenderer() override;
     MagnifierRenderer(const MagnifierRenderer&) = delete;
     MagnifierRenderer& operator=(const MagnifierRenderer&) = delete;
+
+    // Binds magnification.dll from the system folder (Windows 8 and later: with the system's
+    // full-screen magnifier); where it is missing, or lacks an entry point every windowed use
+    // needs, the answer says so.
+    enum class Binding { Bound, Missing, Incomplete };
+    Binding Bind(const OSVERSIONINFOW& version);
+    bool SystemFullscreenFound() const { return FSystemFullscreenFound; }
+    // The API initialised (once at a time) and released.
+    void Initialize() { MagApi.Initialize(); }
+    void Uninitialize() { MagApi.Uninitialize(); }
+
+    // The face.
+    bool PresentsTheWindow() const override { return false; }
+    bool Running() const override { return true; }
+    bool OffersMode(TViewModes mode) const override {
+        return mode != vmOutsidepre && (mode != vmFullscreen2 || FSystemFullscreenFound);
+    }
+    bool ColourEffectIn(TViewModes) const override { return true; }
+    void BeginModeChange(RendererHost& host, TViewModes from, TViewModes to) override;
+    void EnterMode(RendererHost& host, TViewModes mode, TViewModes from) override;
+    // The control gone and the window's picture cleared (the clock stopped first).
+    void Finish(RendererHost& host) override;
+    // Also the system's full screen normal again and the API released.
+    void Release(RendererHost& host) override;
+    // No magnifier runs while the lens is hidden, and the screen is left as it was.
+    void Hidden(RendererHost& host) override { Release(host); }
+    bool RestartForPointer(RendererHost& host) override;
+    bool Show(const PictureInput& in, HWND lens) override;
+    void Invalidate() override {}
+    bool ApplyTransform(const LensState& s) override;
+    void ApplyColour(const LensState& s) override;
+    void FitPicture(int32_t w, int32_t h) override { SetRegion(w, h); }
+    void PlacePicture(int32_t x, int32_t y) override { PlaceControl(x, y); }
+    void FollowResize(RendererHost& host, int32_t x, int32_t y) override;
+    void DrawRing(HDC window, const BorderRing& ring) override;
 
     // The control, null when there is none.
     HWND Control() const { return FControl; }
@@ -33,24 +71,31 @@ public:
     // The control's top-left corner in the lens window.
     void PlaceControl(int32_t x, int32_t y);
 
-    // Scale and mirrors of the control. A mirrored transform the system refuses is taken
-    // back and the plain one shown: the call then answers false (the mirrors refused).
-    bool ApplyTransform(const LensState& s);
-    // The colour matrix of the state: on the control, or on the whole screen in the system
-    // full screen.
-    void ApplyColour(const LensState& s);
+    // Scale and mirrors of the control (ApplyTransform): a mirrored transform the system
+    // refuses is taken back and the plain one shown, and the answer is false. The colour
+    // matrix (ApplyColour) goes on the control, or on the whole screen in the system full
+    // screen.
 
     // The control shows the source (signed extents mirror) and is asked to repaint.
     void ShowSource(const SourceRect& source);
-    // The system's full-screen magnifier following the pointer over the whole desktop; unless
-    // `always`, a resting pointer costs no call.
-    void FollowInSystemFullscreen(const LensState& s, POINT pointer, const MonitorRect& desktop, bool always);
     // The normal screen again (identity colour effect, factor 1 at (0, 0)), before the API is
     // released: MagUninitialize does not promise to undo them.
     void ResetSystemFullscreen();
     bool SystemFullscreenSet() const { return FFullscreenSet; }
 
 private:
+    // The control made where there is none (drawing the magnified pointer if asked); where the
+    // system makes none, the API is released, the host hands over to the GDI renderer and the
+    // answer is false.
+    bool StartControl(RendererHost& host, bool drawPointer);
+    void StartWindowed(RendererHost& host);
+    void EnterFullscreen(RendererHost& host);
+    void LeaveFullscreen(RendererHost& host, TViewModes to);
+    void EnterSystemFullscreen(RendererHost& host, TViewModes from);
+    void LeaveSystemFullscreen();
+
+    bool FSystemFullscreenFound = false;
+    BorderRingPainter FRing;  // the ring is drawn on the window, round the control
     HWND FControl = nullptr;
     HRGN FRegion = nullptr;  // the last region handed over; the control owns it
     MagTransformMatrix FTransform{};

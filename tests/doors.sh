@@ -7,11 +7,12 @@ root=${1:?source folder}
 declare -A doors=(
     [core]="core"
     [forms]="core forms"
-    [gdi]="core forms gdi"
-    [magapi]="core forms magapi"
+    [render]="core forms render"
+    [gdi]="core forms gdi render"
+    [magapi]="core forms magapi render"
     [settings]="core forms settings"
     [info]="core forms info"
-    [lens]="core forms gdi info lens magapi settings"
+    [lens]="core forms gdi info lens magapi render settings"
     [app]="app core forms info lens settings"
 )
 status=0

@@ -86,8 +86,7 @@ python3 "$(dirname "$0")/lensmatch.py" "$TW_BUILD/e2e-keyboard-$version.ppm" $vi
 xdotool key Escape
 sleep 0.3
 # Notepad goes (unsaved: stopped), so that the menu has the keyboard.
-kill "$notepad_pid" 2>/dev/null || true
-for p in $(pgrep -f 'notepad\.exe' 2>/dev/null); do [ "$(cat /proc/$p/environ 2>/dev/null | tr '\0' '\n' | grep -c "^WINEPREFIX=$WINEPREFIX$")" = 1 ] && kill "$p"; done
+end_process "$notepad_pid"
 sleep 1
 
 # Starting with Windows, from the menu (its fifth item from the bottom), once it is open.

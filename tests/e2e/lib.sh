@@ -72,9 +72,7 @@ start_pattern() {
     sleep 0.5
 }
 stop_pattern() {
-    kill "$PATTERN_PID" 2>/dev/null || true
-    for p in $(pgrep -f "$TW_WIN/tests/e2e/twctl\.exe pattern"); do kill "$p" 2>/dev/null || true; done
-    wait "$PATTERN_PID" 2>/dev/null || true
+    end_process "$PATTERN_PID"
 }
 
 # Moves the pointer there by way of a neighbour (a move to where it already is sends nothing)
@@ -141,11 +139,21 @@ stop_lens() {
     LAST_EXIT=$?
     set -e
 }
-# Whatever a failed script left running is stopped by its process id: the ones it started, and
-# the exe and twctl of this build tree only (another run on the same machine is left alone).
+# Ends a process this script started, by its id: asked first, then forced after 2 s at most.
+end_process() {
+    local pid=$1 i
+    kill "$pid" 2>/dev/null || return 0
+    for i in $(seq 1 20); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+# Whatever a failed script left running is stopped: the processes it started, by their ids, and
+# nothing else (a user's own copy of the program, another test run, are left alone).
 cleanup() {
     local p
-    for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in $(pgrep -f "$TW_WIN/(tarnwick|tests/e2e/twctl)\.exe" 2>/dev/null); do kill -9 "$p" 2>/dev/null || true; done
+    for p in "${PIDS[@]}"; do end_process "$p"; done
 }
 trap cleanup EXIT

@@ -18,7 +18,6 @@ check_eq "$(twctl rect $LENS_CLASS)" "1138 200 482 272" "after the drag ($versio
 # of the end, then the process is killed at once, as the system does.
 answered=$(twctl endsession "$LENS_CLASS")
 kill -9 "$lens" 2>/dev/null || true
-for p in $(pgrep -f "$TW_WIN/tarnwick\.exe" 2>/dev/null); do kill -9 "$p" 2>/dev/null || true; done
 wait "$lens" 2>/dev/null || true
 read -r yes _ all <<<"$answered"
 [ -n "$all" ] && [ "$all" -ge 2 ] && [ "$yes" = "$all" ] ||
@@ -40,7 +39,7 @@ asked=$(date +%s.%N)
 twctl endsession "$LENS_CLASS" closeapp >/dev/null
 gone=""
 for i in $(seq 1 100); do
-    if ! pgrep -f "$TW_WIN/tarnwick\.exe" >/dev/null; then
+    if ! kill -0 "$lens" 2>/dev/null; then
         gone=$(date +%s.%N)
         break
     fi

@@ -26,7 +26,7 @@ check_eq "$LAST_EXIT" 0 "exit code of the first instance"
 start_lens
 victim=$LAST_PID
 wait_for_lens
-for p in $(pgrep -f "$TW_WIN/tarnwick\.exe"); do kill -9 "$p"; done
+kill -9 "$victim"
 wait "$victim" 2>/dev/null || true
 start_lens
 again=$LAST_PID
@@ -49,8 +49,6 @@ for name in first second; do
     set +e; wait "$blocked"; code=$?; set -e
     check_eq "$code" 0 "exit code while the $name name is held"
     check_eq "$(twctl count $LENS_CLASS)" 0 "lens windows while the $name name is held"
-    kill "$holder" 2>/dev/null || true
-    for p in $(pgrep -f "$TW_WIN/tests/e2e/twctl\.exe hold"); do kill -9 "$p" 2>/dev/null || true; done
-    wait "$holder" 2>/dev/null || true
+    end_process "$holder"
 done
 echo "single instance: ok"

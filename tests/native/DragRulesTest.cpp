@@ -229,7 +229,7 @@ TEST(DragRules, FixedSizeSnapsThePictureToTheFactor) {
     }
 }
 
-TEST(DragRules, ANewBorderWidthKeepsThePictureInPlace) {
+TEST(DragRules, ANewBorderWideKeepsThePictureInPlace) {
     LensState s = Lens(vmOutside, 100, 50);
     s.FormWidth = 302;  // a picture 300 wide at x = 101
     ApplyFullGeometry(s);

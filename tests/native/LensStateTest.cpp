@@ -214,7 +214,7 @@ TEST(LensState, StoredViewMode) {
     }
 }
 
-TEST(LensState, BorderWidthMenuItem) {
+TEST(LensState, BorderWideMenuItem) {
     const int expected[17] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, -1, 8, -1, 9, -1, 10, -1, 11};
     for (int32_t bw = 0; bw <= 16; ++bw) EXPECT_EQ(BorderWideItem(bw), expected[bw]) << bw;
     EXPECT_EQ(BorderWideItem(17), -1);

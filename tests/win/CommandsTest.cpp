@@ -417,8 +417,6 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
         EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), on == FALSE);
         EXPECT_TRUE(LensWindow->Visible());
         EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
-        EXPECT_EQ(LensWindow->InstalledTick(),
-                  on ? &TLensWindow::MagnifierWindowedTick : &TLensWindow::GdiWindowedTick);
     }
     // Where the magnification API was never bound, composition on changes nothing.
     MagApiEntries unbound;

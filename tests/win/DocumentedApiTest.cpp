@@ -41,7 +41,7 @@ struct EnvSwitch {
 };
 }  // namespace
 
-TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
+TEST_F(MagnifierViewModes, EveryNewSourceAsksTheControlToRepaint) {
     ASSERT_TRUE(Api());
     for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmFullscreen}) {
         LensWindow->SetViewMode(mode);
@@ -56,7 +56,7 @@ TEST_F(ViewModes, EveryNewSourceAsksTheControlToRepaint) {
     }
 }
 
-TEST_F(ViewModes, EveryWayOutOfTheSystemFullScreenLeavesTheScreenNormal) {
+TEST_F(MagnifierViewModes, EveryWayOutOfTheSystemFullScreenLeavesTheScreenNormal) {
     if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) GTEST_SKIP() << "no full-screen entry points";
     struct Way {
         const char* name;
@@ -119,7 +119,7 @@ TEST_F(ViewModes, EveryWayOutOfTheSystemFullScreenLeavesTheScreenNormal) {
     }
 }
 
-TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
+TEST_F(MagnifierViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
     auto transformOfControl = StandinEntry<TransformGetter>("MagGetWindowTransform");
     ASSERT_NE(transformOfControl, nullptr);
     for (bool refused : {false, true}) {
@@ -140,7 +140,7 @@ TEST_F(ViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
     }
 }
 
-TEST_F(ViewModes, TheMouseOverThePictureBelongsToTheLens) {
+TEST_F(MagnifierViewModes, TheMouseOverThePictureBelongsToTheLens) {
     LensWindow->Item(MenuEntry::OutsideMode)->Click();
     RECT r = Rect(LensWindow->Handle());
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -213,7 +213,6 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
         EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);
         ASSERT_NE(LensWindow->Gdi.Picture(), nullptr);
         EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutsidepre);
-        EXPECT_EQ(LensWindow->InstalledTick(), &TLensWindow::GdiWindowedTick);
         EXPECT_TRUE(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible());
         EXPECT_NE(LensWindow->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
         // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:
@@ -243,7 +242,7 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);
 }
 
-TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
+TEST_F(MagnifierViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     // Without the cursor option the full-screen control is kept; hidden, there is none. Then
     // another mode from the tray's menu: no region for a control that does not exist.
     LensWindow->Item(MenuEntry::Pointer)->Click();
@@ -263,7 +262,7 @@ TEST_F(ViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
 
 // The documentation says nothing of nesting MagInitialize: the program keeps its calls
 // balanced, and the stand-in counts them.
-TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChangesAndExit) {
+TEST_F(MagnifierViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChangesAndExit) {
     using Count = LONG(WINAPI*)();
     const auto open = StandinEntry<Count>("TwInitializeCount");
     ASSERT_NE(open, nullptr);
@@ -295,7 +294,7 @@ TEST_F(ViewModes, InitialisationsStayBalancedThroughDisplayAndCompositionChanges
 
 // A session end that did not end the process: shown again, the system full screen runs, and
 // the later exit still leaves the screen normal and the API released.
-TEST_F(ViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillReleases) {
+TEST_F(MagnifierViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillReleases) {
     if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) GTEST_SKIP() << "no full-screen entry points";
     using Count = LONG(WINAPI*)();
     const auto open = StandinEntry<Count>("TwInitializeCount");

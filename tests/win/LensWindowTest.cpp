@@ -91,7 +91,7 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), 60u);
 
     for (TMenuItem* on : {LensWindow->Item(MenuEntry::StayOnTop), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::Filter)->Items(0), LensWindow->Item(MenuEntry::Effect)->Items(0), LensWindow->Item(MenuEntry::Zoom)->Items(1),
-                          LensWindow->Item(MenuEntry::BorderWidth)->Items(0), LensWindow->Item(MenuEntry::DashedBorder), LensWindow->Item(MenuEntry::Pointer)})
+                          LensWindow->Item(MenuEntry::BorderWide)->Items(0), LensWindow->Item(MenuEntry::DashedBorder), LensWindow->Item(MenuEntry::Pointer)})
         EXPECT_TRUE(Marked(on)) << static_cast<const void*>(on);
     for (TMenuItem* off : {LensWindow->Item(MenuEntry::Filter), LensWindow->Item(MenuEntry::Effect), LensWindow->Item(MenuEntry::Negative), LensWindow->Item(MenuEntry::VerticalMirror),
                            LensWindow->Item(MenuEntry::HorizontalMirror), LensWindow->Item(MenuEntry::SolidBorder)})
@@ -104,7 +104,7 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_FALSE(InMenu(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)));
     // No line between the view modes and the border width.
     const TMenuItem* modes = LensWindow->Item(MenuEntry::ViewMode);
-    EXPECT_EQ(LensWindow->Menu.Items().Items(modes->MenuIndex() + 1), LensWindow->Item(MenuEntry::BorderWidth));
+    EXPECT_EQ(LensWindow->Menu.Items().Items(modes->MenuIndex() + 1), LensWindow->Item(MenuEntry::BorderWide));
     EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(LensWindow->Caption(), L"Tarnwick 4");
     EXPECT_EQ(LensWindow->TrayIcon.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
@@ -138,7 +138,7 @@ TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), 3000u);
     EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), 60u);
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{4});
-    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderWidth)), std::vector<int>{3});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderWide)), std::vector<int>{3});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderStyle)), std::vector<int>{1});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::CaptureSpeed)), std::vector<int>{2});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Effect)), std::vector<int>{6});
@@ -206,8 +206,8 @@ TEST_F(LensWindowStart, StoredValuesOutOfRangeAreRepaired) {
         {L"ZL", 0, MenuEntry::Zoom, {1}},      {L"ZL", 13, MenuEntry::Zoom, {1}},
         {L"RR", 0, MenuEntry::CaptureSpeed, {0}},    {L"RR", 9, MenuEntry::CaptureSpeed, {3}},
         {L"CF", -1, MenuEntry::Filter, {0}},    {L"CF", 12, MenuEntry::Filter, {12}},
-        {L"CE", 7, MenuEntry::Effect, {0}},     {L"Fb", 9, MenuEntry::BorderWidth, {}},
-        {L"Fb", 0, MenuEntry::BorderWidth, {0}},     {L"Fb", 40, MenuEntry::BorderWidth, {11}},
+        {L"CE", 7, MenuEntry::Effect, {0}},     {L"Fb", 9, MenuEntry::BorderWide, {}},
+        {L"Fb", 0, MenuEntry::BorderWide, {0}},     {L"Fb", 40, MenuEntry::BorderWide, {11}},
         {L"BP", 2, MenuEntry::BorderStyle, {0}},
     };
     for (const auto& c : cases) {

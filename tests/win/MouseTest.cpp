@@ -232,7 +232,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
             } else {
                 LensWindow->Item(MenuEntry::DashedBorder)->Click();
             }
-            EXPECT_EQ(LensWindow->Item(MenuEntry::BorderWidth)->Items(BorderWideItem(n))->Checked(), true);
+            EXPECT_EQ(LensWindow->Item(MenuEntry::BorderWide)->Items(BorderWideItem(n))->Checked(), true);
             const LensState& s = LensWindow->Lens;
             LensWindow->DrawRing();
             GdiFlush();
@@ -258,9 +258,9 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
 }
 
 TEST_F(Mouse, ANewWidthKeepsThePictureInPlace) {
-    LensWindow->Item(MenuEntry::BorderWidth)->Items(3)->Click();
+    LensWindow->Item(MenuEntry::BorderWide)->Items(3)->Click();
     EXPECT_EQ(Rect().left, 97);
     EXPECT_EQ(Rect().right - Rect().left, 488);
-    EXPECT_TRUE(LensWindow->Item(MenuEntry::BorderWidth)->Items(3)->Checked());
-    EXPECT_FALSE(LensWindow->Item(MenuEntry::BorderWidth)->Items(0)->Checked());
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::BorderWide)->Items(3)->Checked());
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::BorderWide)->Items(0)->Checked());
 }

@@ -1,7 +1,7 @@
 // The view modes with the magnifier control: what reaches the magnification API.
 #include "tests/win/ViewModesFixture.h"
 
-TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
+TEST_F(MagnifierViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     LensWindow->SetViewMode(vmOutside);
     LensWindow->SetZoomLevel(2);
     ASSERT_FALSE(LensWindow->Lens.MirrorVertical);
@@ -27,7 +27,7 @@ TEST_F(ViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     EXPECT_EQ(r.bottom, -136);
 }
 
-TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
+TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     LensWindow->SetZoomLevel(2);
     LensWindow->SetViewMode(vmFullscreen);
     SetCursorPos(1000, 500);
@@ -83,7 +83,7 @@ TEST_F(ViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(LensAlpha(), 255);
 }
 
-TEST_F(ViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
+TEST_F(MagnifierViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
     LensWindow->SetViewMode(vmFullscreen);
     EXPECT_FALSE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     const HWND fullScreenControl = LensWindow->Magnifier.Control();
@@ -106,7 +106,7 @@ TEST_F(ViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
     EXPECT_EQ(LensWindow->Magnifier.Control(), kept);
 }
 
-TEST_F(ViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {
+TEST_F(MagnifierViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {
     LensWindow->Item(MenuEntry::Exit)->Click();
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(LensAlpha(), 0);

@@ -133,5 +133,9 @@ protected:
         DeleteUserKey(Key);
     }
 };
+// The cases that need one renderer: the magnifier control, or the GDI renderer (each runs in
+// the test process given that renderer).
+class MagnifierViewModes : public ViewModes {};
+class GdiViewModes : public ViewModes {};
 }  // namespace viewmodes
 using namespace viewmodes;

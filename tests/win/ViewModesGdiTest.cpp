@@ -1,7 +1,7 @@
 // The view modes with the GDI renderer.
 #include "tests/win/ViewModesFixture.h"
 
-TEST_F(ViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
+TEST_F(GdiViewModes, TheGdiRendererDropsTheColourEffectWhereItOffersNone) {
     LensWindow->Lens.ColorEffect = 3;
     LensWindow->ApplyColourChoice();
     LensWindow->SetViewMode(vmCursor);

@@ -7,7 +7,10 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     v.dwOSVersionInfoSize = sizeof v;
     GetVersionExW(&v);
     const bool win8OrLater = v.dwMinorVersion >= 2 || v.dwMajorVersion == 10;
-    EXPECT_EQ(Api(), win8OrLater);  // Wine: composition on for win10, off for win7
+    BOOL on = FALSE;
+    ASSERT_EQ(Real.DwmIsCompositionEnabled(&on), S_OK);
+    // Wine: composition on for win10, off for win7 or where the test process reports it off.
+    EXPECT_EQ(Api(), on != FALSE);
     // magnification.dll is bound with either renderer, from system32.
     const HMODULE library = GetModuleHandleW(L"magnification.dll");
     ASSERT_NE(library, nullptr);
@@ -16,31 +19,29 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     GetModuleFileNameW(library, path, MAX_PATH);
     EXPECT_NE(std::wstring(path).find(L"system32"), std::wstring::npos) << path;
     // The absolute outside mode is the GDI renderer's; the system full screen needs the
-    // full-screen entry points, which a win7 system does not resolve.
+    // full-screen entry points, which a win7 system does not resolve, and the magnifier renderer.
     EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), !Api());
-    EXPECT_EQ(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible(), win8OrLater);
+    EXPECT_EQ(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible(), Api() && win8OrLater);
     EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
     EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
 }
 
 TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
-    using Handler = TLensWindow::TickStep;
     struct Row {
         TViewModes mode;
-        Handler apiTimer, gdiTimer;
         bool mouse, clickThrough, fullScreen, stayOnTopAlways;
         std::vector<MenuEntry> apiDisabled, gdiDisabled;
     };
     using E = MenuEntry;
-    const std::vector<E> lensOwn{E::Mirror, E::Pointer, E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop};
+    const std::vector<E> lensOwn{E::Mirror, E::Pointer, E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop};
     const Row rows[] = {
-        {vmCursor, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, false, true, false, true, {E::Mirror, E::StayOnTop}, {E::Mirror, E::Effect, E::StayOnTop}},
-        {vmInside, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
-        {vmOutside, &TLensWindow::MagnifierWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
-        {vmOutsidepre, &TLensWindow::GdiWindowedTick, &TLensWindow::GdiWindowedTick, true, false, false, false, {}, {}},
-        {vmFullscreen, &TLensWindow::MagnifierFullscreenTick, &TLensWindow::GdiFullscreenTick, false, true, true, true,
-         lensOwn, {E::Mirror, E::Effect, E::Pointer, E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop}},
-        {vmFullscreen2, &TLensWindow::SystemFullscreenTick, &TLensWindow::SystemFullscreenTick, false, false, false, false, {E::Mirror, E::Pointer, E::CaptureSpeed, E::BorderWidth, E::BorderStyle, E::FixedSize, E::StayOnTop}, {}},
+        {vmCursor, false, true, false, true, {E::Mirror, E::StayOnTop}, {E::Mirror, E::Effect, E::StayOnTop}},
+        {vmInside, true, false, false, false, {}, {}},
+        {vmOutside, true, false, false, false, {}, {}},
+        {vmOutsidepre, true, false, false, false, {}, {}},
+        {vmFullscreen, false, true, true, true,
+         lensOwn, {E::Mirror, E::Effect, E::Pointer, E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop}},
+        {vmFullscreen2, false, false, false, false, {E::Mirror, E::Pointer, E::CaptureSpeed, E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop}, {}},
     };
     for (bool stayOnTop : {true, false}) {
         LensWindow->Item(MenuEntry::StayOnTop)->SetChecked(stayOnTop);
@@ -55,13 +56,10 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             LensWindow->Show();
             const LensState& s = LensWindow->Lens;
             EXPECT_EQ(s.ViewMode, r.mode) << what;
-            EXPECT_EQ(LensWindow->InstalledTick(), Api() ? r.apiTimer : r.gdiTimer) << what;
             EXPECT_EQ(static_cast<bool>(LensWindow->OnMouseDown), r.mouse) << what;
             if (r.mouse) {
                 EXPECT_EQ(LensWindow->OnMouseDown, Bind(LensWindow, &TLensWindow::OnDragStart)) << what;
-                const bool gdiMove = !Api() || r.mode == vmOutsidepre;
-                EXPECT_EQ(LensWindow->OnMouseMove, Bind(LensWindow, gdiMove ? &TLensWindow::OnDragMoveGdi
-                                                                        : &TLensWindow::OnDragMove)) << what;
+                EXPECT_EQ(LensWindow->OnMouseMove, Bind(LensWindow, &TLensWindow::OnDragMove)) << what;
             } else {
                 EXPECT_FALSE(static_cast<bool>(LensWindow->OnMouseMove)) << what;
             }
@@ -121,12 +119,10 @@ TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
 
 TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
     LensWindow->SetViewMode(vmInside);
-    const TLensWindow::TickStep tick = LensWindow->InstalledTick();
     const TMouseMoveEvent move = LensWindow->OnMouseMove;
     LensWindow->SetViewMode(static_cast<TViewModes>(7));
     EXPECT_EQ(LensWindow->Lens.ViewMode, vmInside);
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(LensWindow->Item(MenuEntry::ViewMode)->Items(i)->Checked()) << i;
-    EXPECT_EQ(LensWindow->InstalledTick(), tick);
     EXPECT_EQ(LensWindow->OnMouseMove, move);
     EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
 }

@@ -1,5 +1,5 @@
 // The border ring's lines, drawn with GDI.
-#include "gdi/BorderRingPainter.h"
+#include "render/BorderRingPainter.h"
 
 #include "core/BorderLines.h"
 
