@@ -20,8 +20,10 @@
 #include "forms/Handles.h"
 #include "forms/Timer.h"
 #include "lens/LensWindow.h"
+#include "lens/LensWindowProbe.h"
 
 namespace {
+LensWindowProbe Probe() { return LensWindowProbe(*LensWindow); }
 double Now() {
     static LARGE_INTEGER f = [] { LARGE_INTEGER q; QueryPerformanceFrequency(&q); return q; }();
     LARGE_INTEGER t;
@@ -176,23 +178,13 @@ void ClockSection() {
     }
 }
 
-void PlaceLens(LensState& s, int left, int top, int w, int h) {
-    s.FormLeft = left;
-    s.FormTop = top;
-    s.FormWidth = w;
-    s.FormHeight = h;
-}
-
 void SetUpWindowed(TViewModes mode, const Path& p, int w, int h) {
-    LensState& s = LensWindow->Lens;
-    PlaceLens(s, 0, 0, w, h);
-    s.ColorEffect = p.effect;
-    s.ColorFilter = p.filter;
-    s.ColorNegative = p.negative;
+    Probe().SetLensRect({0, 0, w, h});
+    Probe().SetColorChoice(p.effect, p.filter, p.negative);
     LensWindow->SetZoomLevel(2);
-    ApplyFullGeometry(s);
+    Probe().SetLensRect({0, 0, w, h});
     LensWindow->SetViewMode(mode);
-    LensWindow->ApplyColourChoice();
+    Probe().SetColorChoice(p.effect, p.filter, p.negative);
     LensWindow->Hide();
 }
 
@@ -224,8 +216,8 @@ std::vector<Row> Rows() {
                 r.setUp = [mode, p, size] { SetUpWindowed(mode, p, size.w, size.h); };
                 // Every picture is made in full, as in motion.
                 r.picture = [] {
-                    LensWindow->Gdi.Invalidate();
-                    LensWindow->RefreshClock.OnTimer()(LensWindow);
+                    Probe().Gdi().Invalidate();
+                    Probe().Clock().OnTimer()(LensWindow);
                 };
                 r.floorRop = mode == vmOutsidepre ? SRCCOPY | CAPTUREBLT : SRCCOPY;
                 rows.push_back(r);
@@ -238,11 +230,11 @@ std::vector<Row> Rows() {
         bare.size = size.name;
         bare.setUp = [size] {
             SetUpWindowed(vmOutside, Paths[0], size.w, size.h);
-            LensWindow->Lens.CaptureCursor = false;
+            Probe().SetPointerDrawn(false);
         };
         bare.picture = [] {
-            LensWindow->Gdi.Invalidate();
-            LensWindow->RefreshClock.OnTimer()(LensWindow);
+            Probe().Gdi().Invalidate();
+            Probe().Clock().OnTimer()(LensWindow);
         };
         rows.push_back(bare);
         // At rest: the outside raster picture when nothing changed.
@@ -251,7 +243,7 @@ std::vector<Row> Rows() {
         still.path = "raster, still scene";
         still.size = size.name;
         still.setUp = [size] { SetUpWindowed(vmOutside, Paths[0], size.w, size.h); };
-        still.picture = [] { LensWindow->RefreshClock.OnTimer()(LensWindow); };
+        still.picture = [] { Probe().Clock().OnTimer()(LensWindow); };
         rows.push_back(still);
     }
     for (int zoom : {2, 4}) {
@@ -263,18 +255,15 @@ std::vector<Row> Rows() {
             const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
             r.size = std::to_string(W) + "x" + std::to_string(H) + " x" + std::to_string(zoom);
             r.setUp = [zoom, p] {
-                LensState& s = LensWindow->Lens;
-                PlaceLens(s, 1438, 0, 482, 272);
-                s.ColorEffect = 0;
-                s.ColorFilter = p.filter;
-                s.ColorNegative = p.negative;
+                Probe().SetLensRect({1438, 0, 482, 272});
+                Probe().SetColorChoice(0, p.filter, p.negative);
                 LensWindow->SetZoomLevel(zoom);
                 LensWindow->SetViewMode(vmFullscreen);
-                LensWindow->ApplyColourChoice();
+                Probe().SetColorChoice(0, p.filter, p.negative);
                 LensWindow->Hide();
             };
             r.picture = [] {
-                LensWindow->Gdi.Invalidate();
+                Probe().Gdi().Invalidate();
                 LensWindow->Tick();
             };
             r.srcW = W / zoom;
@@ -300,9 +289,9 @@ void PictureSection(int pictures, const std::string& only) {
                 "spread", "60 Hz", "144 Hz");
     for (int round = 0; round < rounds; ++round) {
         for (Row& r : rows) {
-            LensWindow->Lens.CaptureCursor = true;
+            Probe().SetPointerDrawn(true);
             r.setUp();
-            const LensState& s = LensWindow->Lens;
+            const LensState& s = Probe().Lens();
             if (r.winW == 0) {
                 r.srcW = s.SrcWidth;
                 r.srcH = s.SrcHeight;
@@ -338,19 +327,16 @@ void PictureSection(int pictures, const std::string& only) {
 void RestSection() {
     // The lens as a user leaves it: shown, outside mode, 482 x 272 at the top right, the
     // clock at the display's rate, the pointer resting (or circling) away from it.
-    LensState& s = LensWindow->Lens;
-    s.ColorEffect = s.ColorFilter = 0;
-    s.ColorNegative = false;
-    s.CaptureCursor = true;
-    PlaceLens(s, 1438, 0, 482, 272);
+    Probe().SetColorChoice(0, 0, false);
+    Probe().SetPointerDrawn(true);
     LensWindow->SetZoomLevel(2);
-    ApplyFullGeometry(s);
+    Probe().SetLensRect({1438, 0, 482, 272});
     LensWindow->SetViewMode(vmOutside);
-    LensWindow->ApplyColourChoice();
+    Probe().SetColorChoice(0, 0, false);
     LensWindow->Show();
     LensWindow->SetViewMode(vmOutside);
     std::printf("\nthe process's CPU time (user + system) over 10 s, GDI renderer, outside mode, 482x272, %d Hz clock\n",
-                WholeHertz(LensWindow->LensRefreshRate()));
+                WholeHertz(Probe().LensRefreshRate()));
     std::printf("%-34s %11s %9s %9s\n", "", "% of a core", "ticks/s", "pictures/s");
     // Nobody can see the lens: the session locked, the display off (as the system says it).
     const auto lock = [](bool gone) {
@@ -382,14 +368,14 @@ void RestSection() {
         mover.SetOnTimer(Bind(&circler, &Circler::Tick));
         mover.SetEnabled(row.moving);
         const double cpu = ProcessSeconds();
-        const uint64_t presented = LensWindow->Gdi.Presented(), captured = LensWindow->Gdi.Captured();
+        const uint64_t presented = Probe().Gdi().Presented(), captured = Probe().Gdi().Captured();
         const double start = Now();
         Pump(10.0);
         const double seconds = (Now() - start) / 1e6;
         mover.SetEnabled(false);
         std::printf("%-34s %10.1f%% %9.1f %9.1f\n", row.what, 100.0 * (ProcessSeconds() - cpu) / seconds,
-                    static_cast<double>(LensWindow->Gdi.Captured() - captured) / seconds,
-                    static_cast<double>(LensWindow->Gdi.Presented() - presented) / seconds);
+                    static_cast<double>(Probe().Gdi().Captured() - captured) / seconds,
+                    static_cast<double>(Probe().Gdi().Presented() - presented) / seconds);
         if (row.away) row.away(false);
     }
     LensWindow->Hide();
@@ -410,7 +396,7 @@ int main(int argc, char** argv) {
         std::printf("composition is on: run as win7 for the GDI renderer\n");
         return 1;
     }
-    LensWindow->Lens.CaptureCursor = true;
+    Probe().SetPointerDrawn(true);
     if (restOnly) {
         RestSection();
     } else {

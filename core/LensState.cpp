@@ -94,9 +94,9 @@ void ApplyFullGeometry(LensState& s) {
     ApplyCursorOffsets(s);
 }
 
-void ApplyResizeGeometry(LensState& s, bool recentre) {
+void ApplyResizeGeometry(LensState& s, bool recenter) {
     ApplyViewSize(s);
-    if (recentre) ApplySourceOrigin(s);
+    if (recenter) ApplySourceOrigin(s);
     ApplySourceSize(s);
     ApplySpan(s);
     ApplyCursorOffsets(s);

@@ -67,7 +67,7 @@ enum class SourceSteps { ToSpan, ToHalfSize, ToCursorOffset };
 void ApplyViewModeGeometry(LensState& s, SourceSteps last);
 void ApplyZoomGeometry(LensState& s);        // the span keeps its value until the next occasion
 void ApplyFullGeometry(LensState& s);        // border and display changes: everything
-void ApplyResizeGeometry(LensState& s, bool recentre);  // the source moves only when recentred
+void ApplyResizeGeometry(LensState& s, bool recenter);  // the source moves only when recentred
 
 // Keeps the lens on the monitor m for a windowed mode: left and top first, then right and
 // bottom, so a lens larger than the monitor ends left of or above it.

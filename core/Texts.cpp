@@ -57,7 +57,7 @@ constexpr Row Rows[] = {
     {T::BorderStyle, {u"边框样式", u"Border style"}},
     {T::Dashed, {u"虚线", u"Dashed"}},
     {T::Solid, {u"纯色", u"Solid"}},
-    {T::BorderColour, {u"[ 颜色 ]", u"[ Colour ]"}},
+    {T::BorderColor, {u"[ 颜色 ]", u"[ Colour ]"}},
     {T::FixedSize, {u"固定镜头大小", u"Fixed size"}},
     {T::StayOnTop, {u"置顶显示", u"Stay on top"}},
     {T::HideShow, {u"隐藏/显示", u"Hide/Show"}},

@@ -31,7 +31,7 @@ enum class TextId : uint16_t {
     Effect, NoEffect, Grayscale, Negative, Pointer,
     CaptureSpeed, EveryRefresh, Half, Third, Quarter,
     ViewMode, CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
-    BorderWide, BorderStyle, Dashed, Solid, BorderColour,
+    BorderWide, BorderStyle, Dashed, Solid, BorderColor,
     FixedSize, StayOnTop, HideShow, ShowHide, FollowFocus, FollowCaret, StartWithWindows,
     LanguageMenu, LanguageAsWindows, LanguageChinese, LanguageEnglish,
     Help, About, Exit,

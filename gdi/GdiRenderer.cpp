@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "core/ColorMatrix.h"
-#include "core/ColourPass.h"
+#include "core/ColorPass.h"
 #include "forms/Handles.h"
 #include "forms/Screen.h"
 
@@ -121,7 +121,7 @@ bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
     return same;
 }
 
-bool GdiRenderer::ColourPass(const PictureInput& in) {
+bool GdiRenderer::ColorPass(const PictureInput& in) {
     // The colour-matrix and low-blue choices go through the program's own pass over the
     // capture in the effect buffer, in place; the raster choices colour in one blit instead.
     const int32_t w = std::min(in.Source.Width, FEffect->Width()), h = std::min(in.Source.Height, FEffect->Height());
@@ -155,7 +155,7 @@ void GdiRenderer::StartDrawing(RendererHost& host) {
     // change tries again.
     (void)Start(Screen->LargestWidth(), Screen->LargestHeight());
     host.ApplyZoomAndMirrors();
-    host.ApplyColour();
+    host.ApplyColor();
 }
 
 void GdiRenderer::Finish(RendererHost& host) {
@@ -176,9 +176,9 @@ bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
     const DWORD rop = in.Path == PicturePath::AbsoluteOutside ? SRCCOPY | CAPTUREBLT : SRCCOPY;
     if (CaptureUnchanged(in, rop)) return false;
     switch (in.Path) {
-    case PicturePath::Windowed: ColourWindowed(in, pointer ? &shape : nullptr); break;
-    case PicturePath::AbsoluteOutside: ColourAbsoluteOutside(in, pointer ? &shape : nullptr); break;
-    case PicturePath::Fullscreen: ColourFullscreen(in); break;
+    case PicturePath::Windowed: ColorWindowed(in, pointer ? &shape : nullptr); break;
+    case PicturePath::AbsoluteOutside: ColorAbsoluteOutside(in, pointer ? &shape : nullptr); break;
+    case PicturePath::Fullscreen: ColorFullscreen(in); break;
     case PicturePath::SystemFullscreen: return false;  // not this renderer's
     }
     // The colour-processed capture, enlarged (and mirrored) into the picture, then the ring.
@@ -190,7 +190,7 @@ bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
     return true;
 }
 
-void GdiRenderer::ColourWindowed(const PictureInput& in, const PointerShape* shape) {
+void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shape) {
     const int32_t l = in.Source.Left, t = in.Source.Top, w = in.Source.Width, h = in.Source.Height;
     const int32_t x = in.Pointer.X, y = in.Pointer.Y;
     if (in.ColorEffect == 0 && in.FilterAlpha == 0) {
@@ -210,11 +210,11 @@ void GdiRenderer::ColourWindowed(const PictureInput& in, const PointerShape* sha
         }
     } else {
         if (shape) DrawPointer(FEffect->DC(), *shape, x - l, y - t);
-        (void)ColourPass(in);
+        (void)ColorPass(in);
     }
 }
 
-void GdiRenderer::ColourAbsoluteOutside(const PictureInput& in, const PointerShape* shape) {
+void GdiRenderer::ColorAbsoluteOutside(const PictureInput& in, const PointerShape* shape) {
     const int32_t l = in.Source.Left, t = in.Source.Top;
     // The capture takes in layered windows, the lens too: its own picture area is blacked
     // out; the ring stays.
@@ -222,15 +222,15 @@ void GdiRenderer::ColourAbsoluteOutside(const PictureInput& in, const PointerSha
     BitBlt(FEffect->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
            in.Window.Height() - 2 * bw, nullptr, 0, 0, BLACKNESS);
     if (shape) DrawPointer(FEffect->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
-    if (!ColourPass(in)) ColourByRaster(in);
+    if (!ColorPass(in)) ColorByRaster(in);
 }
 
-void GdiRenderer::ColourFullscreen(const PictureInput& in) {
+void GdiRenderer::ColorFullscreen(const PictureInput& in) {
     // The full-screen lens offers no effect (its view mode drops it): low blue or raster.
-    if (!ColourPass(in)) ColourByRaster(in);
+    if (!ColorPass(in)) ColorByRaster(in);
 }
 
-void GdiRenderer::ColourByRaster(const PictureInput& in) {
+void GdiRenderer::ColorByRaster(const PictureInput& in) {
     const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
     FEffect->SetBrushColor(in.Tint);
     if (rop != SRCCOPY)

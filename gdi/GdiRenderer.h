@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ColourPass.h"
+#include "core/ColorPass.h"
 #include "core/PictureInput.h"
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
@@ -65,7 +65,7 @@ public:
     bool OffersMode(TViewModes mode) const override { return mode != vmFullscreen2; }
     // The colour effect needs the program's own pass, which the cursor and full-screen
     // pictures do without.
-    bool ColourEffectIn(TViewModes mode) const override { return mode != vmCursor && mode != vmFullscreen; }
+    bool ColorEffectIn(TViewModes mode) const override { return mode != vmCursor && mode != vmFullscreen; }
     void BeginModeChange(RendererHost& host, TViewModes, TViewModes) override { StartDrawing(host); }
     void EnterMode(RendererHost&, TViewModes, TViewModes) override {}
     void Finish(RendererHost& host) override;
@@ -74,7 +74,7 @@ public:
     bool RestartForPointer(RendererHost&) override { return false; }  // read with every picture
     bool Show(const PictureInput& in, HWND lens) override;
     bool ApplyTransform(const LensState&) override { return true; }  // the stretch mirrors
-    void ApplyColour(const LensState&) override {}                    // read from the input
+    void ApplyColor(const LensState&) override {}                    // read from the input
     void FitPicture(int32_t, int32_t) override {}
     void PlacePicture(int32_t, int32_t) override {}
     void FollowResize(RendererHost& host, int32_t, int32_t) override { host.Tick(); }
@@ -85,14 +85,14 @@ public:
 private:
     // The colour passes of the three paths, the capture in the effect buffer: each leaves the
     // coloured capture (with the pointer, where it is drawn) ready to be enlarged.
-    void ColourWindowed(const PictureInput& in, const PointerShape* pointer);
-    void ColourAbsoluteOutside(const PictureInput& in, const PointerShape* pointer);
-    void ColourFullscreen(const PictureInput& in);
+    void ColorWindowed(const PictureInput& in, const PointerShape* pointer);
+    void ColorAbsoluteOutside(const PictureInput& in, const PointerShape* pointer);
+    void ColorFullscreen(const PictureInput& in);
     // The colour-matrix or low-blue pass over the capture in the effect buffer, in place;
     // false for the raster choices, which colour in one blit.
-    bool ColourPass(const PictureInput& in);
+    bool ColorPass(const PictureInput& in);
     // The raster choices (tint, negative) over the capture in the effect buffer, in one blit.
-    void ColourByRaster(const PictureInput& in);
+    void ColorByRaster(const PictureInput& in);
     // Hands the top-left of the picture to the layered lens window, placed over area.
     void PresentAt(HWND lens, const MonitorRect& area);
     // Captures the input's source into the effect buffer (top left), as the screen shows it;

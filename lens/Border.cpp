@@ -28,10 +28,10 @@ void TLensWindow::UseSolidBorder() {
     DrawRing();
 }
 
-void TLensWindow::ChooseBorderColour() {
+void TLensWindow::ChooseBorderColor() {
     // The dialog opens with the border's colour.
-    BorderColourDialog.Color = Lens.BorderColor;
-    const bool confirmed = BorderColourDialog.Execute(Handle());
+    BorderColorDialog.Color = Lens.BorderColor;
+    const bool confirmed = BorderColorDialog.Execute(Handle());
     if (FExitAfterDialog) {
         // Exit was chosen from the tray while the dialog was open: it ended the dialog.
         FExitAfterDialog = false;
@@ -39,7 +39,7 @@ void TLensWindow::ChooseBorderColour() {
         return;
     }
     if (!confirmed) return;
-    Lens.BorderColor = BorderColourDialog.Color;
+    Lens.BorderColor = BorderColorDialog.Color;
     Lens.BorderPattern = 1;
     Mark(MenuGroup::BorderStyle, 1);
     DrawRing();

@@ -2,8 +2,6 @@
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
 
-#include <wtsapi32.h>
-
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "core/Texts.h"
@@ -131,7 +129,9 @@ void TLensWindow::HandleCreate(TObject*) {
     TrayIcon.SetHint(Wide(TrayHintText()));
     SetCaption(Wide(CaptionText()));
     TrayIcon.SetVisible(true);
-    ListenForAudience();
+    // Who can see the lens: asked for where the system has it.
+    const bool win8 = VersionInfo.dwMajorVersion > 6 || (VersionInfo.dwMajorVersion == 6 && VersionInfo.dwMinorVersion >= 2);
+    Pacer.Listen(Handle(), win8);
     LoadKeyboardOptions();
 
     SetViewMode(Lens.ViewMode);
@@ -162,64 +162,15 @@ RefreshRate TLensWindow::LensRefreshRate() const {
     return Screen->RefreshRateOf(covering ? FullscreenMonitor : LensMonitor());
 }
 
-void TLensWindow::PaceRefreshClock(int32_t ratio) {
-    // Every ratio-th refresh of the monitor, exactly: 1000 x ratio / rate ms, the rate as the
-    // exact fraction the system gives (59.94 Hz is not 59).
-    const RefreshRate rate = LensRefreshRate();
-    const ClockPeriod period = RefreshClockPeriod(rate, ratio);
-    RefreshClock.SetPeriod(period.Milliseconds, period.Parts);
-}
+void TLensWindow::PaceRefreshClock(int32_t ratio) { Pacer.Pace(LensRefreshRate(), ratio); }
 
-void TLensWindow::RunClock(bool on) {
-    FClockWanted = on;
-    RefreshClock.SetEnabled(on && FAudience.Sees());
-}
+void TLensWindow::RunClock(bool on) { Pacer.Run(on); }
 
-void TLensWindow::ListenForAudience() {
-    // The display's state: Windows 8 and later report the console's display, Vista and 7 the
-    // monitor's power; XP x64 has neither.
-    using RegisterPower = HANDLE(WINAPI*)(HANDLE, const GUID*, DWORD);
-    RegisterPower registerPower = nullptr;
-    Resolve(GetModuleHandleW(L"user32.dll"), "RegisterPowerSettingNotification", registerPower);
-    const bool win8 = VersionInfo.dwMajorVersion > 6 || (VersionInfo.dwMajorVersion == 6 && VersionInfo.dwMinorVersion >= 2);
-    if (registerPower)
-        FDisplayNotice = registerPower(Handle(), win8 ? &ConsoleDisplayState : &MonitorPowerOn, DEVICE_NOTIFY_WINDOW_HANDLE);
-    // The session: locked, unlocked, given up or taken back at the console or remotely.
-    using RegisterSession = BOOL(WINAPI*)(HWND, DWORD);
-    RegisterSession registerSession = nullptr;
-    Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", registerSession);
-    FSessionNotice = registerSession && registerSession(Handle(), NOTIFY_FOR_THIS_SESSION);
-}
-
-void TLensWindow::StopListeningForAudience() {
-    if (FDisplayNotice) {
-        using UnregisterPower = BOOL(WINAPI*)(HANDLE);
-        UnregisterPower unregisterPower = nullptr;
-        Resolve(GetModuleHandleW(L"user32.dll"), "UnregisterPowerSettingNotification", unregisterPower);
-        if (unregisterPower) (void)unregisterPower(FDisplayNotice);
-        FDisplayNotice = nullptr;
-    }
-    if (FSessionNotice) {
-        using UnregisterSession = BOOL(WINAPI*)(HWND);
-        UnregisterSession unregisterSession = nullptr;
-        Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSUnRegisterSessionNotification", unregisterSession);
-        if (unregisterSession) (void)unregisterSession(Handle());
-        FSessionNotice = false;
-    }
-}
-
-void TLensWindow::AudienceChanged(bool sawBefore) {
-    const bool sees = FAudience.Sees();
-    if (sees == sawBefore) return;
-    if (!sees) {
-        RefreshClock.SetEnabled(false);
-        return;
-    }
-    if (!FClockWanted) return;
-    // Seen again: a whole picture at once, the clock paced for the monitor as it is now.
+void TLensWindow::SeenAgain() {
+    // A whole picture at once, the clock paced for the monitor as it is now.
     renderer().Invalidate();
     KeepPaceWithMonitor();
-    RefreshClock.SetEnabled(true);
+    Pacer.Run(true);
     Tick();
 }
 
@@ -236,7 +187,7 @@ void TLensWindow::HandleClose(TObject*, TCloseAction&) {
 void TLensWindow::Exit() { Close(); }
 
 void TLensWindow::HandleDestroy(TObject*) {
-    StopListeningForAudience();
+    Pacer.StopListening(Handle());
     StopKeyboard();
     ReleaseAndSave();
 }
@@ -294,20 +245,15 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_POWERBROADCAST:
         if (wParam == PBT_POWERSETTINGCHANGE && lParam) {
             DWORD state = 0;
-            if (DisplayStateIn(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam), state)) {
-                const bool saw = FAudience.Sees();
-                FAudience.DisplayChanged(state);
-                AudienceChanged(saw);
-            }
+            if (DisplayStateIn(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam), state) &&
+                Pacer.DisplayStateChanged(state))
+                SeenAgain();
             return TRUE;
         }
         break;
-    case WM_WTSSESSION_CHANGE: {
-        const bool saw = FAudience.Sees();
-        FAudience.SessionChanged(static_cast<uint32_t>(wParam));
-        AudienceChanged(saw);
+    case WM_WTSSESSION_CHANGE:
+        if (Pacer.SessionChanged(static_cast<uint32_t>(wParam))) SeenAgain();
         return 0;
-    }
     case WM_DWMCOMPOSITIONCHANGED: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
         CompositionChanged();
@@ -315,78 +261,4 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     }
     return TForm::WndProc(msg, wParam, lParam);
-}
-
-void TLensWindow::KeepPlaceAtNewDensity() {
-    if (Lens.ViewMode == vmFullscreen) {
-        CoverMonitor(FullscreenMonitor);
-    } else {
-        (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
-                           Placement::Rectangle);
-    }
-    renderer().Invalidate();
-    if (Visible() && RefreshClock.Enabled()) Tick();
-    if (!renderer().PresentsTheWindow() && Visible()) DrawRing();
-}
-
-void TLensWindow::DisplayChanged() {
-    Screen->Refresh();
-    const bool wasVisible = Visible();
-    Hide();
-    RunClock(false);
-    // The buffers have the old screen size; the API stays initialised.
-    renderer().Finish(*this);
-    // Windows moves top-level windows itself when monitors come, go or change places: the
-    // lens is where its window really is. The full-screen lens's window covers a monitor and
-    // keeps the lens's own rectangle for the way back.
-    if (Lens.ViewMode != vmFullscreen) {
-        RECT r{};
-        if (GetWindowRect(Handle(), &r)) Lens.SetRect({r.left, r.top, r.right - r.left, r.bottom - r.top});
-    }
-    const std::vector<MonitorRect> monitors = Screen->All();
-    FitAfterDisplayChange(Lens, monitors.data(), monitors.size());
-    ApplyFullGeometry(Lens);
-    (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
-    if (wasVisible) {
-        SetViewMode(Lens.ViewMode);
-        Show();
-    }
-}
-
-void TLensWindow::OfferRendererModes() {
-    // The absolute outside mode exists only for the GDI renderer; the system full screen only
-    // for the magnifier renderer where the system's full-screen magnifier was found (with
-    // composition off, as Windows 8 says to a program run as Windows 7, the GDI renderer draws).
-    for (MenuEntry e : {MenuEntry::AbsoluteOutsideMode, MenuEntry::SystemFullscreenMode}) {
-        const bool offered = renderer().OffersMode(ViewModeOfItem(*Item(e)));
-        Item(e)->SetEnabled(offered);
-        Item(e)->SetVisible(offered);
-    }
-}
-
-void TLensWindow::CompositionChanged() {
-    const bool wasVisible = Visible();
-    Hide();
-    RunClock(false);
-    BOOL on = FALSE;
-    if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
-    // Without a bound magnification API (the first query failed) the GDI renderer stays.
-    FCompositionEnabled = on != FALSE;
-    FControlRefused = false;
-    DecideRenderer();
-    if (MagnifierRuns()) {
-        Gdi.Finish(*this);
-        Magnifier.Initialize();
-    } else {
-        Magnifier.Release(*this);
-        Gdi.StartDrawing(*this);
-    }
-    // A mode the renderer does not offer becomes the outside mode, as a stored one does at the
-    // start.
-    Lens.ViewMode = ModeForRenderer(Lens.ViewMode, MagnifierRuns(), Magnifier.SystemFullscreenFound());
-    OfferRendererModes();
-    if (wasVisible) {
-        SetViewMode(Lens.ViewMode);
-        Show();
-    }
 }

@@ -18,7 +18,10 @@
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
-#include "forms/Timer.h"
+#include "lens/GlobalHotkeys.h"
+#include "lens/LensMenu.h"
+#include "lens/KeyboardFollower.h"
+#include "lens/RefreshPacer.h"
 #include "forms/Tip.h"
 #include "forms/TrayIcon.h"
 #include "gdi/GdiRenderer.h"
@@ -26,89 +29,75 @@
 #include "magapi/MagnifierRenderer.h"
 #include "render/Renderer.h"
 
-// The radio groups of the menu: the rows of one group set one value.
-enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWide, BorderStyle, Language };
-// The menu items the program reaches by name: the submenus, the switches and the commands.
-enum class MenuEntry : uint8_t {
-    Zoom, Mirror, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer, CaptureSpeed, ViewMode,
-    CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
-    BorderWide, BorderStyle, DashedBorder, SolidBorder, BorderColour, FixedSize, StayOnTop, HideShow,
-    FollowFocus, FollowCaret, StartWithWindows, Language, Help, About, Exit,
-    Count
-};
-
 class TLensWindow : public TForm, private RendererHost {
+    friend class LensMenu;  // its table names the commands
+
 public:
     TLensWindow();
     ~TLensWindow() override;
 
-    // The lens state: the lens's rectangle, the user's options and what derives from them.
-    LensState Lens;
-
-    // What the lens window owns beside its state: the popup menu, the tray icon and the
-    // refresh clock.
-    TPopupMenu Menu;
-    TTrayIcon TrayIcon;
-    TTimer RefreshClock;
-    // The menu, built from one table (MenuTable.cpp): an item the program needs by name.
-    TMenuItem* Item(MenuEntry entry) const { return FItems[static_cast<size_t>(entry)]; }
+    // The menu, built from one table (LensMenu): an item the program needs by name.
+    TMenuItem* Item(MenuEntry entry) const { return Menu.Item(entry); }
 
     // Whether desktop composition is reported on, and which renderer draws the picture: the
     // magnifier control or the GDI renderer. They differ where no control could be made, or
     // where composition is on but the magnification API was never bound.
     bool CompositionEnabled() const { return FCompositionEnabled; }
     bool MagnifierRuns() const { return FMagnifierRuns; }
-    // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
-    // control, its region and transform; the buffers and the colour pass of the GDI picture.
-    MagnifierRenderer Magnifier;
-    GdiRenderer Gdi;
 
-    // Commands on the lens that the menu, the mouse and the display changes share.
-    // The view mode (ViewModes.cpp); the menu's view-mode command also shows the lens.
+    // Commands on the lens that the menu, the mouse, the keyboard and the display changes
+    // share. The view mode (ViewModes.cpp); the menu's view-mode command also shows the lens.
     void SetViewMode(TViewModes aMode);
     void EnterViewMode(TViewModes aMode);
     void SetZoomLevel(int32_t z);
     void SetBorderWide(int32_t bw);
-    // The state's filter, effect or negative changed: marks and colour of the picture.
-    void ApplyColourChoice();
-    // The border ring drawn again: on the window, or into the GDI picture.
-    void DrawRing() override;
-    // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
-    // else the one that holds the lens's centre.
-    RefreshRate LensRefreshRate() const;
-
-    // The tick (Rendering.cpp): the clock's handler reads the pointer, the window runs the
-    // view mode's source rule for the point that drives the lens (the pointer's place, or where
-    // the keyboard focus or the caret took it) and hands the renderer the picture's input.
-    // A tick now, with the pointer as it is, or as given.
+    // A tick now, with the pointer as it is (Rendering.cpp).
     void Tick() override;
-    void TickWith(const PointerReading& pointer);
-    // Where the pointer is and its shape (0: none shown), in one call to the system.
-    static PointerReading ReadPointer();
 
-    // The keyboard's options (Keyboard.cpp): the hotkeys as registered (empty where none is),
-    // following the focus and the caret, the tip that shows a new zoom level.
+    // The keyboard's options (Keyboard.cpp): the hotkeys' texts, following the focus and the
+    // caret; a new choice of following.
     const KeyboardOptions& Keyboard() const { return FKeyboard; }
+    void SetFollowing(bool focus, bool caret);
     // The language chosen in the menu (stored in the settings), and a new choice: the menu,
     // the tray hint and every window opened afterwards speak it at once.
     LanguageChoice ChosenLanguage() const { return FLanguageChoice; }
     void ChooseLanguage(LanguageChoice choice);
-    const Hotkey& RegisteredHotkey(HotkeyAction a) const { return FHotkeys[static_cast<size_t>(a)]; }
-    void SetFollowing(bool focus, bool caret);
-    // The point that drives the lens this tick, for the pointer as read.
-    ScreenPoint DrivingPointFor(const PointerReading& pointer);
-    // What a focus event gives: the focused object's rectangle on the desktop.
-    std::optional<ScreenRect> FocusedObjectRect(HWND window, LONG object, LONG child);
-    TTip ZoomTip;
-
-    // The drag handlers a view mode installs (Mouse.cpp): the button-down and the move.
-    void OnDragStart(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    void OnDragMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    friend class LensWindowProbe;  // the tests' and the benchmark's look inside
+
+    // The lens state: the lens's rectangle, the user's options and what derives from them. The
+    // window alone writes it.
+    LensState Lens;
+    TTrayIcon TrayIcon;
+    TTip ZoomTip;  // shows a new zoom level chosen with a hotkey
+    // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
+    // control, its region and transform; the buffers and the colour pass of the GDI picture.
+    MagnifierRenderer Magnifier;
+    GdiRenderer Gdi;
+
+    // The state's filter, effect or negative changed: marks and colour of the picture.
+    void ApplyColorChoice();
+    // The border ring drawn again: on the window, or into the GDI picture.
+    void DrawRing() override;
+    // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
+    // else the one that holds the lens's centre.
+    RefreshRate LensRefreshRate() const;
+    // The tick with the pointer as given: the window runs the view mode's source rule for the
+    // point that drives the lens (the pointer's place, or where the keyboard focus or the caret
+    // took it) and hands the renderer the picture's input.
+    void TickWith(const PointerReading& pointer);
+    // Where the pointer is and its shape (0: none shown), in one call to the system.
+    static PointerReading ReadPointer();
+    // The point that drives the lens this tick, for the pointer as read.
+    ScreenPoint DrivingPointFor(const PointerReading& pointer);
+    // The drag handlers a view mode installs (Mouse.cpp): the button-down and the move.
+    void OnDragStart(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void OnDragMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+
     // Life cycle (LensWindow.cpp).
     void SetUpWindow();
     void HandleCreate(TObject* Sender);
@@ -152,7 +141,7 @@ private:
     void ClearWindow() override;
     void ApplyZoomAndMirrors() override;
     // The colour of the picture from the state (tint values for the GDI renderer).
-    void ApplyColour() override;
+    void ApplyColor() override;
     // The system's full-screen magnifier set for the pointer now, moved or not.
     void FollowInSystemFullscreen() override;
     // One zoom step in or out (the wheel, the hotkeys).
@@ -165,7 +154,7 @@ private:
     // The border ring's commands (Border.cpp).
     void UseDashedBorder();
     void UseSolidBorder();
-    void ChooseBorderColour();
+    void ChooseBorderColor();
 
     // The keyboard (Keyboard.cpp).
     void LoadKeyboardOptions();
@@ -174,7 +163,6 @@ private:
     // Registers every hotkey that parses; what the system refuses or does not parse is said
     // in one balloon by the tray icon.
     void RegisterHotkeys();
-    void UnregisterHotkeys();
     void ShowHotkeysInMenu();
     void RunHotkey(int id);
     void EnterNextViewMode();
@@ -183,14 +171,8 @@ private:
     bool KeyboardMessage(UINT msg, WPARAM wParam);
     void ToggleFollowFocus();
     void ToggleFollowCaret();
-    static void CALLBACK FocusChanged(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
-                                      DWORD thread, DWORD time);
-    // The caret of the foreground window's thread on the desktop, or none.
-    static std::optional<ScreenRect> ReadCaret();
-    // Whether the Run value starts this exe with Windows.
-    bool StartsWithWindows() const;
     void ToggleStartWithWindows();
-    // Every caption of the menu in the language spoken now (MenuTable.cpp).
+    // Every caption of the menu in the language spoken now (Setup.cpp).
     void SayMenuCaptions();
 
     // The mouse (Mouse.cpp) beside the drag handlers.
@@ -212,8 +194,6 @@ private:
     void ShowHelp();
     void ShowAbout();
     void OnTrayMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    // Whether other programs' windows hide more than a quarter of the shown lens.
-    bool Covered() const;
     // Hiding is offered only where the tray icon is there to bring the lens back.
     void OfferHiding(bool lensShown);
     void OnTrayShownChange(TObject* Sender);
@@ -222,18 +202,13 @@ private:
     void SetEffect(int32_t effect);
     void SetCaptureSpeed(int32_t ratio);
 
-    // The menu's table (MenuTable.cpp); runs the command of the row an item was made from.
-    struct MenuCaption;
-    struct MenuRow;
-    static const MenuRow* MenuRows(size_t& count);
-    // The view mode a view-mode item sets.
-    static TViewModes ViewModeOfItem(const TMenuItem& item);
+    // Runs the command of the item chosen in the menu (Setup.cpp).
     void RunMenuRow(TObject* Sender);
     // Marks the row of a radio group that holds the value and clears the others (none where
     // no row holds it).
     void Mark(MenuGroup group, int32_t value);
 
-    // Display and composition changes (LensWindow.cpp).
+    // Display and composition changes (DisplayChanges.cpp).
     void DisplayChanged();
     // A new display density (another monitor's, or the user's new scale): the lens keeps its
     // rectangle in physical pixels.
@@ -254,29 +229,22 @@ private:
     void CoverMonitorUnder(POINT p);
     // The refresh clock runs where asked and someone can see the lens.
     void RunClock(bool on) override;
-    // Who can see the lens (core/Audience): the display's power state and the session's
-    // changes, asked for at creation where the system has them. While nobody can see, the clock
-    // rests; it starts again with a whole picture at once, paced afresh.
-    void ListenForAudience();
-    void StopListeningForAudience();
-    void AudienceChanged(bool sawBefore);
+    // Seen again after nobody could see the lens: a whole picture at once, paced afresh.
+    void SeenAgain();
     // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens.
     void PaceRefreshClock(int32_t ratio);
     // Paces it again where the lens has come onto a monitor of another rate.
     void KeepPaceWithMonitor() override;
 
-    TColorDialog BorderColourDialog;  // keeps the custom colours for the run
+    TColorDialog BorderColorDialog;  // keeps the custom colours for the run
     bool FExitAfterDialog = false;    // Exit was chosen while the colour dialog was open
     OSVERSIONINFOW VersionInfo{};
     bool FCompositionEnabled = false;
     bool FMagnifierRuns = false;
     bool FControlRefused = false;  // the system made no control since composition last changed
-    std::array<TMenuItem*, static_cast<size_t>(MenuEntry::Count)> FItems{};
+    LensMenu Menu;
     bool FModeEntered = false;   // a view mode was entered: the ticks run
-    bool FClockWanted = false;   // the clock would run if someone could see the lens
-    Audience FAudience;
-    HANDLE FDisplayNotice = nullptr;  // the display-state registration (an HPOWERNOTIFY)
-    bool FSessionNotice = false;
+    RefreshPacer Pacer;  // the refresh clock and who can see the lens
     bool FTickRunning = false;  // a tick is under way (a message it pumps may ask for another)
     bool Released = false;
     bool SessionEndHandled = false;  // this end of the session was handled (by any window)
@@ -284,17 +252,8 @@ private:
     KeyboardOptions FKeyboard;
     LanguageChoice FLanguageChoice = LanguageChoice::AsWindows;
     bool FHiddenCaption = false;  // the hide/show item says "show" first: the lens was hidden
-    std::array<Hotkey, HotkeyActionCount> FHotkeys{};
-    HWINEVENTHOOK FFocusHook = nullptr;
-    DrivingPoint FDriving;  // the newest of pointer, focus and caret
-    Glide FGlide;           // the view on its way to a point the keyboard moved it to
-    ScreenPoint FShownPoint;
-    // Accessibility, bound on the first focus event: the focused object's own place.
-    struct Accessibility {
-        bool Tried = false, ComReady = false;
-        HRESULT(WINAPI* FromEvent)(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*) = nullptr;
-        void(WINAPI* Uninitialize)() = nullptr;
-    } FAccessibility;
+    GlobalHotkeys Hotkeys;
+    KeyboardFollower Follower{Lens};
 };
 
 extern TLensWindow* LensWindow;

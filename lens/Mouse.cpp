@@ -36,7 +36,7 @@ void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
 void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
     SetCursor(crHandPoint);
     // A right release opens the menu only where the drag changed neither size nor place.
-    if (Button == mbRight && !Lens.DragChanged) Menu.Popup(Lens.FormLeft + X, Lens.FormTop + Y);
+    if (Button == mbRight && !Lens.DragChanged) Menu.Popup().Popup(Lens.FormLeft + X, Lens.FormTop + Y);
     Lens.Moving = false;
     Lens.Resizing = false;
     Lens.DragChanged = false;

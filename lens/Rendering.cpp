@@ -73,21 +73,21 @@ void TLensWindow::ZoomBy(int32_t step) {
     if (z != Lens.ZoomLevel) SetZoomLevel(z);
 }
 
-void TLensWindow::ApplyColour() {
+void TLensWindow::ApplyColor() {
     // The tint the GDI renderer gives the filter, kept with the state; the renderer takes the
     // colour choice as it needs it.
     const GdiTint tint = GdiTintFor(Lens.ColorFilter);
     Lens.MagColor = tint.MagColor;
     Lens.FilterAlpha = tint.FilterAlpha;
-    renderer().ApplyColour(Lens);
+    renderer().ApplyColor(Lens);
 }
 
-void TLensWindow::ApplyColourChoice() {
+void TLensWindow::ApplyColorChoice() {
     // A renderer may offer no effect where the lens follows the cursor or covers the screen.
-    if (!renderer().ColourEffectIn(Lens.ViewMode) && Lens.ColorEffect != 0) Lens.ColorEffect = 0;
+    if (!renderer().ColorEffectIn(Lens.ViewMode) && Lens.ColorEffect != 0) Lens.ColorEffect = 0;
     Mark(MenuGroup::Filter, Lens.ColorFilter);
     Mark(MenuGroup::Effect, Lens.ColorEffect);
-    ApplyColour();
+    ApplyColor();
 }
 
 void TLensWindow::EndResizeOutside(POINT p) {

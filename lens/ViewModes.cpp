@@ -63,15 +63,15 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     RunClock(false);
     // The layered style is set afresh below, which drops the picture shown.
     drawing.Invalidate();
-    for (size_t e = 0; e < FItems.size(); ++e)
-        if (ModeDependent & (1u << e)) FItems[e]->SetEnabled(true);
+    for (size_t e = 0; e < Menu.Items().size(); ++e)
+        if (ModeDependent & (1u << e)) Menu.Items()[e]->SetEnabled(true);
     Mark(MenuGroup::ViewMode, -1);
 
     drawing.BeginModeChange(*this, old, aMode);
-    const bool noEffect = !drawing.ColourEffectIn(aMode);
+    const bool noEffect = !drawing.ColorEffectIn(aMode);
     if (row && noEffect && Lens.ColorEffect != 0) {
         Lens.ColorEffect = 0;
-        ApplyColourChoice();
+        ApplyColorChoice();
     }
 
     SetExStyle(Handle(), WS_EX_TRANSPARENT, false);
@@ -93,8 +93,8 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
             Lens.MirrorVertical = false;
         }
         const uint32_t off = row->Off | (noEffect ? Entries({E::Effect}) : 0);
-        for (size_t e = 0; e < FItems.size(); ++e)
-            if (off & (1u << e)) FItems[e]->SetEnabled(false);
+        for (size_t e = 0; e < Menu.Items().size(); ++e)
+            if (off & (1u << e)) Menu.Items()[e]->SetEnabled(false);
         FModeEntered = true;
         OnMouseDown = row->Dragged ? Bind(this, &TLensWindow::OnDragStart) : TMouseEvent{};
         OnMouseMove = row->Dragged ? Bind(this, &TLensWindow::OnDragMove) : TMouseMoveEvent{};

@@ -85,7 +85,7 @@ bool MagnifierRenderer::ApplyTransform(const LensState& s) {
     return !MagApi.SetWindowTransform(FControl, &FTransform);
 }
 
-void MagnifierRenderer::ApplyColour(const LensState& s) {
+void MagnifierRenderer::ApplyColor(const LensState& s) {
     MagColorEffect effect = EffectOf(ComposeColorMatrix(s.ColorEffect, s.ColorNegative, s.ColorFilter));
     if (s.ViewMode == vmFullscreen2) {
         MagApi.SetFullscreenColorEffect(&effect);
@@ -197,7 +197,7 @@ void MagnifierRenderer::EnterMode(RendererHost& host, TViewModes mode, TViewMode
 
 void MagnifierRenderer::StartWindowed(RendererHost& host) {
     if (!StartControl(host, host.State().CaptureCursor)) return;
-    host.ApplyColour();
+    host.ApplyColor();
     host.ApplyZoomAndMirrors();
     host.DrawRing();
 }
@@ -209,7 +209,7 @@ void MagnifierRenderer::EnterFullscreen(RendererHost& host) {
     const MonitorRect m = host.CoveredMonitor();
     SetRegion(m.Width(), m.Height());
     PlaceControl(0, 0);
-    host.ApplyColour();
+    host.ApplyColor();
     host.ApplyZoomAndMirrors();
 }
 
@@ -233,7 +233,7 @@ void MagnifierRenderer::EnterSystemFullscreen(RendererHost& host, TViewModes fro
     Uninitialize();
     Initialize();
     host.FollowInSystemFullscreen();
-    host.ApplyColour();
+    host.ApplyColor();
     host.KeepPaceWithMonitor();
 }
 

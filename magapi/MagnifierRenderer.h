@@ -38,7 +38,7 @@ public:
     bool OffersMode(TViewModes mode) const override {
         return mode != vmOutsidepre && (mode != vmFullscreen2 || FSystemFullscreenFound);
     }
-    bool ColourEffectIn(TViewModes) const override { return true; }
+    bool ColorEffectIn(TViewModes) const override { return true; }
     void BeginModeChange(RendererHost& host, TViewModes from, TViewModes to) override;
     void EnterMode(RendererHost& host, TViewModes mode, TViewModes from) override;
     // The control gone and the window's picture cleared (the clock stopped first).
@@ -51,7 +51,7 @@ public:
     bool Show(const PictureInput& in, HWND lens) override;
     void Invalidate() override {}
     bool ApplyTransform(const LensState& s) override;
-    void ApplyColour(const LensState& s) override;
+    void ApplyColor(const LensState& s) override;
     void FitPicture(int32_t w, int32_t h) override { SetRegion(w, h); }
     void PlacePicture(int32_t x, int32_t y) override { PlaceControl(x, y); }
     void FollowResize(RendererHost& host, int32_t x, int32_t y) override;
@@ -73,7 +73,7 @@ public:
 
     // Scale and mirrors of the control (ApplyTransform): a mirrored transform the system
     // refuses is taken back and the plain one shown, and the answer is false. The colour
-    // matrix (ApplyColour) goes on the control, or on the whole screen in the system full
+    // matrix (ApplyColor) goes on the control, or on the whole screen in the system full
     // screen.
 
     // The control shows the source (signed extents mirror) and is asked to repaint.

@@ -29,9 +29,9 @@ void BorderRingPainter::Prepare(const BorderRing& ring) {
             });
     }
     const COLORREF colour = ring.Pattern != 0 ? ring.Colour : 0;
-    if (colour != FRingColour || !FRingPen.Get()) {
+    if (colour != FRingColor || !FRingPen.Get()) {
         FRingPen.Reset(CreatePen(PS_SOLID, 1, colour));
-        FRingColour = colour;
+        FRingColor = colour;
     }
     if (!FDashPen.Get()) FDashPen.Reset(CreatePen(PS_SOLID, 1, 0xFFFFFF));
 }

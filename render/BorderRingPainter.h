@@ -26,5 +26,5 @@ private:
     std::vector<POINT> FRing, FDashes;  // two points a line
     std::vector<DWORD> FRingCounts, FDashCounts;
     GdiObject<HPEN> FRingPen, FDashPen;
-    COLORREF FRingColour = CLR_INVALID;
+    COLORREF FRingColor = CLR_INVALID;
 };

@@ -26,7 +26,7 @@ public:
     virtual void DrawRing() = 0;
     // The state's zoom, mirrors and colour handed to the renderer that runs (and marked).
     virtual void ApplyZoomAndMirrors() = 0;
-    virtual void ApplyColour() = 0;
+    virtual void ApplyColor() = 0;
     // The system's full-screen magnifier set for the driving point now.
     virtual void FollowInSystemFullscreen() = 0;
     // The system made no magnifier control: the GDI renderer takes over.
@@ -47,7 +47,7 @@ public:
     virtual bool Running() const = 0;
     // The view modes it offers, and whether it colours with an effect in a mode.
     virtual bool OffersMode(TViewModes mode) const = 0;
-    virtual bool ColourEffectIn(TViewModes mode) const = 0;
+    virtual bool ColorEffectIn(TViewModes mode) const = 0;
 
     // A view-mode change: before the window's styles are set afresh (ready to draw, the old
     // mode's own steps undone), and once the state holds the new mode (its own steps).
@@ -68,7 +68,7 @@ public:
     // Zoom and mirrors of the state; false where the mirrors were refused (the plain picture
     // is shown).
     virtual bool ApplyTransform(const LensState& s) = 0;
-    virtual void ApplyColour(const LensState& s) = 0;
+    virtual void ApplyColor(const LensState& s) = 0;
     // The picture's area (w x h) and its top-left corner in the lens window.
     virtual void FitPicture(int32_t w, int32_t h) = 0;
     virtual void PlacePicture(int32_t x, int32_t y) = 0;

@@ -49,7 +49,7 @@ TEST(ColorMatrix, GrayscaleWithTheTenPercentLowBlue) {
     EXPECT_EQ(c.m[0][0], 0.3f);  // the other columns keep the grayscale weights
 }
 
-TEST(ColorMatrix, EffectsMovePureColoursWhereTheirNamesSay) {
+TEST(ColorMatrix, EffectsMovePureColorsWhereTheirNamesSay) {
     const float red[4] = {1, 0, 0, 1}, green[4] = {0, 1, 0, 1}, blue[4] = {0, 0, 1, 1};
     struct Case { int effect; float fromRed[3], fromGreen[3], fromBlue[3]; };
     const Case cases[] = {

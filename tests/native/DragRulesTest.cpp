@@ -285,3 +285,42 @@ TEST(DragRules, MovesAndResizesKeepToTheMonitorUnderThePointer) {
     EXPECT_EQ(f.FormLeft + f.FormWidth, 0);
     EXPECT_EQ(f.FormTop + f.FormHeight, 1024);
 }
+
+// Every clamp of a resize re-anchors: pushed past it and stepped back one pixel, the lens
+// follows at once, for each of the four it has (the minimum width and height, the monitor's
+// right and bottom edges), on the primary and on a monitor left of it; pushed on, it stays.
+TEST(DragRules, EveryResizeClampReanchorsSoSteppingBackActsAtOnce) {
+    const MonitorRect LeftOfPrimary{-1280, 0, 0, 1024};
+    struct Case {
+        const char* clamp;
+        MonitorRect monitor;
+        int32_t left, top;
+        int32_t pushX, pushY, w, h;     // the pointer past the clamp (client), the clamped size
+        int32_t backX, backY, backW, backH;  // one pixel back from the push (its direction), the size
+    };
+    const Case cases[] = {
+        {"minimum width", Primary, 100, 100, 81, 271, 242, 272, 82, 271, 243, 272},
+        {"minimum height", Primary, 100, 100, 481, 71, 482, 242, 481, 72, 482, 243},
+        {"right edge", Primary, 1000, 100, 1081, 271, 920, 272, 1080, 271, 919, 272},
+        {"bottom edge", Primary, 100, 500, 481, 771, 482, 580, 481, 770, 482, 579},
+        {"right edge, left monitor", LeftOfPrimary, -900, 100, 1081, 271, 900, 272, 1080, 271, 899, 272},
+        {"bottom edge, left monitor", LeftOfPrimary, -900, 500, 481, 771, 482, 524, 481, 770, 482, 523},
+    };
+    for (const Case& c : cases) {
+        LensState s = Lens(vmOutside, c.left, c.top);
+        BeginDrag(s, DragButton::Right, 481, 271);
+        ResizeStep(s, c.pushX, c.pushY, c.monitor);
+        EXPECT_EQ(s.FormWidth, c.w) << c.clamp;
+        EXPECT_EQ(s.FormHeight, c.h) << c.clamp;
+        // Pushed on by ten: still held there; then one pixel back from there.
+        const int32_t dx = c.pushX - c.backX, dy = c.pushY - c.backY;
+        ResizeStep(s, c.pushX + 10 * dx, c.pushY + 10 * dy, c.monitor);
+        EXPECT_EQ(s.FormWidth, c.w) << c.clamp << " pushed on";
+        EXPECT_EQ(s.FormHeight, c.h) << c.clamp << " pushed on";
+        ResizeStep(s, c.pushX + 9 * dx, c.pushY + 9 * dy, c.monitor);
+        EXPECT_EQ(s.FormWidth, c.backW) << c.clamp << " back";
+        EXPECT_EQ(s.FormHeight, c.backH) << c.clamp << " back";
+        EXPECT_EQ(s.ViewWidth, c.backW - 2) << c.clamp;
+        EXPECT_EQ(s.FormLeft, c.left) << c.clamp;  // the top-left corner stays
+    }
+}

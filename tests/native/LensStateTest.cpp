@@ -300,3 +300,28 @@ TEST(LensState, FitAfterADisplayChange) {
         EXPECT_EQ(s.SrcLeft, c.srcLeft) << c.what;
     }
 }
+
+// The wheel and the zoom hotkeys step whole levels and stop at both ends; a level outside the
+// range (never stored, but a caller's slip) is left as it is rather than pulled in.
+TEST(LensState, ZoomStepsStopAtOneAndTwelve) {
+    struct Case { int32_t z, step, stepped; };
+    const Case cases[] = {
+        {1, +1, 2}, {2, +1, 3}, {11, +1, 12}, {12, +1, 12},
+        {12, -1, 11}, {2, -1, 1}, {1, -1, 1},
+        {5, 0, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZoomStep(c.z, c.step), c.stepped) << c.z << " by " << c.step;
+}
+
+// A mode the renderer does not offer becomes the outside mode; every other stays.
+TEST(LensState, EachRendererKeepsTheModesItOffers) {
+    for (int m = vmCursor; m <= vmFullscreen2; ++m) {
+        const auto mode = static_cast<TViewModes>(m);
+        const TViewModes gdi = ModeForRenderer(mode, false, true);
+        const TViewModes magnifier = ModeForRenderer(mode, true, true);
+        const TViewModes magnifierWithoutFullscreen = ModeForRenderer(mode, true, false);
+        EXPECT_EQ(gdi, mode == vmFullscreen2 ? vmOutside : mode) << m;
+        EXPECT_EQ(magnifier, mode == vmOutsidepre ? vmOutside : mode) << m;
+        EXPECT_EQ(magnifierWithoutFullscreen, mode == vmOutsidepre || mode == vmFullscreen2 ? vmOutside : mode) << m;
+    }
+}

@@ -16,6 +16,7 @@
 #include "info/Help.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -60,7 +61,7 @@ protected:
         DeleteUserKey(Key);
     }
     bool Api() const { return LensWindow->MagnifierRuns(); }
-    void Tray(UINT mouseMessage) { SendMessageW(LensWindow->TrayIcon.Handle(), WM_TRAYICON, 1, mouseMessage); }
+    void Tray(UINT mouseMessage) { SendMessageW(Probe().TrayIcon().Handle(), WM_TRAYICON, 1, mouseMessage); }
 
     MagApiEntries Saved;
 };
@@ -69,8 +70,8 @@ protected:
 TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
     for (int z = 0; z < 12; ++z) {
         LensWindow->Item(MenuEntry::Zoom)->Items(z)->Click();
-        EXPECT_EQ(LensWindow->Lens.ZoomLevel, z + 1);
-        EXPECT_EQ(LensWindow->Lens.MagFactor, z + 1);
+        EXPECT_EQ(Probe().Lens().ZoomLevel, z + 1);
+        EXPECT_EQ(Probe().Lens().MagFactor, z + 1);
         EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{z});
     }
     LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();
@@ -81,16 +82,16 @@ TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
     LensWindow->Item(MenuEntry::Effect)->Items(4)->Click();
     for (int f = 0; f < 13; ++f) {
         LensWindow->Item(MenuEntry::Filter)->Items(f)->Click();
-        EXPECT_EQ(LensWindow->Lens.ColorFilter, f);
+        EXPECT_EQ(Probe().Lens().ColorFilter, f);
         EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Filter)), std::vector<int>{f});
-        EXPECT_TRUE(LensWindow->Lens.ColorNegative);  // a filter leaves the negative and the effect
-        EXPECT_EQ(LensWindow->Lens.ColorEffect, 4);
+        EXPECT_TRUE(Probe().Lens().ColorNegative);  // a filter leaves the negative and the effect
+        EXPECT_EQ(Probe().Lens().ColorEffect, 4);
     }
     for (int e = 0; e < 7; ++e) {
         LensWindow->Item(MenuEntry::Effect)->Items(e)->Click();
-        EXPECT_EQ(LensWindow->Lens.ColorEffect, e);
+        EXPECT_EQ(Probe().Lens().ColorEffect, e);
         EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Effect)), std::vector<int>{e});
-        EXPECT_EQ(LensWindow->Lens.ColorFilter, 12);
+        EXPECT_EQ(Probe().Lens().ColorFilter, 12);
     }
     EXPECT_FALSE(LensWindow->Item(MenuEntry::Filter)->Checked());
     EXPECT_FALSE(LensWindow->Item(MenuEntry::Effect)->Checked());
@@ -100,9 +101,9 @@ TEST_F(Commands, AnEffectChosenWhereTheGdiRendererHasNoneEndsAtNone) {
     LensWindow->Item(MenuEntry::CursorMode)->Click();
     LensWindow->Item(MenuEntry::Effect)->Items(3)->Click();
     if (Api()) {
-        EXPECT_EQ(LensWindow->Lens.ColorEffect, 3);
+        EXPECT_EQ(Probe().Lens().ColorEffect, 3);
     } else {
-        EXPECT_EQ(LensWindow->Lens.ColorEffect, 0);
+        EXPECT_EQ(Probe().Lens().ColorEffect, 0);
         EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Effect)), std::vector<int>{0});
     }
 }
@@ -116,20 +117,20 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
     for (const Switch& s : switches) {
         TMenuItem* item = LensWindow->Item(s.item);
         const bool first = item->Checked();
-        EXPECT_EQ(LensWindow->Lens.*s.value, first);
+        EXPECT_EQ(Probe().Lens().*s.value, first);
         item->Click();
         EXPECT_EQ(item->Checked(), !first);
-        EXPECT_EQ(LensWindow->Lens.*s.value, !first);
+        EXPECT_EQ(Probe().Lens().*s.value, !first);
         item->Click();
         EXPECT_EQ(item->Checked(), first);
-        EXPECT_EQ(LensWindow->Lens.*s.value, first);
+        EXPECT_EQ(Probe().Lens().*s.value, first);
     }
     // The cursor switch rebuilds the control with or without the magnified cursor.
     if (Api()) {
         LensWindow->Item(MenuEntry::Pointer)->Click();
-        EXPECT_FALSE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        EXPECT_FALSE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
         LensWindow->Item(MenuEntry::Pointer)->Click();
-        EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        EXPECT_TRUE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     }
     // Always on top.
     auto topmost = [] { return (GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
@@ -156,9 +157,9 @@ TEST_F(Commands, CaptureSpeedFollowsTheReportedRefreshRate) {
         for (int i = 0; i < 4; ++i) {
             items[i]->Click();
             const std::string rate = std::to_string(c.rate.Numerator) + "/" + std::to_string(c.rate.Denominator);
-            EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), c.perRatio * static_cast<uint32_t>(i + 1)) << rate;
-            EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), c.parts) << rate;
-            EXPECT_EQ(LensWindow->Lens.RefreshRatio, i + 1);
+            EXPECT_EQ(Probe().Clock().PeriodMilliseconds(), c.perRatio * static_cast<uint32_t>(i + 1)) << rate;
+            EXPECT_EQ(Probe().Clock().PeriodParts(), c.parts) << rate;
+            EXPECT_EQ(Probe().Lens().RefreshRatio, i + 1);
             EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::CaptureSpeed)), std::vector<int>{i});
         }
     }
@@ -173,20 +174,19 @@ RefreshRate RateBySide(const MonitorRect& m) { return m.Left >= 960 ? RefreshRat
 TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
     Screen->OverrideMonitors({{0, 0, 960, 1080}, {960, 0, 1920, 1080}});
     Screen->OverrideRefreshRates(RateBySide);
-    auto parts = [] { return LensWindow->RefreshClock.PeriodParts(); };
+    auto parts = [] { return Probe().Clock().PeriodParts(); };
     // The outside mode: the lens on the right monitor, dragged onto the left one.
-    LensWindow->Lens.SetRect({1300, 100, 482, 272});
-    ApplyFullGeometry(LensWindow->Lens);
+    Probe().SetLensRect({1300, 100, 482, 272});
     LensWindow->SetViewMode(vmOutside);
     EXPECT_EQ(parts(), 144u);
     SetCursorPos(1350, 150);
     SendMessageW(LensWindow->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
     for (int step = 0; step < 10; ++step) {  // 100 pixels to the left each
-        SetCursorPos(LensWindow->Lens.FormLeft - 50, 150);
+        SetCursorPos(Probe().Lens().FormLeft - 50, 150);
         SendMessageW(LensWindow->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, 50));
     }
     SendMessageW(LensWindow->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
-    ASSERT_LT(LensWindow->Lens.FormLeft + LensWindow->Lens.FormWidth / 2, 960) << "dragged onto the left monitor";
+    ASSERT_LT(Probe().Lens().FormLeft + Probe().Lens().FormWidth / 2, 960) << "dragged onto the left monitor";
     EXPECT_EQ(parts(), 60u);
     // The cursor mode: the lens goes with the pointer.
     LensWindow->Item(MenuEntry::CursorMode)->Click();
@@ -207,7 +207,7 @@ TEST_F(Commands, TheClockKeepsPaceWithTheMonitorThatShowsTheLens) {
     Screen->OverrideRefreshRates([](const MonitorRect&) { return RefreshRate{60000, 1001}; });
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
     EXPECT_EQ(parts(), 60000u);
-    EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), 1001000u);
+    EXPECT_EQ(Probe().Clock().PeriodMilliseconds(), 1001000u);
 }
 
 namespace {
@@ -227,10 +227,10 @@ TEST(TrayAtSignIn, HidingIsOfferedOnlyOnceTheIconIsThere) {
     LensIconAdds = 0;
     Application->CreateForm(LensWindow);
     LensWindow->Show();
-    EXPECT_FALSE(LensWindow->TrayIcon.Shown());
+    EXPECT_FALSE(Probe().TrayIcon().Shown());
     EXPECT_FALSE(LensWindow->Item(MenuEntry::HideShow)->Enabled());
     PumpFor(TrayRetryMilliseconds + 500);
-    EXPECT_TRUE(LensWindow->TrayIcon.Shown());
+    EXPECT_TRUE(Probe().TrayIcon().Shown());
     EXPECT_TRUE(LensWindow->Item(MenuEntry::HideShow)->Enabled());
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_FALSE(LensWindow->Visible());
@@ -245,13 +245,13 @@ TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"隐藏/显示");
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_FALSE(LensWindow->Visible());
-    EXPECT_FALSE(LensWindow->RefreshClock.Enabled());
+    EXPECT_FALSE(Probe().Clock().Enabled());
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"显示/隐藏");
-    EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);  // no magnifier runs while hidden
+    EXPECT_EQ(Probe().Magnifier().Control(), nullptr);  // no magnifier runs while hidden
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
-    EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
+    EXPECT_TRUE(Probe().Clock().Enabled());
+    EXPECT_EQ(Probe().Magnifier().Control() != nullptr, Api());
 
     Tray(WM_LBUTTONDOWN);
     EXPECT_FALSE(LensWindow->Visible());
@@ -323,31 +323,31 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     EXPECT_EQ(r.left, 798);
     EXPECT_EQ(r.top, 0);
     EXPECT_EQ(r.right - r.left, 482);
-    EXPECT_EQ(LensWindow->Lens.SrcWidth, 241);
+    EXPECT_EQ(Probe().Lens().SrcWidth, 241);
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
+    EXPECT_TRUE(Probe().Clock().Enabled());
     if (!Api()) {
-        EXPECT_EQ(LensWindow->Gdi.Picture()->Width(), 1280);  // buffers of the new size
+        EXPECT_EQ(Probe().Gdi().Picture()->Width(), 1280);  // buffers of the new size
     }
 
     // In the cursor mode only the size is fitted.
     Screen->OverrideSize(0, 0);
     LensWindow->Item(MenuEntry::CursorMode)->Click();
-    const int32_t height = LensWindow->Lens.FormHeight;
-    (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, LensWindow->Lens.FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int32_t height = Probe().Lens().FormHeight;
+    (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, Probe().Lens().FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
-    EXPECT_EQ(LensWindow->Lens.FormWidth, 1280);
+    EXPECT_EQ(Probe().Lens().FormWidth, 1280);
     // The fit left the position alone; the tick that follows puts the lens round the pointer.
-    EXPECT_EQ(LensWindow->Lens.FormLeft, 700 - LensWindow->Lens.CursorOffsetX);
+    EXPECT_EQ(Probe().Lens().FormLeft, 700 - Probe().Lens().CursorOffsetX);
     // Hidden, no tick follows: the position is exactly as it was, though off the new screen.
     LensWindow->Item(MenuEntry::HideShow)->Click();
     Screen->OverrideSize(0, 0);
-    (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, LensWindow->Lens.FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    (void)SetWindowPos(LensWindow->Handle(), nullptr, 50, Probe().Lens().FormTop, 1500, height, SWP_NOZORDER | SWP_NOACTIVATE);
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
-    EXPECT_EQ(LensWindow->Lens.FormWidth, 1280);
-    EXPECT_EQ(LensWindow->Lens.FormLeft, 50);
+    EXPECT_EQ(Probe().Lens().FormWidth, 1280);
+    EXPECT_EQ(Probe().Lens().FormLeft, 50);
     LensWindow->Item(MenuEntry::HideShow)->Click();
 
     // A hidden lens stays hidden, without a renderer.
@@ -355,11 +355,11 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     LensWindow->Item(MenuEntry::HideShow)->Click();
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_FALSE(LensWindow->Visible());
-    EXPECT_FALSE(LensWindow->RefreshClock.Enabled());
-    EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr);
+    EXPECT_FALSE(Probe().Clock().Enabled());
+    EXPECT_EQ(Probe().Gdi().Picture(), nullptr);
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
+    EXPECT_EQ(Probe().Gdi().Picture() != nullptr, !Api());
 }
 
 // Windows moves the lens itself when monitors change (the primary changes, a reconnected
@@ -367,36 +367,36 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
 TEST_F(Commands, ADisplayChangeStartsFromTheWindowsRealPlace) {
     for (TViewModes mode : {vmOutside, vmInside}) {
         LensWindow->SetViewMode(mode);
-        const LensRect remembered = LensWindow->Lens.Rect();
+        const LensRect remembered = Probe().Lens().Rect();
         (void)SetWindowPos(LensWindow->Handle(), nullptr, 100, 500, remembered.Width, remembered.Height,
                            SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
-        EXPECT_EQ(LensWindow->Lens.Rect(), (LensRect{100, 500, remembered.Width, remembered.Height})) << mode;
+        EXPECT_EQ(Probe().Lens().Rect(), (LensRect{100, 500, remembered.Width, remembered.Height})) << mode;
         EXPECT_EQ(Rect(LensWindow->Handle()).left, 100) << mode;
         EXPECT_EQ(Rect(LensWindow->Handle()).top, 500) << mode;
         // The inside mode shows what lies under the lens: its source moved with it.
         if (mode == vmInside) {
-            EXPECT_EQ(LensWindow->Lens.SrcLeft, (2 * 100 + remembered.Width - LensWindow->Lens.ViewWidth / 2) / 2);
+            EXPECT_EQ(Probe().Lens().SrcLeft, (2 * 100 + remembered.Width - Probe().Lens().ViewWidth / 2) / 2);
         }
     }
     // The full-screen lens's window covers the monitor; its own rectangle is kept for the way back.
     LensWindow->SetViewMode(vmOutside);
-    const LensRect before = LensWindow->Lens.Rect();
+    const LensRect before = Probe().Lens().Rect();
     LensWindow->Item(MenuEntry::FullscreenMode)->Click();
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1920, 1080));
-    EXPECT_EQ(LensWindow->Lens.Rect(), before);
+    EXPECT_EQ(Probe().Lens().Rect(), before);
 }
 
 // On one monitor the display change fits the lens as it always did: a lens partly left of the
 // screen is cut there, not moved.
 TEST_F(Commands, ADisplayChangeCutsALensPartlyLeftOfTheOnlyMonitor) {
     LensWindow->Item(MenuEntry::FullscreenMode)->Click();
-    LensWindow->Lens.SetRect({-141, 0, 482, 272});
+    Probe().SetLensRect({-141, 0, 482, 272});
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
-    EXPECT_EQ(LensWindow->Lens.FormLeft, 0);
-    EXPECT_EQ(LensWindow->Lens.FormWidth, 341);
-    EXPECT_EQ(LensWindow->Lens.SrcLeft, 86);
+    EXPECT_EQ(Probe().Lens().FormLeft, 0);
+    EXPECT_EQ(Probe().Lens().FormWidth, 341);
+    EXPECT_EQ(Probe().Lens().SrcLeft, 86);
     Screen->OverrideSize(0, 0);
 }
 
@@ -412,11 +412,11 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_EQ(LensWindow->MagnifierRuns(), on != FALSE);
         EXPECT_EQ(LensWindow->CompositionEnabled(), on != FALSE);
-        EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, on != FALSE);
-        EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, on == FALSE);
+        EXPECT_EQ(Probe().Magnifier().Control() != nullptr, on != FALSE);
+        EXPECT_EQ(Probe().Gdi().Picture() != nullptr, on == FALSE);
         EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), on == FALSE);
         EXPECT_TRUE(LensWindow->Visible());
-        EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);  // the absolute mode becomes outside
+        EXPECT_EQ(Probe().Lens().ViewMode, vmOutside);  // the absolute mode becomes outside
     }
     // Where the magnification API was never bound, composition on changes nothing.
     MagApiEntries unbound;
@@ -426,7 +426,7 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
     SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
     EXPECT_TRUE(LensWindow->CompositionEnabled());  // composition is on; the renderer stays GDI
     EXPECT_FALSE(LensWindow->MagnifierRuns());
-    EXPECT_NE(LensWindow->Gdi.Picture(), nullptr);
+    EXPECT_NE(Probe().Gdi().Picture(), nullptr);
     EXPECT_TRUE(LensWindow->Visible());
 }
 
@@ -469,15 +469,15 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         // A session that goes on after all changes nothing.
         SendMessageW(first, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
         EXPECT_FALSE(UserKeyExists(Key)) << c.name;
-        EXPECT_TRUE(LensWindow->RefreshClock.Enabled()) << c.name;
+        EXPECT_TRUE(Probe().Clock().Enabled()) << c.name;
 
         SendMessageW(first, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         EXPECT_EQ(StoredZoom(), 4u) << c.name;
         EXPECT_EQ(LensAlpha(), 0) << c.name;
         EXPECT_FALSE(LensWindow->Visible()) << c.name;
-        EXPECT_FALSE(LensWindow->RefreshClock.Enabled()) << c.name;
-        EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr) << c.name;
-        EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr) << c.name;
+        EXPECT_FALSE(Probe().Clock().Enabled()) << c.name;
+        EXPECT_EQ(Probe().Magnifier().Control(), nullptr) << c.name;
+        EXPECT_EQ(Probe().Gdi().Picture(), nullptr) << c.name;
         // Once only: the other windows' messages write nothing more.
         DeleteUserKey(Key);
         for (HWND other : {Application->Handle(), LensWindow->Handle()}) SendMessageW(other, WM_ENDSESSION, TRUE, 0);
@@ -488,9 +488,9 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         // which works, and the exit saves again.
         Tray(WM_LBUTTONDOWN);
         EXPECT_TRUE(LensWindow->Visible()) << c.name;
-        EXPECT_TRUE(LensWindow->RefreshClock.Enabled()) << c.name;
-        EXPECT_TRUE(LensWindow->Magnifier.Control() != nullptr || LensWindow->Gdi.Picture() != nullptr) << c.name;
-        EXPECT_EQ(LensWindow->Lens.ZoomLevel, 4) << c.name;
+        EXPECT_TRUE(Probe().Clock().Enabled()) << c.name;
+        EXPECT_TRUE(Probe().Magnifier().Control() != nullptr || Probe().Gdi().Picture() != nullptr) << c.name;
+        EXPECT_EQ(Probe().Lens().ZoomLevel, 4) << c.name;
         LensWindow->Item(MenuEntry::Zoom)->Items(5)->Click();
         Application->DestroyForms();
         LensWindow = nullptr;
@@ -656,7 +656,7 @@ void DuringModal(std::function<void()> action) {
     SetTimer(nullptr, 0, 200, RunModalAction);
 }
 // The colour dialogs open over the lens.
-std::vector<HWND> ColourDialogs() {
+std::vector<HWND> ColorDialogs() {
     std::vector<HWND> found;
     for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
         wchar_t cls[16] = {};
@@ -667,54 +667,54 @@ std::vector<HWND> ColourDialogs() {
     return found;
 }
 // The colour a colour dialog shows in its red, green and blue fields.
-COLORREF DialogColour(HWND dialog) {
+COLORREF DialogColor(HWND dialog) {
     constexpr int Red = 706, Green = 707, Blue = 708;  // the fields of the full dialog
     return RGB(GetDlgItemInt(dialog, Red, nullptr, FALSE), GetDlgItemInt(dialog, Green, nullptr, FALSE),
                GetDlgItemInt(dialog, Blue, nullptr, FALSE));
 }
 }  // namespace
 
-TEST_F(Commands, TheColourDialogOpensWithTheBorderColourAndTheTrayWaitsForIt) {
-    LensWindow->Lens.BorderColor = RGB(10, 128, 250);
+TEST_F(Commands, TheColorDialogOpensWithTheBorderColorAndTheTrayWaitsForIt) {
+    Probe().SetBorderColor(RGB(10, 128, 250));
     COLORREF shown = 0;
-    size_t dialogs = 0, dialogsAfterColourItem = 0;
+    size_t dialogs = 0, dialogsAfterColorItem = 0;
     bool lensShown = false;
     DuringModal([&] {
-        const std::vector<HWND> open = ColourDialogs();
+        const std::vector<HWND> open = ColorDialogs();
         dialogs = open.size();
         if (open.empty()) return;
-        shown = DialogColour(open[0]);
+        shown = DialogColor(open[0]);
         // The tray's left button and the menu's commands bring the dialog forward; none runs.
         Tray(WM_LBUTTONDOWN);
         lensShown = LensWindow->Visible();
-        LensWindow->Item(MenuEntry::BorderColour)->Click();
+        LensWindow->Item(MenuEntry::BorderColor)->Click();
         LensWindow->Item(MenuEntry::HideShow)->Click();
-        dialogsAfterColourItem = ColourDialogs().size();
+        dialogsAfterColorItem = ColorDialogs().size();
         EXPECT_EQ(GetForegroundWindow(), open[0]);
         // Exit ends the dialog, then the program.
         LensWindow->Item(MenuEntry::Exit)->Click();
     });
-    LensWindow->Item(MenuEntry::BorderColour)->Click();
+    LensWindow->Item(MenuEntry::BorderColor)->Click();
     EXPECT_EQ(dialogs, 1u);
     EXPECT_EQ(shown, RGB(10, 128, 250));
     EXPECT_TRUE(lensShown);
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_EQ(dialogsAfterColourItem, 1u) << "no second dialog";
-    EXPECT_TRUE(ColourDialogs().empty());
+    EXPECT_EQ(dialogsAfterColorItem, 1u) << "no second dialog";
+    EXPECT_TRUE(ColorDialogs().empty());
     EXPECT_TRUE(Application->Terminated()) << "Exit went on once the dialog ended";
-    EXPECT_EQ(LensWindow->Lens.BorderColor, RGB(10, 128, 250)) << "a cancelled dialog changes nothing";
+    EXPECT_EQ(Probe().Lens().BorderColor, RGB(10, 128, 250)) << "a cancelled dialog changes nothing";
 
     // Confirmed, the colour is the border's; the next time the dialog opens with it.
     DuringModal([&] {
-        const std::vector<HWND> open = ColourDialogs();
+        const std::vector<HWND> open = ColorDialogs();
         if (open.empty()) return;
         SetDlgItemInt(open[0], 706, 200, FALSE);
         SetDlgItemInt(open[0], 707, 20, FALSE);
         SetDlgItemInt(open[0], 708, 40, FALSE);
         PostMessageW(open[0], WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open[0], IDOK)));
     });
-    LensWindow->Item(MenuEntry::BorderColour)->Click();
-    EXPECT_EQ(LensWindow->Lens.BorderColor, RGB(200, 20, 40));
+    LensWindow->Item(MenuEntry::BorderColor)->Click();
+    EXPECT_EQ(Probe().Lens().BorderColor, RGB(200, 20, 40));
     EXPECT_TRUE(LensWindow->Item(MenuEntry::SolidBorder)->Checked());
 }
 

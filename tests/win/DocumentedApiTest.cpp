@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/win/ViewModesFixture.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 using FullscreenGetter = BOOL(WINAPI*)(float*, int*, int*);
@@ -45,14 +46,14 @@ TEST_F(MagnifierViewModes, EveryNewSourceAsksTheControlToRepaint) {
     ASSERT_TRUE(Api());
     for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmFullscreen}) {
         LensWindow->SetViewMode(mode);
-        ASSERT_NE(LensWindow->Magnifier.Control(), nullptr);
+        ASSERT_NE(Probe().Magnifier().Control(), nullptr);
         // Everything painted and no tick to come: nothing waits for WM_PAINT any more.
-        LensWindow->RefreshClock.SetEnabled(false);
+        Probe().Clock().SetEnabled(false);
         PumpFor(30);
-        UpdateWindow(LensWindow->Magnifier.Control());
-        ASSERT_FALSE(GetUpdateRect(LensWindow->Magnifier.Control(), nullptr, FALSE));
+        UpdateWindow(Probe().Magnifier().Control());
+        ASSERT_FALSE(GetUpdateRect(Probe().Magnifier().Control(), nullptr, FALSE));
         LensWindow->Tick();
-        EXPECT_TRUE(GetUpdateRect(LensWindow->Magnifier.Control(), nullptr, FALSE)) << "mode " << mode;
+        EXPECT_TRUE(GetUpdateRect(Probe().Magnifier().Control(), nullptr, FALSE)) << "mode " << mode;
     }
 }
 
@@ -81,7 +82,7 @@ TEST_F(MagnifierViewModes, EveryWayOutOfTheSystemFullScreenLeavesTheScreenNormal
              MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = compositionOff; return S_OK; };
              SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
              // The GDI renderer has no system magnifier to follow the pointer with.
-             EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);
+             EXPECT_EQ(Probe().Lens().ViewMode, vmOutside);
              EXPECT_FALSE(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible());
          }},
     };
@@ -128,10 +129,10 @@ TEST_F(MagnifierViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
         for (TMenuItem* mirror : {LensWindow->Item(MenuEntry::VerticalMirror), LensWindow->Item(MenuEntry::HorizontalMirror)}) {
             mirror->Click();
             MagTransformMatrix shown{};
-            ASSERT_TRUE(transformOfControl(LensWindow->Magnifier.Control(), &shown));
+            ASSERT_TRUE(transformOfControl(Probe().Magnifier().Control(), &shown));
             const bool vertical = mirror == LensWindow->Item(MenuEntry::VerticalMirror);
             const float factor = vertical ? shown.v[0][0] : shown.v[1][1];
-            const bool state = vertical ? LensWindow->Lens.MirrorVertical : LensWindow->Lens.MirrorHorizontal;
+            const bool state = vertical ? Probe().Lens().MirrorVertical : Probe().Lens().MirrorHorizontal;
             EXPECT_EQ(mirror->Checked(), !refused) << "refused " << refused << ", vertical " << vertical;
             EXPECT_EQ(state, !refused);
             EXPECT_EQ(factor, refused ? 2.0f : -2.0f) << "the control shows what the mark says";
@@ -145,15 +146,15 @@ TEST_F(MagnifierViewModes, TheMouseOverThePictureBelongsToTheLens) {
     RECT r = Rect(LensWindow->Handle());
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The control answers hit tests as transparent, so the lens gets the mouse.
-    EXPECT_EQ(SendMessageW(LensWindow->Magnifier.Control(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
+    EXPECT_EQ(SendMessageW(Probe().Magnifier().Control(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
     // A resize goes on while the pointer is over the picture, whichever window the point names.
-    LensWindow->Lens.Resizing = true;
+    Probe().SetResizing(true);
     SetCursorPos(middle.x, middle.y);
     LensWindow->Tick();
-    EXPECT_TRUE(LensWindow->Lens.Resizing);
+    EXPECT_TRUE(Probe().Lens().Resizing);
     SetCursorPos(r.left - 50, r.bottom + 50);
     LensWindow->Tick();
-    EXPECT_FALSE(LensWindow->Lens.Resizing);
+    EXPECT_FALSE(Probe().Lens().Resizing);
 }
 
 namespace {
@@ -210,25 +211,25 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(LensWindow->CompositionEnabled()) << round;
         EXPECT_FALSE(LensWindow->MagnifierRuns()) << round;
-        EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);
-        ASSERT_NE(LensWindow->Gdi.Picture(), nullptr);
-        EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutsidepre);
+        EXPECT_EQ(Probe().Magnifier().Control(), nullptr);
+        ASSERT_NE(Probe().Gdi().Picture(), nullptr);
+        EXPECT_EQ(Probe().Lens().ViewMode, vmOutsidepre);
         EXPECT_TRUE(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible());
-        EXPECT_NE(LensWindow->Lens.FilterAlpha, 255) << "the GDI tint, not the magnifier's";
+        EXPECT_NE(Probe().Lens().FilterAlpha, 255) << "the GDI tint, not the magnifier's";
         // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:
         // the lens must be a window the picture can be handed to.
         BYTE alpha = 0;
         DWORD flags = 0;
         COLORREF key = 0;
         EXPECT_FALSE(GetLayeredWindowAttributes(LensWindow->Handle(), &key, &alpha, &flags));
-        POINT pos{LensWindow->Lens.FormLeft, LensWindow->Lens.FormTop}, src{0, 0};
-        SIZE size{LensWindow->Lens.FormWidth, LensWindow->Lens.FormHeight};
-        EXPECT_TRUE(UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, LensWindow->Gdi.Picture()->DC(), &src,
+        POINT pos{Probe().Lens().FormLeft, Probe().Lens().FormTop}, src{0, 0};
+        SIZE size{Probe().Lens().FormWidth, Probe().Lens().FormHeight};
+        EXPECT_TRUE(UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, Probe().Gdi().Picture()->DC(), &src,
                                         0, nullptr, ULW_OPAQUE));
         // The frame is in the picture, not on the window.
         LensWindow->Tick();
         GdiFlush();
-        EXPECT_EQ(LensWindow->Gdi.Picture()->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
+        EXPECT_EQ(Probe().Gdi().Picture()->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
         // Composition reported again: the API is still bound and is tried again.
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_TRUE(LensWindow->Visible());
@@ -238,21 +239,21 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
     SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
     EXPECT_TRUE(LensWindow->MagnifierRuns());
-    EXPECT_NE(LensWindow->Magnifier.Control(), nullptr);
-    EXPECT_EQ(LensWindow->Lens.ViewMode, vmOutside);
+    EXPECT_NE(Probe().Magnifier().Control(), nullptr);
+    EXPECT_EQ(Probe().Lens().ViewMode, vmOutside);
 }
 
 TEST_F(MagnifierViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     // Without the cursor option the full-screen control is kept; hidden, there is none. Then
     // another mode from the tray's menu: no region for a control that does not exist.
     LensWindow->Item(MenuEntry::Pointer)->Click();
-    ASSERT_FALSE(LensWindow->Lens.CaptureCursor);
+    ASSERT_FALSE(Probe().Lens().CaptureCursor);
     auto cycle = [] {
         LensWindow->Item(MenuEntry::FullscreenMode)->Click();
         LensWindow->Item(MenuEntry::HideShow)->Click();
-        ASSERT_EQ(LensWindow->Magnifier.Control(), nullptr);
+        ASSERT_EQ(Probe().Magnifier().Control(), nullptr);
         LensWindow->Item(MenuEntry::OutsideMode)->Click();
-        ASSERT_NE(LensWindow->Magnifier.Control(), nullptr);
+        ASSERT_NE(Probe().Magnifier().Control(), nullptr);
     };
     cycle();
     const DWORD objects = ProcessGdiObjects();

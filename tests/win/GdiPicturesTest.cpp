@@ -16,6 +16,7 @@
 #include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -48,7 +49,7 @@ uint32_t ScreenAt(int x, int y) { return PatternAt(x - PatX, y - PatY); }
 
 // The pointer shown now, as if it were at (x, y).
 PointerReading PointerAt(int32_t x, int32_t y) {
-    PointerReading p = TLensWindow::ReadPointer();
+    PointerReading p = LensWindowProbe::ReadPointer();
     p.X = x;
     p.Y = y;
     return p;
@@ -111,7 +112,7 @@ protected:
         DeleteUserKey(Key);
         Application->CreateForm(LensWindow);
         ASSERT_FALSE(LensWindow->MagnifierRuns()) << "these tests run with the GDI renderer (win7)";
-        LensWindow->Lens.CaptureCursor = false;
+        Probe().SetPointerDrawn(false);
     }
     void TearDown() override {
         Application->DestroyForms();
@@ -121,23 +122,19 @@ protected:
 
     // Sets the lens up as a user would through the menu, in the outside mode.
     void Configure(int zoom, bool mirrorV, bool mirrorH, const Colour& c) {
-        LensState& s = LensWindow->Lens;
-        s.ColorEffect = c.effect;
-        s.ColorFilter = c.filter;
-        s.ColorNegative = c.negative;
+        Probe().SetColorChoice(c.effect, c.filter, c.negative);
         LensWindow->SetViewMode(vmOutside);
         LensWindow->SetZoomLevel(zoom);
         LensWindow->SetViewMode(vmOutside);  // the span follows the new zoom
-        LensWindow->ApplyColourChoice();
-        s.MirrorVertical = mirrorV;
-        s.MirrorHorizontal = mirrorH;
+        Probe().SetColorChoice(c.effect, c.filter, c.negative);
+        Probe().SetMirrors(mirrorV, mirrorH);
     }
 
     // Compares the view of the GDI picture with the pattern seen through the rules.
     // Returns the number of pixels that differ (and reports the first).
     int CompareView(const Colour& c, const std::string& what) {
-        const LensState& s = LensWindow->Lens;
-        const TBitmap32& cap = *LensWindow->Gdi.Picture();
+        const LensState& s = Probe().Lens();
+        const TBitmap32& cap = *Probe().Gdi().Picture();
         GdiFlush();
         int wrong = 0;
         for (int cy = 0; cy < s.ViewHeight; ++cy) {
@@ -162,12 +159,12 @@ protected:
     // pointer covers. Returns the number of picture pixels that differ.
     int CompareWithPointer(const Colour& colour, HCURSOR pointer, int& changed) {
         Configure(2, false, false, colour);
-        LensWindow->Lens.CaptureCursor = true;
+        Probe().SetPointerDrawn(true);
         SetCursorPos(800, 250);
         SetCursor(pointer);
         PumpFor(20);
-        LensWindow->TickWith(PointerAt(800, 250));
-        const LensState& s = LensWindow->Lens;
+        Probe().TickWith(PointerAt(800, 250));
+        const LensState& s = Probe().Lens();
         TBitmap32 own(s.SrcWidth, s.SrcHeight);
         for (int y = 0; y < s.SrcHeight; ++y)
             for (int x = 0; x < s.SrcWidth; ++x) own.Bits()[y * s.SrcWidth + x] = ScreenAt(s.SrcLeft + x, s.SrcTop + y);
@@ -184,7 +181,7 @@ protected:
         GdiFlush();
         int wrong = 0;
         changed = 0;
-        const TBitmap32& cap = *LensWindow->Gdi.Picture();
+        const TBitmap32& cap = *Probe().Gdi().Picture();
         for (int cy = 0; cy < s.ViewHeight && cy < s.SrcSpanY; ++cy)
             for (int cx = 0; cx < s.ViewWidth && cx < s.SrcSpanX; ++cx) {
                 const int sx = cx / 2, sy = cy / 2;
@@ -221,7 +218,7 @@ HCURSOR LargePointer() {
 }
 }  // namespace
 
-TEST_F(GdiPictures, EveryColourPathZoomAndMirror) {
+TEST_F(GdiPictures, EveryColorPathZoomAndMirror) {
     struct Case {
         const char* name;
         int zoom;
@@ -261,38 +258,38 @@ TEST_F(GdiPictures, EveryColourPathZoomAndMirror) {
     };
     for (const Case& c : cases) {
         Configure(c.zoom, c.mirrorV, c.mirrorH, c.colour);
-        LensWindow->TickWith(PointerAt(800, 250));  // the source lies inside the pattern at every zoom
-        ASSERT_GE(LensWindow->Lens.SrcLeft, PatX) << c.name;
-        ASSERT_LE(LensWindow->Lens.SrcTop + LensWindow->Lens.SrcHeight, PatY + PatH) << c.name;
+        Probe().TickWith(PointerAt(800, 250));  // the source lies inside the pattern at every zoom
+        ASSERT_GE(Probe().Lens().SrcLeft, PatX) << c.name;
+        ASSERT_LE(Probe().Lens().SrcTop + Probe().Lens().SrcHeight, PatY + PatH) << c.name;
         EXPECT_EQ(CompareView(c.colour, c.name), 0) << c.name;
     }
 }
 
 // A setting that changes the picture shows at the next tick even over a still scene: the
 // user who picks a new solid colour for the ring sees it, not the old one.
-TEST_F(GdiPictures, ANewRingColourOverAStillSceneShowsAtTheNextTick) {
+TEST_F(GdiPictures, ANewRingColorOverAStillSceneShowsAtTheNextTick) {
     Configure(2, false, false, Colour{0, 0, false});
-    LensWindow->RefreshClock.SetEnabled(false);  // the test ticks by hand
+    Probe().Clock().SetEnabled(false);  // the test ticks by hand
     SetCursorPos(800, 250);
     PumpFor(20);
     LensWindow->Item(MenuEntry::SolidBorder)->Click();
-    LensWindow->Gdi.Invalidate();
+    Probe().Gdi().Invalidate();
     LensWindow->Tick();
-    uint64_t still = LensWindow->Gdi.Presented();
+    uint64_t still = Probe().Gdi().Presented();
     LensWindow->Tick();
-    ASSERT_EQ(LensWindow->Gdi.Presented(), still) << "the scene is still";
-    ASSERT_EQ(LensWindow->Lens.BorderColor, 0x0000FFu);  // red, as at the start
+    ASSERT_EQ(Probe().Gdi().Presented(), still) << "the scene is still";
+    ASSERT_EQ(Probe().Lens().BorderColor, 0x0000FFu);  // red, as at the start
     for (const uint32_t colour : {0x00FF00u, 0xFF0000u, 0x123456u}) {
         // What choosing a colour in the dialog does once it is confirmed.
-        LensWindow->Lens.BorderColor = colour;
-        LensWindow->DrawRing();
+        Probe().SetBorderColor(colour);
+        Probe().DrawRing();
         LensWindow->Tick();
-        EXPECT_EQ(LensWindow->Gdi.Presented(), still + 1) << std::hex << colour;
+        EXPECT_EQ(Probe().Gdi().Presented(), still + 1) << std::hex << colour;
         GdiFlush();
-        EXPECT_EQ(LensWindow->Gdi.Picture()->Pixel(0, 0) & 0xFFFFFF, ((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16))
+        EXPECT_EQ(Probe().Gdi().Picture()->Pixel(0, 0) & 0xFFFFFF, ((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16))
             << std::hex << colour;
         LensWindow->Tick();
-        EXPECT_EQ(LensWindow->Gdi.Presented(), still + 1) << "still again";
+        EXPECT_EQ(Probe().Gdi().Presented(), still + 1) << "still again";
         ++still;
     }
 }
@@ -307,14 +304,14 @@ TEST_F(GdiPictures, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTh
     RegisterClassW(&wc);
     for (const Colour colour : {Colour{0, 0, false}, Colour{0, 3, true}, Colour{6, 0, false}}) {
         Configure(2, false, false, colour);
-        LensWindow->RefreshClock.SetEnabled(false);  // the test ticks by hand
-        const LensState& s = LensWindow->Lens;
+        Probe().Clock().SetEnabled(false);  // the test ticks by hand
+        const LensState& s = Probe().Lens();
         SetCursorPos(800, 250);
         PumpFor(20);
-        LensWindow->Gdi.Invalidate();  // whatever was shown before, the next tick presents
-        const uint64_t first = LensWindow->Gdi.Presented();
+        Probe().Gdi().Invalidate();  // whatever was shown before, the next tick presents
+        const uint64_t first = Probe().Gdi().Presented();
         for (int i = 0; i < 5; ++i) LensWindow->Tick();
-        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 1) << "a still scene is presented once";
+        EXPECT_EQ(Probe().Gdi().Presented(), first + 1) << "a still scene is presented once";
         EXPECT_EQ(CompareView(colour, "still"), 0);
 
         // A window opens under the still pointer.
@@ -323,21 +320,21 @@ TEST_F(GdiPictures, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTh
         UpdateWindow(cover);
         PumpFor(50);
         LensWindow->Tick();
-        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 2) << "the change is presented at the next tick";
+        EXPECT_EQ(Probe().Gdi().Presented(), first + 2) << "the change is presented at the next tick";
         int tol;
         const uint32_t covered = Expected(0x0000C800, colour, tol);
         const int vx = s.BorderWide + (770 - s.SrcLeft) * s.MagFactor, vy = s.BorderWide + (240 - s.SrcTop) * s.MagFactor;
         GdiFlush();
-        EXPECT_TRUE(Near(LensWindow->Gdi.Picture()->Pixel(vx, vy) & 0xFFFFFF, covered, tol))
-            << "the new window is in the picture: " << std::hex << LensWindow->Gdi.Picture()->Pixel(vx, vy);
+        EXPECT_TRUE(Near(Probe().Gdi().Picture()->Pixel(vx, vy) & 0xFFFFFF, covered, tol))
+            << "the new window is in the picture: " << std::hex << Probe().Gdi().Picture()->Pixel(vx, vy);
         LensWindow->Tick();
-        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 2);
+        EXPECT_EQ(Probe().Gdi().Presented(), first + 2);
 
         // It closes again: the pattern is back in the picture, pixel for pixel.
         DestroyWindow(cover);
         PumpFor(50);
         LensWindow->Tick();
-        EXPECT_EQ(LensWindow->Gdi.Presented(), first + 3);
+        EXPECT_EQ(Probe().Gdi().Presented(), first + 3);
         EXPECT_EQ(CompareView(colour, "after the window closed"), 0);
     }
     UnregisterClassW(L"TwTestCover", nullptr);
@@ -353,10 +350,10 @@ TEST_F(GdiPictures, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     }
     // A hidden cursor leaves the picture as the screen is.
     Configure(2, false, false, {0, 0, false});
-    LensWindow->Lens.CaptureCursor = true;
+    Probe().SetPointerDrawn(true);
     while (ShowCursor(FALSE) >= 0) {
     }
-    LensWindow->TickWith(PointerAt(800, 250));
+    Probe().TickWith(PointerAt(800, 250));
     while (ShowCursor(TRUE) < 0) {
     }
     EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
@@ -379,15 +376,14 @@ TEST_F(GdiPictures, ALargePointerKeepsItsOwnSizeInThePicture) {
 
 TEST_F(GdiPictures, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
     Configure(2, false, false, {0, 0, false});
-    LensState& s = LensWindow->Lens;
+    const LensState& s = Probe().Lens();
     // The lens (hidden here) stands over the pattern, right of the pointer.
-    s.FormLeft = 850;
-    s.FormTop = 150;
+    Probe().SetLensRect({850, 150, s.FormWidth, s.FormHeight});
     LensWindow->SetViewMode(vmOutsidepre);
     LensWindow->Hide();
-    LensWindow->TickWith(PointerAt(800, 250));
+    Probe().TickWith(PointerAt(800, 250));
     EXPECT_EQ(s.FormLeft, 850);  // the lens does not move
-    const TBitmap32& cap = *LensWindow->Gdi.Picture();
+    const TBitmap32& cap = *Probe().Gdi().Picture();
     GdiFlush();
     int wrong = 0, black = 0;
     for (int cy = 0; cy < s.ViewHeight; ++cy)
@@ -410,7 +406,7 @@ TEST_F(GdiPictures, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
     for (auto [x, left] : {std::pair{0, 0}, std::pair{1919, 960}}) {
         SetCursorPos(x, 0);
         LensWindow->Tick();
-        const TBitmap32& cap = *LensWindow->Gdi.Picture();
+        const TBitmap32& cap = *Probe().Gdi().Picture();
         GdiFlush();
         int wrong = 0, checked = 0;
         for (int Y = 2 * PatY; Y < 2 * (PatY + PatH) && Y < 1080; Y += 3)
@@ -447,7 +443,7 @@ TEST_F(GdiPictures, NoPathLeaksOrGrows) {
     const Path paths[] = {{"raster", vmOutside, {0, 0, false}},        {"raster tint negative", vmOutside, {0, 12, true}},
                           {"low blue", vmOutside, {0, 4, true}},       {"colour matrix", vmOutside, {6, 3, true}},
                           {"absolute outside", vmOutsidepre, {2, 0, false}}, {"full screen", vmFullscreen, {0, 5, true}}};
-    LensWindow->Lens.CaptureCursor = true;
+    Probe().SetPointerDrawn(true);
     for (const Path& p : paths) {
         Configure(3, p.mode != vmFullscreen, false, p.colour);
         LensWindow->SetViewMode(p.mode);
@@ -456,7 +452,7 @@ TEST_F(GdiPictures, NoPathLeaksOrGrows) {
         // Every other frame is made in full whatever it shows; the others find a still scene.
         int made = 0;
         auto frame = [&] {
-            if (made++ % 2 == 0) LensWindow->Gdi.Invalidate();
+            if (made++ % 2 == 0) Probe().Gdi().Invalidate();
             LensWindow->Tick();
         };
         for (int i = 0; i < 100; ++i) frame();
@@ -489,11 +485,11 @@ TEST_F(GdiPictures, BuffersTheSystemCannotGiveLeaveALiveLens) {
     SetCursorPos(700, 500);
     LensWindow->Show();
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));  // new buffers asked for
-    EXPECT_FALSE(LensWindow->Gdi.Running());
+    EXPECT_FALSE(Probe().Gdi().Running());
     for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmOutsidepre, vmFullscreen, vmOutside}) {
         LensWindow->EnterViewMode(mode);
-        EXPECT_FALSE(LensWindow->Gdi.Running()) << mode;
-        EXPECT_EQ(LensWindow->Gdi.Picture(), nullptr) << mode;
+        EXPECT_FALSE(Probe().Gdi().Running()) << mode;
+        EXPECT_EQ(Probe().Gdi().Picture(), nullptr) << mode;
         for (int i = 0; i < 5; ++i) LensWindow->Tick();
         PumpFor(30);
         EXPECT_TRUE(LensWindow->Visible()) << mode;
@@ -502,20 +498,20 @@ TEST_F(GdiPictures, BuffersTheSystemCannotGiveLeaveALiveLens) {
     const RECT r = [] { RECT w{}; GetWindowRect(LensWindow->Handle(), &w); return w; }();
     LensWindow->SetBorderWide(4);
     LensWindow->Item(MenuEntry::SolidBorder)->Click();
-    LensWindow->Lens.BorderColor = RGB(0, 255, 0);
-    LensWindow->DrawRing();
+    Probe().SetBorderColor(RGB(0, 255, 0));
+    Probe().DrawRing();
     PumpFor(50);
     HDC window = GetDC(LensWindow->Handle());
     EXPECT_EQ(GetPixel(window, 1, (r.bottom - r.top) / 2), RGB(0, 255, 0));
     ReleaseDC(LensWindow->Handle(), window);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
-    EXPECT_FALSE(LensWindow->Gdi.Running());
+    EXPECT_FALSE(Probe().Gdi().Running());
     EXPECT_TRUE(LensWindow->Visible());
     // Memory again: the next display change brings the picture back.
     RefuseLarge = false;
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
-    ASSERT_TRUE(LensWindow->Gdi.Running());
-    EXPECT_NE(LensWindow->Gdi.Picture(), nullptr);
+    ASSERT_TRUE(Probe().Gdi().Running());
+    EXPECT_NE(Probe().Gdi().Picture(), nullptr);
     LensWindow->Tick();
     System() = saved;
 }

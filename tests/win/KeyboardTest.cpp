@@ -13,6 +13,7 @@
 #include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -104,17 +105,17 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
 
     // Zoom: one step a press within 1 to 12, with the tip for about a second.
     Press(VK_F9);
-    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 3);
-    EXPECT_TRUE(LensWindow->ZoomTip.Shown());
-    EXPECT_EQ(LensWindow->ZoomTip.Text(), L"×3");
+    EXPECT_EQ(Probe().Lens().ZoomLevel, 3);
+    EXPECT_TRUE(Probe().ZoomTip().Shown());
+    EXPECT_EQ(Probe().ZoomTip().Text(), L"×3");
     PumpFor(1300);
-    EXPECT_FALSE(LensWindow->ZoomTip.Shown());
+    EXPECT_FALSE(Probe().ZoomTip().Shown());
     for (int i = 0; i < 5; ++i) Press(VK_SUBTRACT);
-    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 1);
-    EXPECT_EQ(LensWindow->ZoomTip.Text(), L"×1");
+    EXPECT_EQ(Probe().Lens().ZoomLevel, 1);
+    EXPECT_EQ(Probe().ZoomTip().Text(), L"×1");
 
     Press('N');
-    EXPECT_TRUE(LensWindow->Lens.ColorNegative);
+    EXPECT_TRUE(Probe().Lens().ColorNegative);
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Negative)->Checked());
 
     // The next view mode the renderer offers, in menu order, round to the first again.
@@ -122,10 +123,10 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     const TMenuItem* modes = LensWindow->Item(MenuEntry::ViewMode);
     for (int i = 0; i < modes->Count(); ++i)
         if (modes->Items(i)->Visible() && modes->Items(i)->Enabled()) offered.push_back(static_cast<TViewModes>(i));
-    std::vector<TViewModes> seen{LensWindow->Lens.ViewMode};
+    std::vector<TViewModes> seen{Probe().Lens().ViewMode};
     for (size_t i = 0; i < offered.size(); ++i) {
         Press('V');
-        seen.push_back(LensWindow->Lens.ViewMode);
+        seen.push_back(Probe().Lens().ViewMode);
     }
     ASSERT_EQ(seen.front(), vmOutside);
     EXPECT_EQ(seen.back(), vmOutside) << "round to where it began";
@@ -167,8 +168,8 @@ TEST_F(Keyboard, HotkeysRefusedOrUnreadableAreSaidOnceAndTheOthersWork) {
     EXPECT_NE(Balloon.find(L"Alt+Shift+N"), std::wstring::npos);
     EXPECT_NE(Balloon.find(L"放大"), std::wstring::npos);
     EXPECT_NE(Balloon.find(L"Hyper+Q"), std::wstring::npos);
-    EXPECT_EQ(LensWindow->TrayIcon.BalloonText(), Balloon);
-    EXPECT_TRUE(LensWindow->RegisteredHotkey(HotkeyAction::Negative).Empty());
+    EXPECT_EQ(Probe().TrayIcon().BalloonText(), Balloon);
+    EXPECT_TRUE(Probe().RegisteredHotkey(HotkeyAction::Negative).Empty());
     EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->ShortcutText(), L"");
     Press('M');  // the others work
     EXPECT_FALSE(LensWindow->Visible());
@@ -207,9 +208,9 @@ TEST_F(Keyboard, TheLensGlidesToARealCaretAndThePointerTakesOverWhenItMoves) {
     SetFocus(field);
     PumpFor(50);
     const PointerReading pointer{5, 5, 0};
-    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), (ScreenPoint{5, 5})) << "following off: the pointer";
+    EXPECT_EQ(Probe().DrivingPointFor(pointer), (ScreenPoint{5, 5})) << "following off: the pointer";
     LensWindow->SetFollowing(false, true);
-    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), (ScreenPoint{5, 5})) << "the caret only learnt";
+    EXPECT_EQ(Probe().DrivingPointFor(pointer), (ScreenPoint{5, 5})) << "the caret only learnt";
     SendMessageW(field, WM_CHAR, L'w', 0);
     SendMessageW(field, WM_CHAR, L'w', 0);
     GUITHREADINFO info{};
@@ -221,18 +222,18 @@ TEST_F(Keyboard, TheLensGlidesToARealCaretAndThePointerTakesOverWhenItMoves) {
     const ScreenPoint caret{(c[0].x + c[1].x) / 2, (c[0].y + c[1].y) / 2};
     BOOL animate = TRUE;
     if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animate, 0)) animate = TRUE;
-    const ScreenPoint first = LensWindow->DrivingPointFor(pointer);
+    const ScreenPoint first = Probe().DrivingPointFor(pointer);
     const ScreenPoint expected = animate ? ScreenPoint{5, 5} : caret;
     EXPECT_EQ(first, expected) << "a glide starts where the view was";
     Sleep(60);
-    const ScreenPoint between = LensWindow->DrivingPointFor(pointer);
+    const ScreenPoint between = Probe().DrivingPointFor(pointer);
     EXPECT_GE(between.X, 5);
     EXPECT_LE(between.X, caret.X);
     Sleep(200);
-    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), caret) << "and ends on the caret";
-    EXPECT_EQ(LensWindow->DrivingPointFor(pointer), caret);
-    EXPECT_EQ(LensWindow->DrivingPointFor(PointerReading{6, 5, 0}), (ScreenPoint{6, 5})) << "the hand on the mouse";
+    EXPECT_EQ(Probe().DrivingPointFor(pointer), caret) << "and ends on the caret";
+    EXPECT_EQ(Probe().DrivingPointFor(pointer), caret);
+    EXPECT_EQ(Probe().DrivingPointFor(PointerReading{6, 5, 0}), (ScreenPoint{6, 5})) << "the hand on the mouse";
     DestroyWindow(field);
     PumpFor(30);
-    EXPECT_EQ(LensWindow->DrivingPointFor(PointerReading{6, 5, 0}), (ScreenPoint{6, 5})) << "a caret gone moves nothing";
+    EXPECT_EQ(Probe().DrivingPointFor(PointerReading{6, 5, 0}), (ScreenPoint{6, 5})) << "a caret gone moves nothing";
 }

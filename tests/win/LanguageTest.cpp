@@ -13,6 +13,7 @@
 #include "info/Help.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -70,7 +71,7 @@ protected:
         LensWindow = nullptr;
         Start();
     }
-    HMENU Menu() { return LensWindow->Menu.Handle(); }
+    HMENU Menu() { return Probe().Menu().Handle(); }
     TMenuItem* LanguageItem(LanguageChoice c) { return LensWindow->Item(MenuEntry::Language)->Items(static_cast<int>(c)); }
     LANGID(WINAPI* Saved)() = nullptr;
 };
@@ -91,7 +92,7 @@ TEST_F(Languages, AChineseWindowsOfAnyRegionShowsTheDesignsTexts) {
             if (!s.empty() && s != L"-") shown.push_back(s.substr(0, s.find(L'\t')));
         EXPECT_EQ(shown, expected) << std::hex << chinese;
         EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Caption(), L"外部（绝对）");
-        EXPECT_EQ(LensWindow->Item(MenuEntry::BorderColour)->Caption(), L"[ 颜色 ]");
+        EXPECT_EQ(LensWindow->Item(MenuEntry::BorderColor)->Caption(), L"[ 颜色 ]");
         EXPECT_TRUE(LanguageItem(LanguageChoice::AsWindows)->Checked());
         LensWindow->Item(MenuEntry::Help)->Click();
         ASSERT_NE(HelpForm, nullptr);

@@ -7,6 +7,7 @@
 #include "forms/Registry.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -77,7 +78,7 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(r.top, 0);
     EXPECT_EQ(r.right - r.left, 482);
     EXPECT_EQ(r.bottom - r.top, 272);
-    const LensState& s = LensWindow->Lens;
+    const LensState& s = Probe().Lens();
     EXPECT_EQ(s.ZoomLevel, 2);
     EXPECT_EQ(s.MagFactor, 2);
     EXPECT_EQ(s.ViewMode, vmOutside);
@@ -87,8 +88,8 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(s.SrcWidth, 241);
     EXPECT_EQ(s.SrcHeight, 136);
     // Wine reports 1 Hz, taken as 60: the clock keeps the exact period, 1000 / 60 ms.
-    EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), 1000u);
-    EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), 60u);
+    EXPECT_EQ(Probe().Clock().PeriodMilliseconds(), 1000u);
+    EXPECT_EQ(Probe().Clock().PeriodParts(), 60u);
 
     for (TMenuItem* on : {LensWindow->Item(MenuEntry::StayOnTop), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::Filter)->Items(0), LensWindow->Item(MenuEntry::Effect)->Items(0), LensWindow->Item(MenuEntry::Zoom)->Items(1),
                           LensWindow->Item(MenuEntry::BorderWide)->Items(0), LensWindow->Item(MenuEntry::DashedBorder), LensWindow->Item(MenuEntry::Pointer)})
@@ -104,11 +105,11 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_FALSE(InMenu(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)));
     // No line between the view modes and the border width.
     const TMenuItem* modes = LensWindow->Item(MenuEntry::ViewMode);
-    EXPECT_EQ(LensWindow->Menu.Items().Items(modes->MenuIndex() + 1), LensWindow->Item(MenuEntry::BorderWide));
+    EXPECT_EQ(Probe().Menu().Items().Items(modes->MenuIndex() + 1), LensWindow->Item(MenuEntry::BorderWide));
     EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(LensWindow->Caption(), L"Tarnwick 4");
-    EXPECT_EQ(LensWindow->TrayIcon.Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
-    EXPECT_TRUE(LensWindow->TrayIcon.Visible());
+    EXPECT_EQ(Probe().TrayIcon().Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");
+    EXPECT_TRUE(Probe().TrayIcon().Visible());
 
     Destroy();
     EXPECT_EQ(UserValueCount(Key), 18);
@@ -128,15 +129,15 @@ TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(r.top, 200);
     EXPECT_EQ(r.right - r.left, 600);
     EXPECT_EQ(r.bottom - r.top, 400);
-    const LensState& s = LensWindow->Lens;
+    const LensState& s = Probe().Lens();
     EXPECT_EQ(s.ViewMode, vmInside);
     EXPECT_EQ(s.MagFactor, 5);
     EXPECT_EQ(s.BorderColor, 65280u);
     EXPECT_EQ(s.ViewWidth, 600 - 8);
     EXPECT_TRUE(s.ColorNegative);
     EXPECT_FALSE(s.CaptureCursor);
-    EXPECT_EQ(LensWindow->RefreshClock.PeriodMilliseconds(), 3000u);
-    EXPECT_EQ(LensWindow->RefreshClock.PeriodParts(), 60u);
+    EXPECT_EQ(Probe().Clock().PeriodMilliseconds(), 3000u);
+    EXPECT_EQ(Probe().Clock().PeriodParts(), 60u);
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{4});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderWide)), std::vector<int>{3});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderStyle)), std::vector<int>{1});
@@ -162,7 +163,7 @@ TEST_F(LensWindowStart, AKeyOfAnotherVersionIsDroppedAtStartAndRewrittenAtExit) 
         // variant 2: no version at all
         Create();
         EXPECT_FALSE(UserKeyExists(Key)) << variant;
-        EXPECT_EQ(LensWindow->Lens.MagFactor, 2) << variant;
+        EXPECT_EQ(Probe().Lens().MagFactor, 2) << variant;
         EXPECT_EQ(WindowRectOfLens().left, 1438) << variant;
         Destroy();
         TRegistry reg;
@@ -180,7 +181,7 @@ TEST_F(LensWindowStart, ReadingStopsAtAValueOfTheWrongType) {
     SetUserString(Key, L"Version", L"4");
     SetUserString(Key, L"ZL", L"5");
     Create();
-    const LensState& s = LensWindow->Lens;
+    const LensState& s = Probe().Lens();
     // OT to VM were read ...
     EXPECT_EQ(WindowRectOfLens().left, 100);
     EXPECT_EQ(s.BorderWide, 4);
@@ -227,7 +228,7 @@ TEST_F(LensWindowStart, StoredValuesOutOfRangeAreRepaired) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", 1438}, {L"Fy", 0}, {L"Fw", 482}, {L"Fh", 272}, {L"Fb", 1},
                             {L"BP", 0}, {L"BC", 255}, {L"VM", stored}});
         Create();
-        EXPECT_EQ(LensWindow->Lens.ViewMode, mode) << stored;
+        EXPECT_EQ(Probe().Lens().ViewMode, mode) << stored;
         Destroy();
         DeleteUserKey(Key);
     }
@@ -245,14 +246,14 @@ TEST_F(LensWindowStart, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
         StoreConfiguration({{L"OT", 1}, {L"Fx", c.x}, {L"Fy", c.y}, {L"Fw", c.w}, {L"Fh", c.h}, {L"Fb", c.b}});
         Create();
         const RECT r = WindowRectOfLens();
-        const int32_t bw = LensWindow->Lens.BorderWide;
+        const int32_t bw = Probe().Lens().BorderWide;
         EXPECT_GE(r.left, 0) << c.x << "," << c.y << " " << c.w << "x" << c.h;
         EXPECT_GE(r.top, 0);
         EXPECT_LE(r.right, 1920);
         EXPECT_LE(r.bottom, 1080);
         EXPECT_GE(r.right - r.left - 2 * bw, 1);
         EXPECT_GE(r.bottom - r.top - 2 * bw, 1);
-        EXPECT_EQ(LensWindow->Lens.ViewWidth, r.right - r.left - 2 * bw);
+        EXPECT_EQ(Probe().Lens().ViewWidth, r.right - r.left - 2 * bw);
         Destroy();
         DeleteUserKey(Key);
     }

@@ -8,6 +8,7 @@
 #include "forms/Application.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -29,12 +30,7 @@ protected:
     }
     // Puts the lens at (left, top), 482 x 272, in the outside mode.
     void Place(int left, int top, TViewModes mode = vmOutside) {
-        LensState& s = LensWindow->Lens;
-        s.FormLeft = left;
-        s.FormTop = top;
-        s.FormWidth = 482;
-        s.FormHeight = 272;
-        ApplyFullGeometry(s);
+        Probe().SetLensRect({left, top, 482, 272});
         LensWindow->SetViewMode(mode);
     }
     void Send(UINT msg, WPARAM keys, int x, int y) { SendMessageW(LensWindow->Handle(), msg, keys, MAKELPARAM(x, y)); }
@@ -67,7 +63,7 @@ TEST_F(Mouse, ALeftDragStopsAtTheEdgeAndMovingBackActsAtOnce) {
     EXPECT_FALSE(MenuOpens([&] { Send(WM_LBUTTONUP, 0, 10, 80); }));  // a left click opens no menu
     EXPECT_EQ(LensWindow->Cursor(), crHandPoint);
     EXPECT_TRUE(Shows(IDC_HAND));
-    EXPECT_FALSE(LensWindow->Lens.Moving);
+    EXPECT_FALSE(Probe().Lens().Moving);
     Send(WM_MOUSEMOVE, 0, 300, 60);  // no drag: nothing moves
     EXPECT_EQ(Rect().left, 10);
 }
@@ -85,12 +81,12 @@ TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
     r = Rect();
     EXPECT_EQ(r.right, 1920);
     EXPECT_EQ(r.bottom, 1080);
-    EXPECT_EQ(LensWindow->Lens.ViewWidth, 1820 - 2);
+    EXPECT_EQ(Probe().Lens().ViewWidth, 1820 - 2);
     if (LensWindow->MagnifierRuns()) {
         RECT box{};
-        GetWindowRgnBox(LensWindow->Magnifier.Control(), &box);
-        EXPECT_EQ(box.right, LensWindow->Lens.ViewWidth);
-        EXPECT_EQ(box.bottom, LensWindow->Lens.ViewHeight);
+        GetWindowRgnBox(Probe().Magnifier().Control(), &box);
+        EXPECT_EQ(box.right, Probe().Lens().ViewWidth);
+        EXPECT_EQ(box.bottom, Probe().Lens().ViewHeight);
     }
     // Back to the first size: it resized, so the release opens no menu.
     Send(WM_MOUSEMOVE, MK_RBUTTON, 481, 271);
@@ -109,7 +105,7 @@ TEST_F(Mouse, ARightClickOpensTheMenuAtThePointer) {
     Send(WM_MOUSEMOVE, MK_LBUTTON, 40, 40);
     Send(WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 30, 40);
     EXPECT_TRUE(MenuOpens([&] { Send(WM_RBUTTONUP, MK_LBUTTON, 30, 40); }));
-    EXPECT_FALSE(LensWindow->Lens.Moving);
+    EXPECT_FALSE(Probe().Lens().Moving);
 }
 
 TEST_F(Mouse, TheMiddleButtonDoesNothing) {
@@ -128,13 +124,13 @@ TEST_F(Mouse, TheMiddleButtonDoesNothing) {
 TEST_F(Mouse, ADragWhoseReleaseGoesElsewhereEndsOnATickOrALeave) {
     Send(WM_RBUTTONDOWN, MK_RBUTTON, 481, 271);
     Send(WM_MOUSEMOVE, MK_RBUTTON, 500, 280);
-    ASSERT_TRUE(LensWindow->Lens.DragChanged);
+    ASSERT_TRUE(Probe().Lens().DragChanged);
     // Another window takes the mouse: the release will go there.
     ReleaseCapture();
     SetCursorPos(5, 1000);  // over the desktop
     LensWindow->Tick();
-    EXPECT_FALSE(LensWindow->Lens.Resizing);
-    EXPECT_FALSE(LensWindow->Lens.DragChanged);
+    EXPECT_FALSE(Probe().Lens().Resizing);
+    EXPECT_FALSE(Probe().Lens().DragChanged);
     EXPECT_EQ(LensWindow->Cursor(), crHandPoint);
     const int width = Rect().right - Rect().left;
     Send(WM_MOUSEMOVE, MK_RBUTTON, 600, 300);  // no longer resizes
@@ -144,7 +140,7 @@ TEST_F(Mouse, ADragWhoseReleaseGoesElsewhereEndsOnATickOrALeave) {
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
     ReleaseCapture();
     SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
-    EXPECT_FALSE(LensWindow->Lens.Moving);
+    EXPECT_FALSE(Probe().Lens().Moving);
 }
 
 TEST_F(Mouse, ADragLastsWhileItsButtonIsHeldWhereverThePointerGoes) {
@@ -156,18 +152,18 @@ TEST_F(Mouse, ADragLastsWhileItsButtonIsHeldWhereverThePointerGoes) {
         SetCursorPos(5, 1000);
         LensWindow->Tick();
         SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
-        EXPECT_TRUE(LensWindow->Lens.Resizing);
+        EXPECT_TRUE(Probe().Lens().Resizing);
         Send(WM_MOUSEMOVE, MK_RBUTTON, 700, 400);
         EXPECT_EQ(Rect().right - Rect().left, 482 + 700 - 478);
         EXPECT_EQ(Rect().bottom - Rect().top, 272 + 400 - 268);
     }
     // The release of a resize opens no menu, even from outside the lens.
     EXPECT_FALSE(MenuOpens([&] { Send(WM_RBUTTONUP, 0, 700, 400); }));
-    EXPECT_FALSE(LensWindow->Lens.Resizing);
+    EXPECT_FALSE(Probe().Lens().Resizing);
     {
         Send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
         SendMessageW(LensWindow->Handle(), WM_MOUSELEAVE, 0, 0);
-        EXPECT_TRUE(LensWindow->Lens.Moving);
+        EXPECT_TRUE(Probe().Lens().Moving);
         Send(WM_MOUSEMOVE, MK_LBUTTON, 50, 40);
         EXPECT_EQ(Rect().left, 120);
         // A right click during the move that goes on moving: its release opens no menu.
@@ -176,7 +172,7 @@ TEST_F(Mouse, ADragLastsWhileItsButtonIsHeldWhereverThePointerGoes) {
         EXPECT_FALSE(MenuOpens([&] { Send(WM_RBUTTONUP, MK_LBUTTON, 70, 40); }));
     }
     Send(WM_LBUTTONUP, 0, 70, 40);
-    EXPECT_FALSE(LensWindow->Lens.Moving);
+    EXPECT_FALSE(Probe().Lens().Moving);
 }
 
 TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
@@ -184,28 +180,28 @@ TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
         SendMessageW(LensWindow->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(200, 200));
     };
     wheel(-120);  // towards the user: more
-    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 3);
+    EXPECT_EQ(Probe().Lens().ZoomLevel, 3);
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(2)->Checked());
     EXPECT_FALSE(LensWindow->Item(MenuEntry::Zoom)->Items(1)->Checked());
     for (int i = 0; i < 20; ++i) wheel(-120);
-    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 12);
-    EXPECT_EQ(LensWindow->Lens.MagFactor, 12);
+    EXPECT_EQ(Probe().Lens().ZoomLevel, 12);
+    EXPECT_EQ(Probe().Lens().MagFactor, 12);
     for (int i = 0; i < 20; ++i) wheel(120);
-    EXPECT_EQ(LensWindow->Lens.ZoomLevel, 1);
+    EXPECT_EQ(Probe().Lens().ZoomLevel, 1);
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(0)->Checked());
-    EXPECT_EQ(LensWindow->Lens.SrcWidth, 481);
+    EXPECT_EQ(Probe().Lens().SrcWidth, 481);
 }
 
 TEST_F(Mouse, TheFixedSizeSnapsThePictureToTheZoom) {
     LensWindow->SetZoomLevel(7);
     LensWindow->Item(MenuEntry::FixedSize)->Click();
-    EXPECT_EQ(LensWindow->Lens.ViewWidth, 476);
+    EXPECT_EQ(Probe().Lens().ViewWidth, 476);
     EXPECT_EQ(Rect().right - Rect().left, 478);
     EXPECT_EQ(Rect().bottom - Rect().top, 266 + 2);
-    EXPECT_EQ(LensWindow->Lens.SrcWidth, 68);
+    EXPECT_EQ(Probe().Lens().SrcWidth, 68);
     LensWindow->SetViewMode(vmFullscreen);
     LensWindow->Item(MenuEntry::FixedSize)->Click();
-    EXPECT_EQ(LensWindow->Lens.ViewWidth, 476);
+    EXPECT_EQ(Probe().Lens().ViewWidth, 476);
 }
 
 namespace {
@@ -227,14 +223,14 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
         for (bool solid : {false, true}) {
             LensWindow->SetBorderWide(n);
             if (solid) {
-                LensWindow->Lens.BorderColor = RGB(0, 200, 50);
+                Probe().SetBorderColor(RGB(0, 200, 50));
                 LensWindow->Item(MenuEntry::SolidBorder)->Click();
             } else {
                 LensWindow->Item(MenuEntry::DashedBorder)->Click();
             }
             EXPECT_EQ(LensWindow->Item(MenuEntry::BorderWide)->Items(BorderWideItem(n))->Checked(), true);
-            const LensState& s = LensWindow->Lens;
-            LensWindow->DrawRing();
+            const LensState& s = Probe().Lens();
+            Probe().DrawRing();
             GdiFlush();
             int wrong = 0;
             for (int y = 0; y < s.FormHeight; ++y)
@@ -245,7 +241,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
                     if (LensWindow->MagnifierRuns()) {
                         got = GetPixel(LensWindow->Canvas().Handle(), x, y);
                     } else {
-                        const uint32_t p = LensWindow->Gdi.Picture()->Pixel(x, y);
+                        const uint32_t p = Probe().Gdi().Picture()->Pixel(x, y);
                         got = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
                     }
                     if (got != want && wrong++ == 0)

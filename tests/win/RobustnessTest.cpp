@@ -16,6 +16,7 @@
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -39,7 +40,7 @@ DWORD GdiObjects() { return ProcessGdiObjects(); }
 void ExpectUsable(const std::string& what) {
     RECT r{};
     GetWindowRect(LensWindow->Handle(), &r);
-    const LensState& s = LensWindow->Lens;
+    const LensState& s = Probe().Lens();
     if (s.ViewMode == vmFullscreen) return;
     EXPECT_GE(s.ViewWidth, 1) << what;
     EXPECT_GE(s.ViewHeight, 1) << what;
@@ -149,7 +150,7 @@ TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, 0);
     LensWindow->EnterViewMode(vmOutside);
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
+    EXPECT_TRUE(Probe().Clock().Enabled());
     ExpectUsable("after the changes");
 }
 
@@ -165,11 +166,9 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
         TViewModes m = s.mode;
         if (m == vmFullscreen2 && !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) m = vmOutside;
         if (m == vmOutsidepre && LensWindow->MagnifierRuns()) m = vmInside;
-        LensWindow->Lens.ColorEffect = s.effect;
-        LensWindow->Lens.ColorFilter = s.filter;
-        LensWindow->Lens.ColorNegative = s.negative;
+        Probe().SetColorChoice(s.effect, s.filter, s.negative);
         LensWindow->SetViewMode(m);
-        LensWindow->ApplyColourChoice();
+        Probe().SetColorChoice(s.effect, s.filter, s.negative);
     };
     for (const Setting& s : settings) {
         apply(s);
@@ -181,7 +180,7 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
         apply(s);
         for (int i = 0; i < ticksPerSetting; ++i) {
             // Every other frame is made in full whatever it shows; the others find a still scene.
-            if (i % 2 == 0) LensWindow->Gdi.Invalidate();
+            if (i % 2 == 0) Probe().Gdi().Invalidate();
             LensWindow->Tick();
         }
     }

@@ -1,10 +1,11 @@
 // The view modes with the magnifier control: what reaches the magnification API.
 #include "tests/win/ViewModesFixture.h"
+#include "tests/win/LensProbe.h"
 
 TEST_F(MagnifierViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     LensWindow->SetViewMode(vmOutside);
     LensWindow->SetZoomLevel(2);
-    ASSERT_FALSE(LensWindow->Lens.MirrorVertical);
+    ASSERT_FALSE(Probe().Lens().MirrorVertical);
     LensWindow->Item(MenuEntry::VerticalMirror)->Click();
     const Call* t = Last("MagSetWindowTransform");
     ASSERT_NE(t, nullptr);
@@ -17,9 +18,9 @@ TEST_F(MagnifierViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScal
         const RECT r = Last("MagSetWindowSource")->Source;
         EXPECT_EQ(r.left, left + 241) << x;
         EXPECT_EQ(r.right, -241) << x;
-        EXPECT_EQ(LensWindow->Lens.SrcLeft, left) << x;  // the stored source stays unmirrored
+        EXPECT_EQ(Probe().Lens().SrcLeft, left) << x;  // the stored source stays unmirrored
     }
-    LensWindow->Lens.MirrorHorizontal = true;
+    LensWindow->Item(MenuEntry::HorizontalMirror)->Click();
     SetCursorPos(1000, 500);
     LensWindow->Tick();
     const RECT r = Last("MagSetWindowSource")->Source;
@@ -45,7 +46,7 @@ TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[0], 2.0f);
     EXPECT_EQ(f->Values[1], 500.0f);
     EXPECT_EQ(f->Values[2], 250.0f);
-    EXPECT_EQ(LensWindow->Magnifier.Control(), nullptr);  // no control in this mode
+    EXPECT_EQ(Probe().Magnifier().Control(), nullptr);  // no control in this mode
     EXPECT_EQ(LensAlpha(), 0);                // and the lens itself is invisible
 
     // A resting cursor costs no call; a zoom change still goes through at once.
@@ -69,7 +70,7 @@ TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[0], 1.0f);
     EXPECT_EQ(f->Values[1], 0.0f);
     EXPECT_EQ(f->Values[2], 0.0f);
-    EXPECT_FALSE(LensWindow->RefreshClock.Enabled());
+    EXPECT_FALSE(Probe().Clock().Enabled());
     EXPECT_EQ(LensAlpha(), 0);
 
     // Leaving it resets the whole screen, then starts the API afresh.
@@ -85,25 +86,25 @@ TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
 
 TEST_F(MagnifierViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
     LensWindow->SetViewMode(vmFullscreen);
-    EXPECT_FALSE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
-    const HWND fullScreenControl = LensWindow->Magnifier.Control();
+    EXPECT_FALSE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+    const HWND fullScreenControl = Probe().Magnifier().Control();
     LensWindow->SetViewMode(vmOutside);
-    EXPECT_NE(LensWindow->Magnifier.Control(), fullScreenControl);
-    EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+    EXPECT_NE(Probe().Magnifier().Control(), fullScreenControl);
+    EXPECT_TRUE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     RECT box{};
-    GetWindowRgnBox(LensWindow->Magnifier.Control(), &box);
+    GetWindowRgnBox(Probe().Magnifier().Control(), &box);
     EXPECT_EQ(box.right, 480);
     EXPECT_EQ(box.bottom, 270);
     POINT at{0, 0};
-    MapWindowPoints(LensWindow->Magnifier.Control(), LensWindow->Handle(), &at, 1);
+    MapWindowPoints(Probe().Magnifier().Control(), LensWindow->Handle(), &at, 1);
     EXPECT_EQ(at.x, 1);
     EXPECT_EQ(at.y, 1);
     // Without the cursor option the control is kept.
-    LensWindow->Lens.CaptureCursor = false;
+    Probe().SetPointerDrawn(false);
     LensWindow->SetViewMode(vmFullscreen);
-    const HWND kept = LensWindow->Magnifier.Control();
+    const HWND kept = Probe().Magnifier().Control();
     LensWindow->SetViewMode(vmOutside);
-    EXPECT_EQ(LensWindow->Magnifier.Control(), kept);
+    EXPECT_EQ(Probe().Magnifier().Control(), kept);
 }
 
 TEST_F(MagnifierViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {

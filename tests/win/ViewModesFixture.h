@@ -12,6 +12,7 @@
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
+#include "tests/win/LensProbe.h"
 
 namespace viewmodes {
 inline const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
@@ -93,8 +94,8 @@ inline RECT Rect(HWND h) {
 // The items of the menu's top level that are taken away, in menu order.
 inline std::vector<MenuEntry> DisabledTopItems() {
     std::vector<MenuEntry> off;
-    for (int i = 0; i < LensWindow->Menu.Items().Count(); ++i) {
-        const TMenuItem* item = LensWindow->Menu.Items().Items(i);
+    for (int i = 0; i < Probe().Menu().Items().Count(); ++i) {
+        const TMenuItem* item = Probe().Menu().Items().Items(i);
         if (item->Enabled()) continue;
         MenuEntry name = MenuEntry::Count;  // an item that has no name is never taken away
         for (int e = 0; e < static_cast<int>(MenuEntry::Count); ++e)

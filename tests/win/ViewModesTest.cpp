@@ -1,6 +1,7 @@
 // The view modes under either renderer.
 #include "forms/DisplayState.h"
 #include "tests/win/ViewModesFixture.h"
+#include "tests/win/LensProbe.h"
 
 TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     OSVERSIONINFOW v{};
@@ -22,8 +23,8 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     // full-screen entry points, which a win7 system does not resolve, and the magnifier renderer.
     EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), !Api());
     EXPECT_EQ(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible(), Api() && win8OrLater);
-    EXPECT_EQ(LensWindow->Magnifier.Control() != nullptr, Api());
-    EXPECT_EQ(LensWindow->Gdi.Picture() != nullptr, !Api());
+    EXPECT_EQ(Probe().Magnifier().Control() != nullptr, Api());
+    EXPECT_EQ(Probe().Gdi().Picture() != nullptr, !Api());
 }
 
 TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
@@ -51,15 +52,15 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             const std::string what = "mode " + std::to_string(r.mode) + (stayOnTop ? " on top" : "");
             LensWindow->SetViewMode(vmOutside);  // from a plain windowed mode each time
             if (r.mode == vmFullscreen2) LensWindow->SetZoomLevel(2);
-            const LensRect before = LensWindow->Lens.Rect();
+            const LensRect before = Probe().Lens().Rect();
             LensWindow->SetViewMode(r.mode);
             LensWindow->Show();
-            const LensState& s = LensWindow->Lens;
+            const LensState& s = Probe().Lens();
             EXPECT_EQ(s.ViewMode, r.mode) << what;
             EXPECT_EQ(static_cast<bool>(LensWindow->OnMouseDown), r.mouse) << what;
             if (r.mouse) {
-                EXPECT_EQ(LensWindow->OnMouseDown, Bind(LensWindow, &TLensWindow::OnDragStart)) << what;
-                EXPECT_EQ(LensWindow->OnMouseMove, Bind(LensWindow, &TLensWindow::OnDragMove)) << what;
+                EXPECT_EQ(LensWindow->OnMouseDown, Probe().DragStartHandler()) << what;
+                EXPECT_EQ(LensWindow->OnMouseMove, Probe().DragMoveHandler()) << what;
             } else {
                 EXPECT_FALSE(static_cast<bool>(LensWindow->OnMouseMove)) << what;
             }
@@ -69,7 +70,7 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             EXPECT_TRUE(LensWindow->Item(MenuEntry::ViewMode)->Items(r.mode)->Checked()) << what;
             const bool topmost = (ExStyle() & WS_EX_TOPMOST) != 0;
             EXPECT_EQ(topmost, r.stayOnTopAlways || stayOnTop) << what;
-            EXPECT_EQ(LensWindow->RefreshClock.Enabled(), true) << what;
+            EXPECT_EQ(Probe().Clock().Enabled(), true) << what;
 
             const RECT w = Rect(LensWindow->Handle());
             if (r.fullScreen) {
@@ -84,13 +85,13 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             if (Api()) {
                 RECT box{};
                 const bool control = r.mode != vmFullscreen2;
-                ASSERT_EQ(LensWindow->Magnifier.Control() != nullptr, control) << what;
+                ASSERT_EQ(Probe().Magnifier().Control() != nullptr, control) << what;
                 if (control) {
-                    ASSERT_NE(GetWindowRgnBox(LensWindow->Magnifier.Control(), &box), ERROR) << what;
+                    ASSERT_NE(GetWindowRgnBox(Probe().Magnifier().Control(), &box), ERROR) << what;
                     EXPECT_EQ(box.right, r.fullScreen ? 1920 : s.ViewWidth) << what;
                     EXPECT_EQ(box.bottom, r.fullScreen ? 1080 : s.ViewHeight) << what;
                     // The control draws the magnified cursor except over the whole screen.
-                    const bool cursor = GetWindowLongPtrW(LensWindow->Magnifier.Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
+                    const bool cursor = GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
                     EXPECT_EQ(cursor, !r.fullScreen) << what;
                 }
             }
@@ -101,8 +102,8 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
 TEST_F(ViewModes, TheCursorModeTicksPutTheMagnifiedHotSpotOnTheRealOne) {
     LensWindow->SetViewMode(vmCursor);
     SetCursorPos(1000, 500);
-    LensWindow->RefreshClock.OnTimer()(LensWindow);
-    const LensState& s = LensWindow->Lens;
+    Probe().Clock().OnTimer()(LensWindow);
+    const LensState& s = Probe().Lens();
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
     EXPECT_EQ(Rect(LensWindow->Handle()).left, 759);
@@ -121,10 +122,10 @@ TEST_F(ViewModes, AModeOutOfRangeChangesNothingButRestartsTheTimer) {
     LensWindow->SetViewMode(vmInside);
     const TMouseMoveEvent move = LensWindow->OnMouseMove;
     LensWindow->SetViewMode(static_cast<TViewModes>(7));
-    EXPECT_EQ(LensWindow->Lens.ViewMode, vmInside);
+    EXPECT_EQ(Probe().Lens().ViewMode, vmInside);
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(LensWindow->Item(MenuEntry::ViewMode)->Items(i)->Checked()) << i;
     EXPECT_EQ(LensWindow->OnMouseMove, move);
-    EXPECT_TRUE(LensWindow->RefreshClock.Enabled());
+    EXPECT_TRUE(Probe().Clock().Enabled());
 }
 
 TEST(StoredModes, AStoredSystemFullScreenOpensWhereItCanRun) {
@@ -138,8 +139,8 @@ TEST(StoredModes, AStoredSystemFullScreenOpensWhereItCanRun) {
     // Without the system's full-screen magnifier (the GDI renderer here) the lens opens in the
     // outside mode, visible and usable.
     const bool fullScreenAvailable = LensWindow->MagnifierRuns() && LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled();
-    EXPECT_EQ(LensWindow->Lens.ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
-    EXPECT_TRUE(LensWindow->Item(MenuEntry::ViewMode)->Items(LensWindow->Lens.ViewMode)->Checked());
+    EXPECT_EQ(Probe().Lens().ViewMode, fullScreenAvailable ? vmFullscreen2 : vmOutside);
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::ViewMode)->Items(Probe().Lens().ViewMode)->Checked());
     Application->DestroyForms();
     LensWindow = nullptr;
     DeleteUserKey(Key);
@@ -164,7 +165,7 @@ TEST_F(ViewModes, ANewDensityLeavesTheLensItsOwnRectangle) {
             EXPECT_EQ(after.right, m.Right);
             EXPECT_EQ(after.bottom, m.Bottom);
         } else {
-            const LensState& s = LensWindow->Lens;
+            const LensState& s = Probe().Lens();
             EXPECT_EQ(after.left, s.FormLeft);
             EXPECT_EQ(after.top, s.FormTop);
             EXPECT_EQ(after.right - after.left, s.FormWidth);
@@ -194,27 +195,27 @@ TEST_F(ViewModes, NoTicksRunWhileNobodyCanSeeTheLens) {
     const auto ticks = [] {
         size_t n = 0;
         for (const Call& c : Calls) n += c.Name == "MagSetWindowSource";
-        return Api() ? static_cast<uint64_t>(n) : LensWindow->Gdi.Captured();
+        return Api() ? static_cast<uint64_t>(n) : Probe().Gdi().Captured();
     };
     for (const Way& w : ways) {
         LensWindow->SetViewMode(vmOutside);
         LensWindow->Show();
         PumpFor(50);
-        ASSERT_TRUE(LensWindow->RefreshClock.Enabled()) << w.what;
+        ASSERT_TRUE(Probe().Clock().Enabled()) << w.what;
         w.send(true);
-        EXPECT_FALSE(LensWindow->RefreshClock.Enabled()) << w.what;
+        EXPECT_FALSE(Probe().Clock().Enabled()) << w.what;
         LensWindow->SetViewMode(vmInside);
-        EXPECT_FALSE(LensWindow->RefreshClock.Enabled()) << w.what << ": a mode change does not start it";
+        EXPECT_FALSE(Probe().Clock().Enabled()) << w.what << ": a mode change does not start it";
         const uint64_t before = ticks();
         PumpFor(250);
         EXPECT_EQ(ticks(), before) << w.what << ": no ticks";
 
-        const uint64_t presented = LensWindow->Gdi.Presented();
+        const uint64_t presented = Probe().Gdi().Presented();
         w.send(false);
-        EXPECT_TRUE(LensWindow->RefreshClock.Enabled()) << w.what;
+        EXPECT_TRUE(Probe().Clock().Enabled()) << w.what;
         EXPECT_EQ(ticks(), before + 1) << w.what << ": a picture at once";
         if (!Api()) {
-            EXPECT_EQ(LensWindow->Gdi.Presented(), presented + 1) << w.what << ": whole, presented";
+            EXPECT_EQ(Probe().Gdi().Presented(), presented + 1) << w.what << ": whole, presented";
         }
         PumpFor(100);
         EXPECT_GT(ticks(), before + 1) << w.what << ": the clock ticks again";

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/ColourPass.h"
+#include "core/ColorPass.h"
 
 namespace {
 // A table of colours: the corners of the cube, greys, and a spread of odd values.
@@ -37,7 +37,7 @@ int Distance(uint32_t a, uint32_t b) {
 // Every choice of the menu (effect, negative, filter) through the pass, against the matrix's
 // exact values: to the level (at most one colour in fifty a level off, where the exact value
 // lies a hair from a half), never more than one level, and the alpha byte untouched.
-TEST(ColourPass, EveryChoiceOfTheMenuMatchesTheExactMatrix) {
+TEST(ColorPass, EveryChoiceOfTheMenuMatchesTheExactMatrix) {
     const std::vector<uint32_t> colours = Colours();
     for (int32_t effect = 0; effect <= 6; ++effect)
         for (bool negative : {false, true})
@@ -56,7 +56,7 @@ TEST(ColourPass, EveryChoiceOfTheMenuMatchesTheExactMatrix) {
             }
 }
 
-TEST(ColourPass, ARowOfPixelsIsColouredInPlaceAndTheRestOfTheBufferIsLeft) {
+TEST(ColorPass, ARowOfPixelsIsColoredInPlaceAndTheRestOfTheBufferIsLeft) {
     const MatrixPass pass(ComposeColorMatrix(1, true, 0));  // G-R-B, negative
     // Two rows of three inside a buffer four words wide: the fourth column stays.
     std::vector<uint32_t> buffer = {0x00102030, 0x00FFFFFF, 0x00000000, 0x12345678,
@@ -78,7 +78,7 @@ TEST(ColourPass, ARowOfPixelsIsColouredInPlaceAndTheRestOfTheBufferIsLeft) {
 
 // The low-blue filter: blue keeps (256 - alpha) / 255 of itself, rounded; red and green stay;
 // the negative first. The pass and the single pixel agree on every value.
-TEST(ColourPass, LowBlueKeepsRedAndGreenAndScalesBlue) {
+TEST(ColorPass, LowBlueKeepsRedAndGreenAndScalesBlue) {
     for (int32_t filter = 1; filter <= 6; ++filter) {
         const int32_t alpha = GdiTintFor(filter).FilterAlpha;
         for (bool negative : {false, true}) {

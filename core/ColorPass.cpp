@@ -1,5 +1,5 @@
 // The colour pass in fixed point.
-#include "core/ColourPass.h"
+#include "core/ColorPass.h"
 
 #include <cmath>
 

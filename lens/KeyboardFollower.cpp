@@ -1,0 +1,106 @@
+// Following the keyboard focus and the text caret.
+#include "lens/KeyboardFollower.h"
+
+#include <oleacc.h>
+
+#include "forms/SystemEntries.h"
+
+namespace {
+// The follower whose focus event came: the one lens of the process has one.
+KeyboardFollower* FocusFollower = nullptr;
+}  // namespace
+
+void KeyboardFollower::Follow(bool focus, bool caret) {
+    FFocus = focus;
+    FCaret = caret;
+    FDriving.Forget();
+    if (focus && !FFocusHook) {
+        // Out of context: the events come to this thread's queue, from every process.
+        FocusFollower = this;
+        FFocusHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &KeyboardFollower::FocusChanged, 0,
+                                     0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    } else if (!focus && FFocusHook) {
+        (void)UnhookWinEvent(FFocusHook);
+        FFocusHook = nullptr;
+    }
+}
+
+void CALLBACK KeyboardFollower::FocusChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (!FocusFollower || !window) return;
+    std::optional<ScreenRect> r = FocusFollower->FocusedObjectRect(window, object, child);
+    if (!r) return;
+    const std::optional<ScreenPoint> p = FocusPoint(*r, FocusFollower->FLens.SrcWidth, FocusFollower->FLens.SrcHeight);
+    if (p) FocusFollower->FDriving.Focus(*p);
+}
+
+std::optional<ScreenRect> KeyboardFollower::FocusedObjectRect(HWND window, LONG object, LONG child) {
+    // The object's own place through accessibility (a list's item, a field), where the system
+    // has it; else the focused window's rectangle.
+    if (!FAccessibility.Tried) {
+        FAccessibility.Tried = true;
+        if (HMODULE ole = SystemLibrary(L"ole32.dll")) {
+            HRESULT(WINAPI * init)(LPVOID, DWORD) = nullptr;
+            Resolve(ole, "CoInitializeEx", init);
+            FAccessibility.ComReady = init && SUCCEEDED(init(nullptr, COINIT_APARTMENTTHREADED));
+            Resolve(ole, "CoUninitialize", FAccessibility.Uninitialize);
+        }
+        Resolve(SystemLibrary(L"oleacc.dll"), "AccessibleObjectFromEvent", FAccessibility.FromEvent);
+    }
+    if (FAccessibility.ComReady && FAccessibility.FromEvent) {
+        IAccessible* accessible = nullptr;
+        VARIANT item{};
+        item.vt = VT_EMPTY;
+        if (SUCCEEDED(FAccessibility.FromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible,
+                                               &item)) &&
+            accessible) {
+            long l = 0, t = 0, w = 0, h = 0;
+            const HRESULT located = accessible->accLocation(&l, &t, &w, &h, item);
+            accessible->Release();
+            if (SUCCEEDED(located) && w > 0 && h > 0) return ScreenRect{l, t, l + w, t + h};
+        }
+    }
+    RECT r{};
+    if (!GetWindowRect(window, &r)) return std::nullopt;
+    return ScreenRect{r.left, r.top, r.right, r.bottom};
+}
+
+std::optional<ScreenRect> KeyboardFollower::ReadCaret() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const HWND front = GetForegroundWindow();
+    if (!front) return std::nullopt;
+    const DWORD thread = GetWindowThreadProcessId(front, nullptr);
+    if (!GetGUIThreadInfo(thread, &info) || !info.hwndCaret) return std::nullopt;
+    POINT corners[2] = {{info.rcCaret.left, info.rcCaret.top}, {info.rcCaret.right, info.rcCaret.bottom}};
+    MapWindowPoints(info.hwndCaret, nullptr, corners, 2);
+    return ScreenRect{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+ScreenPoint KeyboardFollower::DrivingPointFor(const PointerReading& pointer, uint64_t now) {
+    const ScreenPoint at{pointer.X, pointer.Y};
+    if (!FFocus && !FCaret) {
+        FShownPoint = at;
+        return at;
+    }
+    FDriving.Pointer(at);
+    if (FCaret) FDriving.Caret(ReadCaret());
+    const ScreenPoint target = FDriving.Point();
+    if (FDriving.Source() == DrivingSource::Pointer) {
+        FGlide.Start(target, target, now, 0);  // the pointer is followed as ever: at once
+    } else if (target != FGlide.Target()) {
+        // A jump by the keyboard glides, unless the user turned the system's animations off.
+        BOOL animate = TRUE;
+        if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animate, 0)) animate = TRUE;
+        FGlide.Start(FShownPoint, target, now, animate ? GlideMilliseconds : 0);
+    }
+    FShownPoint = FGlide.At(now);
+    return FShownPoint;
+}
+
+void KeyboardFollower::Stop() {
+    if (FFocusHook) (void)UnhookWinEvent(FFocusHook);
+    FFocusHook = nullptr;
+    if (FocusFollower == this) FocusFollower = nullptr;
+    if (FAccessibility.ComReady && FAccessibility.Uninitialize) FAccessibility.Uninitialize();
+    FAccessibility = {};
+}

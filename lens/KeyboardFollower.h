@@ -1,0 +1,51 @@
+// The keyboard follower: where the keyboard focus and the text caret are (a focus hook for
+// every process, the caret of the foreground window's thread), which of pointer, focus and
+// caret moved last, and the glide that carries the view to a point the keyboard moved it to.
+#pragma once
+#include <windows.h>
+
+#include <optional>
+
+#include "core/Follow.h"
+#include "core/LensState.h"
+#include "core/PictureInput.h"
+
+class KeyboardFollower {
+public:
+    // The lens whose source a focused object is centred in (read when the focus moves).
+    explicit KeyboardFollower(const LensState& lens) : FLens(lens) {}
+    ~KeyboardFollower() { Stop(); }
+    KeyboardFollower(const KeyboardFollower&) = delete;
+    KeyboardFollower& operator=(const KeyboardFollower&) = delete;
+
+    // How long a jump by the keyboard glides, unless the user turned the system's animations off.
+    static constexpr uint32_t GlideMilliseconds = 150;
+
+    // Follows the focus, the caret, both or neither; forgets what it knew.
+    void Follow(bool focus, bool caret);
+    // The point that drives the lens this tick, for the pointer as read, at the tick count now.
+    ScreenPoint DrivingPointFor(const PointerReading& pointer, uint64_t now);
+    // What a focus event gives: the focused object's rectangle on the desktop.
+    std::optional<ScreenRect> FocusedObjectRect(HWND window, LONG object, LONG child);
+    // The hook gone, accessibility released.
+    void Stop();
+
+private:
+    static void CALLBACK FocusChanged(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
+                                      DWORD thread, DWORD time);
+    // The caret of the foreground window's thread on the desktop, or none.
+    static std::optional<ScreenRect> ReadCaret();
+
+    const LensState& FLens;
+    bool FFocus = false, FCaret = false;
+    HWINEVENTHOOK FFocusHook = nullptr;
+    DrivingPoint FDriving;  // the newest of pointer, focus and caret
+    Glide FGlide;           // the view on its way to a point the keyboard moved it to
+    ScreenPoint FShownPoint;
+    // Accessibility, bound on the first focus event: the focused object's own place.
+    struct Accessibility {
+        bool Tried = false, ComReady = false;
+        HRESULT(WINAPI* FromEvent)(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*) = nullptr;
+        void(WINAPI* Uninitialize)() = nullptr;
+    } FAccessibility;
+};

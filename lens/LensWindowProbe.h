@@ -1,0 +1,60 @@
+// The tests' and the benchmark's way into the lens window beside its public face: they read
+// the state, the parts and the renderers here, and change the state only through the few named
+// steps below (what a dialog or a drag would leave), never by writing its fields.
+#pragma once
+#include "lens/LensWindow.h"
+
+class LensWindowProbe {
+public:
+    explicit LensWindowProbe(TLensWindow& w) : W(w) {}
+
+    const LensState& Lens() const { return W.Lens; }
+    GdiRenderer& Gdi() const { return W.Gdi; }
+    MagnifierRenderer& Magnifier() const { return W.Magnifier; }
+    TPopupMenu& Menu() const { return W.Menu.Popup(); }
+    TTimer& Clock() const { return W.Pacer.Clock(); }
+    TTrayIcon& TrayIcon() const { return W.TrayIcon; }
+    TTip& ZoomTip() const { return W.ZoomTip; }
+    const Hotkey& RegisteredHotkey(HotkeyAction a) const { return W.Hotkeys.Registered(a); }
+    KeyboardFollower& Follower() const { return W.Follower; }
+    RefreshRate LensRefreshRate() const { return W.LensRefreshRate(); }
+    // The handlers a view mode installs for the mouse.
+    TMouseEvent DragStartHandler() const { return Bind(&W, &TLensWindow::OnDragStart); }
+    TMouseMoveEvent DragMoveHandler() const { return Bind(&W, &TLensWindow::OnDragMove); }
+
+    void TickWith(const PointerReading& pointer) const { W.TickWith(pointer); }
+    ScreenPoint DrivingPointFor(const PointerReading& pointer) const { return W.DrivingPointFor(pointer); }
+    void DrawRing() const { W.DrawRing(); }
+    static PointerReading ReadPointer() { return TLensWindow::ReadPointer(); }
+
+    // What a confirmed colour dialog leaves (the ring is drawn at the next occasion).
+    void SetBorderColor(uint32_t color) const { W.Lens.BorderColor = color; }
+    // Whether the pointer is drawn into the picture, without the command's restart.
+    void SetPointerDrawn(bool drawn) const { W.Lens.CaptureCursor = drawn; }
+    // A colour choice made at once, as the menu's three commands would leave it.
+    void SetColorChoice(int32_t effect, int32_t filter, bool negative) const {
+        W.Lens.ColorEffect = effect;
+        W.Lens.ColorFilter = filter;
+        W.Lens.ColorNegative = negative;
+        W.ApplyColorChoice();
+    }
+    // The mirrors as the menu's two switches would leave them.
+    void SetMirrors(bool vertical, bool horizontal) const {
+        W.Lens.MirrorVertical = vertical;
+        W.Lens.MirrorHorizontal = horizontal;
+        W.Item(MenuEntry::VerticalMirror)->SetChecked(vertical);
+        W.Item(MenuEntry::HorizontalMirror)->SetChecked(horizontal);
+        W.ApplyZoomAndMirrors();
+    }
+    // The lens's rectangle as a drag would leave it, with all its geometry; the window takes it
+    // at the next view-mode change.
+    void SetLensRect(const LensRect& r) const {
+        W.Lens.SetRect(r);
+        ApplyFullGeometry(W.Lens);
+    }
+    // A resize drag under way whose button the lens never heard go down.
+    void SetResizing(bool resizing) const { W.Lens.Resizing = resizing; }
+
+private:
+    TLensWindow& W;
+};

@@ -1,0 +1,43 @@
+// The refresh pacer: the clock that ticks every ratio-th refresh of the monitor that shows the
+// lens, and who can see the lens (the display's power state, the session's changes). While
+// nobody can see, the clock rests; it keeps what was asked for the moment the lens is seen
+// again.
+#pragma once
+#include <windows.h>
+
+#include "core/Audience.h"
+#include "core/RefreshRate.h"
+#include "forms/Timer.h"
+
+class RefreshPacer {
+public:
+    RefreshPacer() = default;
+    ~RefreshPacer() = default;
+    RefreshPacer(const RefreshPacer&) = delete;
+    RefreshPacer& operator=(const RefreshPacer&) = delete;
+
+    TTimer& Clock() { return FClock; }
+    const TTimer& Clock() const { return FClock; }
+    // Every ratio-th refresh of a monitor of that rate, exactly: 1000 x ratio / rate ms.
+    void Pace(const RefreshRate& rate, int32_t ratio);
+    // The clock runs where asked and someone can see the lens.
+    void Run(bool on);
+
+    // Asks the system to tell the window of the display's state (Windows 8 and later: the
+    // console's display; Vista and 7: the monitor's power) and of the session's changes.
+    void Listen(HWND window, bool windows8);
+    void StopListening(HWND window);
+    // What the system told; true where the lens is seen again and the clock was asked for:
+    // the caller shows a whole picture at once and paces the clock afresh (it runs again).
+    bool DisplayStateChanged(uint32_t state);
+    bool SessionChanged(uint32_t code);
+
+private:
+    bool SeenAgain(bool sawBefore);
+
+    TTimer FClock;
+    bool FWanted = false;  // the clock would run if someone could see the lens
+    Audience FAudience;
+    HANDLE FDisplayNotice = nullptr;  // the display-state registration (an HPOWERNOTIFY)
+    bool FSessionNotice = false;
+};

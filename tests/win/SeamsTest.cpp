@@ -1,0 +1,163 @@
+// The calls the lens window makes into its rules and parts, at the values where a slip shows:
+// both ends of every zoom source, sizes that differ between the view and the window, the exact
+// threshold of the covered-lens test, the glide's length. Either renderer.
+#include "forms/Application.h"
+#include "lens/CoveredLens.h"
+#include "tests/win/LensProbe.h"
+#include "tests/win/ViewModesFixture.h"
+
+namespace {
+class Seams : public ViewModes {};
+
+// The zoom the magnifier control was last given (its transform's scale), or 0.
+float ControlScale() {
+    const Call* c = Last("MagSetWindowTransform");
+    return c ? c->Values[0] : 0.0f;
+}
+
+RECT ControlRegion() {
+    RECT box{-1, -1, -1, -1};
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(Probe().Magnifier().Control(), r) != ERROR) GetRgnBox(r, &box);
+    DeleteObject(r);
+    return box;
+}
+}  // namespace
+
+// Every source of a zoom step stops at both ends, and the level it gives reaches the state, the
+// menu's mark and the renderer.
+TEST_F(Seams, EveryZoomSourceStopsAtBothEnds) {
+    enum Source { WheelTowardsUser, WheelAway, HotkeyIn, HotkeyOut, MenuItem };
+    struct Case { Source source; int32_t from, to; const char* what; };
+    const Case cases[] = {
+        {WheelTowardsUser, 11, 12, "wheel in to the top"},  {WheelTowardsUser, 12, 12, "wheel in at the top"},
+        {WheelTowardsUser, 1, 2, "wheel in from the bottom"}, {WheelAway, 2, 1, "wheel out to the bottom"},
+        {WheelAway, 1, 1, "wheel out at the bottom"},         {WheelAway, 12, 11, "wheel out from the top"},
+        {HotkeyIn, 11, 12, "hotkey in to the top"},           {HotkeyIn, 12, 12, "hotkey in at the top"},
+        {HotkeyOut, 2, 1, "hotkey out to the bottom"},        {HotkeyOut, 1, 1, "hotkey out at the bottom"},
+        {MenuItem, 5, 1, "menu's first level"},               {MenuItem, 5, 12, "menu's last level"},
+    };
+    LensWindow->SetViewMode(vmOutside);
+    const RECT lens = Rect(LensWindow->Handle());
+    const LPARAM over = MAKELPARAM((lens.left + lens.right) / 2, (lens.top + lens.bottom) / 2);
+    for (const Case& c : cases) {
+        LensWindow->SetZoomLevel(c.from);
+        Calls.clear();
+        switch (c.source) {
+        case WheelTowardsUser: SendMessageW(LensWindow->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), over); break;
+        case WheelAway: SendMessageW(LensWindow->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), over); break;
+        case HotkeyIn: SendMessageW(LensWindow->Handle(), WM_HOTKEY, 1, 0); break;   // the zoom-in action's first key
+        case HotkeyOut: SendMessageW(LensWindow->Handle(), WM_HOTKEY, 3, 0); break;  // the zoom-out action's first key
+        case MenuItem: LensWindow->Item(MenuEntry::Zoom)->Items(c.to - 1)->Click(); break;
+        }
+        EXPECT_EQ(Probe().Lens().ZoomLevel, c.to) << c.what;
+        EXPECT_EQ(Probe().Lens().MagFactor, c.to) << c.what;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(LensWindow->Item(MenuEntry::Zoom)->Items(i)->Checked(), i + 1 == c.to) << c.what << ", item " << i;
+        if (Api() && c.from != c.to) EXPECT_EQ(ControlScale(), static_cast<float>(c.to)) << c.what;
+        if (Api() && c.from == c.to && c.source != MenuItem)
+            EXPECT_EQ(Last("MagSetWindowTransform"), nullptr) << c.what << ": nothing to change";
+        // The source the picture shows is the view over the factor, plus its spare pixel.
+        const LensState& s = Probe().Lens();
+        EXPECT_EQ(s.SrcWidth, s.ViewWidth / c.to + 1) << c.what;
+        EXPECT_EQ(s.SrcHeight, s.ViewHeight / c.to + 1) << c.what;
+    }
+}
+
+// The picture's area is the view inside the ring, never the window: after a new border width,
+// the fixed size, a resize step and the way back from full screen, the magnifier control's
+// region is the view and its corner sits inside the ring; the window is the lens's rectangle.
+TEST_F(Seams, ThePictureIsTheViewAfterEveryChangeOfSize) {
+    LensWindow->SetViewMode(vmOutside);
+    auto check = [](const char* what) {
+        const LensState& s = Probe().Lens();
+        const RECT w = Rect(LensWindow->Handle());
+        EXPECT_EQ(w.right - w.left, s.FormWidth) << what;
+        EXPECT_EQ(w.bottom - w.top, s.FormHeight) << what;
+        EXPECT_EQ(s.ViewWidth, s.FormWidth - 2 * s.BorderWide) << what;
+        if (!Api()) return;
+        const RECT region = ControlRegion();
+        EXPECT_EQ(region.left, 0) << what;
+        EXPECT_EQ(region.top, 0) << what;
+        EXPECT_EQ(region.right, s.ViewWidth) << what;
+        EXPECT_EQ(region.bottom, s.ViewHeight) << what;
+        RECT control = Rect(Probe().Magnifier().Control());
+        EXPECT_EQ(control.left - w.left, s.BorderWide) << what;
+        EXPECT_EQ(control.top - w.top, s.BorderWide) << what;
+    };
+    for (int32_t bw : {16, 1, 8}) {
+        LensWindow->SetBorderWide(bw);
+        check(("border " + std::to_string(bw)).c_str());
+    }
+    LensWindow->SetZoomLevel(3);
+    LensWindow->Item(MenuEntry::FixedSize)->Click();
+    check("fixed size at zoom 3");
+    EXPECT_EQ(Probe().Lens().ViewWidth % 3, 0);
+    // A resize step of the right button, 37 by 23 pixels.
+    const LensState& s = Probe().Lens();
+    const int32_t x = s.FormWidth - 5, y = s.FormHeight - 5;
+    SendMessageW(LensWindow->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+    SendMessageW(LensWindow->Handle(), WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(x + 37, y + 23));
+    check("a resize step");
+    SendMessageW(LensWindow->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(x + 37, y + 23));
+    if (Api()) {
+        LensWindow->SetViewMode(vmFullscreen);
+        LensWindow->SetViewMode(vmOutside);
+        check("back from full screen");
+    }
+}
+
+// More than a quarter of the lens hidden makes it covered; exactly a quarter does not.
+TEST_F(Seams, TheCoveredLensTestHoldsAtExactlyAQuarter) {
+    LensWindow->SetViewMode(vmOutside);
+    const RECT lens = Rect(LensWindow->Handle());
+    const int height = lens.bottom - lens.top;
+    ASSERT_EQ(height % 4, 0) << "a lens whose quarter is whole rows";
+    for (const int rows : {height / 4, height / 4 + 1, height / 8}) {
+        HWND over = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"",
+                                    WS_POPUP | WS_VISIBLE, lens.left, lens.top, lens.right - lens.left, rows, nullptr,
+                                    nullptr, nullptr, nullptr);
+        ASSERT_NE(over, nullptr);
+        PumpFor(30);
+        EXPECT_EQ(LensCovered(LensWindow->Handle(), Application->Handle()), rows > height / 4) << rows << " rows";
+        DestroyWindow(over);
+        PumpFor(30);
+    }
+    EXPECT_FALSE(LensCovered(LensWindow->Handle(), Application->Handle())) << "nothing over it";
+}
+
+// A jump by the keyboard glides for exactly its length: not there a millisecond before, there
+// on the dot, and straight on the way.
+TEST_F(Seams, TheGlideToTheCaretTakesItsWholeLength) {
+    HWND field = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, 1200, 700, 400, 30, nullptr,
+                                 nullptr, nullptr, nullptr);
+    SetForegroundWindow(field);
+    SetFocus(field);
+    SendMessageW(field, WM_CHAR, L'w', 0);
+    PumpFor(30);
+    BOOL animate = TRUE;
+    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animate, 0)) animate = TRUE;
+    ASSERT_TRUE(animate) << "the prefix keeps the system's animations on";
+    KeyboardFollower& follower = Probe().Follower();
+    follower.Follow(false, true);
+    const PointerReading pointer{100, 100, 0};
+    const uint64_t t0 = 1000000;
+    EXPECT_EQ(follower.DrivingPointFor(pointer, t0), (ScreenPoint{100, 100})) << "the caret learnt, not yet moved";
+    SendMessageW(field, WM_CHAR, L'w', 0);
+    const ScreenPoint start = follower.DrivingPointFor(pointer, t0 + 10);
+    EXPECT_EQ(start, (ScreenPoint{100, 100})) << "a glide starts where the view was";
+    const uint32_t span = KeyboardFollower::GlideMilliseconds;
+    EXPECT_EQ(span, 150u);
+    const ScreenPoint half = follower.DrivingPointFor(pointer, t0 + 10 + span / 2);
+    const ScreenPoint almost = follower.DrivingPointFor(pointer, t0 + 10 + span - 1);
+    const ScreenPoint there = follower.DrivingPointFor(pointer, t0 + 10 + span);
+    EXPECT_GT(there.X - 100, 1000) << "the caret is far away";
+    EXPECT_NE(almost, there) << "not there a millisecond before the end";
+    EXPECT_EQ(follower.DrivingPointFor(pointer, t0 + 10 + span + 500), there) << "and stays";
+    // Half the time, half the way (truncated toward the start).
+    EXPECT_EQ(half.X, 100 + (there.X - 100) / 2);
+    EXPECT_EQ(half.Y, 100 + (there.Y - 100) / 2);
+    follower.Follow(false, false);
+    DestroyWindow(field);
+    PumpFor(30);
+}
