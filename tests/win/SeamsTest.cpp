@@ -54,9 +54,12 @@ TEST_F(Seams, EveryZoomSourceStopsAtBothEnds) {
         EXPECT_EQ(Probe().Lens().MagFactor, c.to) << c.what;
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(LensWindow->Item(MenuEntry::Zoom)->Items(i)->Checked(), i + 1 == c.to) << c.what << ", item " << i;
-        if (Api() && c.from != c.to) EXPECT_EQ(ControlScale(), static_cast<float>(c.to)) << c.what;
-        if (Api() && c.from == c.to && c.source != MenuItem)
+        if (Api() && c.from != c.to) {
+            EXPECT_EQ(ControlScale(), static_cast<float>(c.to)) << c.what;
+        }
+        if (Api() && c.from == c.to && c.source != MenuItem) {
             EXPECT_EQ(Last("MagSetWindowTransform"), nullptr) << c.what << ": nothing to change";
+        }
         // The source the picture shows is the view over the factor, plus its spare pixel.
         const LensState& s = Probe().Lens();
         EXPECT_EQ(s.SrcWidth, s.ViewWidth / c.to + 1) << c.what;
