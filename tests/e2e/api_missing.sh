@@ -21,8 +21,8 @@ expect_refusal() {  # version, message
     start_lens
     local pid=$LAST_PID
     check_eq "$(twctl msgbox Tarnwick 8000)" "$2" "message ($1)"
-    set +e; wait "$pid"; local code=$?; set -e
-    check_eq "$code" 0 "exit code after the message ($1)"
+    await_exit "$pid" 30
+    check_eq "$LAST_EXIT" 0 "exit code after the message ($1)"
 }
 
 for version in win10 win7; do

@@ -118,10 +118,8 @@ for i in $(seq 1 100); do
     sleep 0.1
 done
 kill -0 "$lens" 2>/dev/null && fail "Exit from the tray left the program running with the dialog open ($version)"
-set +e
-wait "$lens"
-check_eq "$?" 0 "exit code ($version)"
-set -e
+await_exit "$lens" 30
+check_eq "$LAST_EXIT" 0 "exit code ($version)"
 check_eq "$(reg_get BC)" 0xff8000 "the border colour saved ($version)"
 check_eq "$(reg_get BP)" 0x1 "the solid border saved ($version)"
 check_eq "$(reg_get Fx)" 0x64 "the lens's place saved ($version)"

@@ -63,7 +63,7 @@ wait_for_installed_lens() {
 }
 run_setup() {
     set +e
-    "$TW_SCRIPTS/wine-run" "$@"
+    timeout 300 "$TW_SCRIPTS/wine-run" "$@"
     local code=$?
     set -e
     check_eq "$code" 0 "exit code of $(basename "$1") ${*:2}"
@@ -126,7 +126,7 @@ sleep 0.5
 # The next version over the running one: the lens closes the normal way (its settings saved),
 # the new exe takes its place.
 run_setup "$work/tarnwick-next-setup.exe" /S /StartWithWindows
-set +e; wait "$lens"; code=$?; set -e
+await_exit "$lens" 60; code=$LAST_EXIT
 check_eq "$code" 0 "exit code of the lens the upgrade closed"
 cmp -s "$installed" "$work/next.exe" || fail "the next version's exe is not in place"
 check_eq "$(reg_get ZL)" 0x3 "the zoom the running lens saved as it closed"
@@ -145,7 +145,7 @@ for i in $(seq 1 100); do
     sleep 0.2
 done
 [ ! -e "$dir" ] || fail "the install folder is still there: $(ls "$dir")"
-set +e; wait "$lens"; code=$?; set -e
+await_exit "$lens" 60; code=$LAST_EXIT
 check_eq "$code" 0 "exit code of the lens the uninstaller closed"
 [ ! -e "$shortcut" ] || fail "the Start menu shortcut is still there"
 wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall entry is still there"

@@ -107,7 +107,7 @@ stop_lens "$lens"
 check_eq "$LAST_EXIT" 0 "exit code ($version)"
 check_eq "$(reg_get ZL)" 0x3 "the zoom the hotkeys left ($version)"
 check_eq "$(reg_get CN)" 0x0 "no negative: its keys were another program's ($version)"
-hotkeys() { wine reg query "$KEY\\$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { print $3 }'; }
+hotkeys() { reg_value "$KEY\\$1" "$2"; }
 check_eq "$(hotkeys Hotkeys ZoomOut)" "Shift+F9" "the binding kept ($version)"
 check_eq "$(hotkeys Hotkeys ZoomIn)" "Alt+Shift+Plus" "the default written ($version)"
 check_eq "$(hotkeys Follow Focus)" 0x1 "following the focus saved ($version)"

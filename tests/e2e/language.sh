@@ -46,15 +46,10 @@ help_texts() {
 }
 second_start_message() {
     TW_WINE_LOCALE=$1 start_lens </dev/null >/dev/null 2>&1
-    local second=$LAST_PID i
+    local second=$LAST_PID
     twctl msgbox Tarnwick 8000 || echo "(no message box)"
     # A refused start ends at once; one that does not is stopped, never waited for forever.
-    for i in $(seq 1 50); do
-        kill -0 "$second" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -9 "$second" 2>/dev/null || true
-    wait "$second" 2>/dev/null || true
+    await_end "$second" 10
 }
 # 语言 / Language is the fourth item from the bottom; its submenu: as Windows, 中文, English.
 choose_language() {

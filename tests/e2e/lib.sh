@@ -48,15 +48,16 @@ reg_set() { reg_add "$KEY" /v "$1" /t "$2" /d "$3"; }
 # Prints a value's data as reg shows it (DWORDs in hex), or nothing when it is missing.
 # Asked again when no answer came: a `wine reg` that did not start under load is not an answer
 # (a value that is really missing stays missing).
-reg_get() {
+reg_value() {  # key name
     local out try
     for try in 1 2 3; do
-        out=$(wine reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n { print $3 }')
+        out=$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { print $3 }')
         [ -z "$out" ] || break
         sleep 0.3
     done
     [ -z "$out" ] || printf '%s\n' "$out"
 }
+reg_get() { reg_value "$KEY" "$1"; }
 reg_count() { wine reg query "$KEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_' || true; }
 
 # The Windows version the exe runs as, which decides the renderer.
@@ -130,25 +131,40 @@ wait_for_lens() {
     done
     fail "the lens window did not appear"
 }
-# Closes the lens the way Exit does and waits for the process; its exit code goes to LAST_EXIT.
-stop_lens() {
-    local pid=$1
-    twctl close "$LENS_CLASS" >/dev/null || fail "no lens window to close"
+# Waits at most $2 seconds for a process this script started to end and puts its exit code into
+# LAST_EXIT; one still running then fails the script (the cleanup stops it).
+await_exit() {
+    local pid=$1 i
+    for i in $(seq 1 $(($2 * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "process $pid did not end within $2 s"
     set +e
     wait "$pid"
     LAST_EXIT=$?
     set -e
 }
-# Ends a process this script started, by its id: asked first, then forced after 2 s at most.
-end_process() {
+# Closes the lens the way Exit does and waits for the process (30 s at most); its exit code goes
+# to LAST_EXIT.
+stop_lens() {
+    twctl close "$LENS_CLASS" >/dev/null || fail "no lens window to close"
+    await_exit "$1" 30
+}
+# Waits at most $2 seconds for a process this script started to end by itself, then forces it.
+await_end() {
     local pid=$1 i
-    kill "$pid" 2>/dev/null || return 0
-    for i in $(seq 1 20); do
+    for i in $(seq 1 $(($2 * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+}
+# Ends a process this script started, by its id: asked first, then forced after 2 s at most.
+end_process() {
+    kill "$1" 2>/dev/null || return 0
+    await_end "$1" 2
 }
 # Whatever a failed script left running is stopped: the processes it started, by their ids, and
 # nothing else (a user's own copy of the program, another test run, are left alone).

@@ -15,8 +15,8 @@ check_eq "$(twctl child $LENS_CLASS Magnifier)" 0 "the GDI renderer draws (win7)
 start_lens
 second=$LAST_PID
 check_eq "$(twctl msgbox Tarnwick 8000)" "$ALREADY_RUNNING" "message of the second start"
-set +e; wait "$second"; code=$?; set -e
-check_eq "$code" 0 "exit code of the refused start"
+await_exit "$second" 30
+check_eq "$LAST_EXIT" 0 "exit code of the refused start"
 check_eq "$(twctl count $LENS_CLASS)" 1 "lens windows while the first runs"
 kill -0 "$first" || fail "the first instance ended"
 stop_lens "$first"
@@ -46,8 +46,8 @@ for name in first second; do
     start_lens
     blocked=$LAST_PID
     check_eq "$(twctl msgbox Tarnwick 8000)" "$ALREADY_RUNNING" "message while the $name name is held"
-    set +e; wait "$blocked"; code=$?; set -e
-    check_eq "$code" 0 "exit code while the $name name is held"
+    await_exit "$blocked" 30
+    check_eq "$LAST_EXIT" 0 "exit code while the $name name is held"
     check_eq "$(twctl count $LENS_CLASS)" 0 "lens windows while the $name name is held"
     end_process "$holder"
 done

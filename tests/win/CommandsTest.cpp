@@ -644,17 +644,6 @@ TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
 }
 
 namespace {
-// Runs an action once from inside the modal loop that the next call opens.
-std::function<void()> ModalAction;
-void CALLBACK RunModalAction(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    auto action = std::move(ModalAction);
-    if (action) action();
-}
-void DuringModal(std::function<void()> action) {
-    ModalAction = std::move(action);
-    SetTimer(nullptr, 0, 200, RunModalAction);
-}
 // The colour dialogs open over the lens.
 std::vector<HWND> ColorDialogs() {
     std::vector<HWND> found;
@@ -665,6 +654,10 @@ std::vector<HWND> ColorDialogs() {
             found.push_back(w);
     }
     return found;
+}
+HWND FirstColorDialog() {
+    const std::vector<HWND> open = ColorDialogs();
+    return open.empty() ? nullptr : open[0];
 }
 // The colour a colour dialog shows in its red, green and blue fields.
 COLORREF DialogColor(HWND dialog) {
@@ -679,18 +672,16 @@ TEST_F(Commands, TheColorDialogOpensWithTheBorderColorAndTheTrayWaitsForIt) {
     COLORREF shown = 0;
     size_t dialogs = 0, dialogsAfterColorItem = 0;
     bool lensShown = false;
-    DuringModal([&] {
-        const std::vector<HWND> open = ColorDialogs();
-        dialogs = open.size();
-        if (open.empty()) return;
-        shown = DialogColor(open[0]);
+    ActInsideModal(FirstColorDialog, [&](HWND dialog) {
+        dialogs = ColorDialogs().size();
+        shown = DialogColor(dialog);
         // The tray's left button and the menu's commands bring the dialog forward; none runs.
         Tray(WM_LBUTTONDOWN);
         lensShown = LensWindow->Visible();
         LensWindow->Item(MenuEntry::BorderColor)->Click();
         LensWindow->Item(MenuEntry::HideShow)->Click();
         dialogsAfterColorItem = ColorDialogs().size();
-        EXPECT_EQ(GetForegroundWindow(), open[0]);
+        EXPECT_EQ(GetForegroundWindow(), dialog);
         // Exit ends the dialog, then the program.
         LensWindow->Item(MenuEntry::Exit)->Click();
     });
@@ -705,13 +696,11 @@ TEST_F(Commands, TheColorDialogOpensWithTheBorderColorAndTheTrayWaitsForIt) {
     EXPECT_EQ(Probe().Lens().BorderColor, RGB(10, 128, 250)) << "a cancelled dialog changes nothing";
 
     // Confirmed, the colour is the border's; the next time the dialog opens with it.
-    DuringModal([&] {
-        const std::vector<HWND> open = ColorDialogs();
-        if (open.empty()) return;
-        SetDlgItemInt(open[0], 706, 200, FALSE);
-        SetDlgItemInt(open[0], 707, 20, FALSE);
-        SetDlgItemInt(open[0], 708, 40, FALSE);
-        PostMessageW(open[0], WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open[0], IDOK)));
+    ActInsideModal(FirstColorDialog, [](HWND dialog) {
+        SetDlgItemInt(dialog, 706, 200, FALSE);
+        SetDlgItemInt(dialog, 707, 20, FALSE);
+        SetDlgItemInt(dialog, 708, 40, FALSE);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
     });
     LensWindow->Item(MenuEntry::BorderColor)->Click();
     EXPECT_EQ(Probe().Lens().BorderColor, RGB(200, 20, 40));

@@ -1,6 +1,8 @@
 // Message pumping and raw registry access for the Wine tests.
 #include "tests/win/WinTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "forms/Handles.h"
 
 DWORD(WINAPI* GuiResourcesEntry)(HANDLE, DWORD) = GetGuiResources;
@@ -105,4 +107,53 @@ bool MenuOpensDuring(void (*action)(void*), void* context, RECT* where) {
     KillTimer(nullptr, t);
     if (where) *where = MenuRect;
     return MenuSeen;
+}
+
+namespace {
+struct ModalWatch {
+    std::function<HWND()> Find;
+    std::function<void(HWND)> Action;
+    DWORD Since = 0;       // when the watch began, or when the action ran
+    HWND Acted = nullptr;  // the dialog the action ran with
+    UINT_PTR Timer = 0;
+} Watch;
+
+void EndWatch() {
+    KillTimer(nullptr, Watch.Timer);
+    Watch = {};
+}
+
+void CALLBACK WatchModal(HWND, UINT, UINT_PTR, DWORD) {
+    constexpr DWORD Patience = 5000;
+    if (!Watch.Acted) {
+        const HWND dialog = Watch.Find();
+        if (dialog) {
+            Watch.Acted = dialog;
+            Watch.Since = GetTickCount();
+            auto action = Watch.Action;  // it may open another watch
+            action(dialog);
+            return;
+        }
+        if (GetTickCount() - Watch.Since > Patience) {
+            ADD_FAILURE() << "the dialog did not come within " << Patience << " ms";
+            EndWatch();
+        }
+        return;
+    }
+    if (!IsWindow(Watch.Acted)) {
+        EndWatch();
+        return;
+    }
+    if (GetTickCount() - Watch.Since > Patience) {
+        ADD_FAILURE() << "the dialog was still open " << Patience << " ms after the action; cancelled";
+        PostMessageW(Watch.Acted, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        Watch.Since = GetTickCount();
+    }
+}
+}  // namespace
+
+void ActInsideModal(std::function<HWND()> find, std::function<void(HWND)> action) {
+    if (Watch.Timer) KillTimer(nullptr, Watch.Timer);
+    Watch = {std::move(find), std::move(action), GetTickCount(), nullptr, 0};
+    Watch.Timer = SetTimer(nullptr, 0, 50, WatchModal);
 }

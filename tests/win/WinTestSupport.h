@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 // The GDI objects this process holds now: the system's count, or where that answers 0 (Wine
@@ -31,3 +32,9 @@ template <class F>
 bool MenuOpens(F action, RECT* where = nullptr) {
     return MenuOpensDuring([](void* c) { (*static_cast<F*>(c))(); }, &action, where);
 }
+
+// Acts inside the modal loop that the next call opens: every 50 ms it looks for the dialog
+// (find); the first time it is there the action runs with it. Where the dialog is not there
+// within 5 s, or is still there 5 s after the action, the test fails and the dialog is
+// cancelled: the loop always ends, and the call that opened it returns.
+void ActInsideModal(std::function<HWND()> find, std::function<void(HWND)> action);
