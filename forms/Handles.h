@@ -29,7 +29,8 @@ private:
     HDC dc_;
 };
 
-// A handle that one call of the system's frees (Free), once, when its owner goes.
+// A handle that one call of the system's frees (Free), once, when its owner goes. Moves hand
+// the handle over; copies are deleted.
 template <class H, class Free>
 class OwnedHandle {
 public:
@@ -38,6 +39,14 @@ public:
     ~OwnedHandle() { Reset(); }
     OwnedHandle(const OwnedHandle&) = delete;
     OwnedHandle& operator=(const OwnedHandle&) = delete;
+    OwnedHandle(OwnedHandle&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
+    OwnedHandle& operator=(OwnedHandle&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            h_ = std::exchange(o.h_, nullptr);
+        }
+        return *this;
+    }
     void Reset(H h = nullptr) {
         if (h_) Free{}(h_);
         h_ = h;
@@ -65,29 +74,12 @@ using IconHandle = OwnedHandle<HICON, DestroyOwnIcon>;
 // A loaded library.
 using LibraryHandle = OwnedHandle<HMODULE, FreeLoadedLibrary>;
 
+struct DeleteGdiObject {
+    void operator()(HGDIOBJ h) const { DeleteObject(h); }
+};
 // A GDI object (pen, brush, bitmap, region not handed to a window).
 template <class H>
-class GdiObject {
-public:
-    GdiObject() = default;
-    explicit GdiObject(H h) : h_(h) {}
-    ~GdiObject() { Reset(); }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    GdiObject(GdiObject&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
-    GdiObject& operator=(GdiObject&& o) noexcept {
-        if (this != &o) { Reset(); h_ = std::exchange(o.h_, nullptr); }
-        return *this;
-    }
-    void Reset(H h = nullptr) {
-        if (h_) DeleteObject(h_);
-        h_ = h;
-    }
-    H Get() const { return h_; }
-    explicit operator bool() const { return h_ != nullptr; }
-private:
-    H h_ = nullptr;
-};
+using GdiObject = OwnedHandle<H, DeleteGdiObject>;
 
 // Selects an object into a DC and puts the old one back, so the DC is left as it was found.
 class SelectGuard {

@@ -68,9 +68,9 @@ GdiRenderer::~GdiRenderer() { Finish(); }
 bool GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
     try {
         FPicture = std::make_unique<TBitmap32>(displayWidth, displayHeight);
-        FEffect = std::make_unique<TBitmap32>(displayWidth, displayHeight);
+        FCapture = std::make_unique<TBitmap32>(displayWidth, displayHeight);
         FPointerPatch = std::make_unique<TBitmap32>(256, 256);
-        if (!FPicture->Valid() || !FEffect->Valid() || !FPointerPatch->Valid()) {
+        if (!FPicture->Valid() || !FCapture->Valid() || !FPointerPatch->Valid()) {
             Finish();
             return false;
         }
@@ -89,7 +89,7 @@ bool GdiRenderer::Start(int32_t displayWidth, int32_t displayHeight) {
 
 void GdiRenderer::Finish() {
     FPicture.reset();
-    FEffect.reset();
+    FCapture.reset();
     FPointerPatch.reset();
     FLastCapture = {};
     FScreen.reset();
@@ -97,25 +97,25 @@ void GdiRenderer::Finish() {
 }
 
 bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
-    const int32_t w = std::clamp(in.Source.Width, 0, FEffect->Width());
-    const int32_t h = std::clamp(in.Source.Height, 0, FEffect->Height());
-    BitBlt(FEffect->DC(), 0, 0, w, h, FScreen->Get(), in.Source.Left, in.Source.Top, rop);
+    const int32_t w = std::clamp(in.Source.Width, 0, FCapture->Width());
+    const int32_t h = std::clamp(in.Source.Height, 0, FCapture->Height());
+    BitBlt(FCapture->DC(), 0, 0, w, h, FScreen->Get(), in.Source.Left, in.Source.Top, rop);
     GdiFlush();
     ++FCaptured;
-    const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FEffect->Width());
+    const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FCapture->Width());
     const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
     bool same = FLastValid && in == FLastInput && FLastCapture.size() == size;
     FLastCapture.resize(size);  // within the capacity reserved at the start
     int32_t y = 0;
     if (same)
         for (; y < h; ++y)
-            if (std::memcmp(FEffect->Bits() + y * stride, FLastCapture.data() + static_cast<size_t>(y) * w, rowBytes) != 0) {
+            if (std::memcmp(FCapture->Bits() + y * stride, FLastCapture.data() + static_cast<size_t>(y) * w, rowBytes) != 0) {
                 same = false;
                 break;
             }
     // The rows from the first difference on are kept for the next picture.
     for (; y < h; ++y)
-        std::memcpy(FLastCapture.data() + static_cast<size_t>(y) * w, FEffect->Bits() + y * stride, rowBytes);
+        std::memcpy(FLastCapture.data() + static_cast<size_t>(y) * w, FCapture->Bits() + y * stride, rowBytes);
     FLastInput = in;
     FLastValid = true;
     return same;
@@ -123,9 +123,9 @@ bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
 
 bool GdiRenderer::ColorPass(const PictureInput& in) {
     // The colour-matrix and low-blue choices go through the program's own pass over the
-    // capture in the effect buffer, in place; the raster choices colour in one blit instead.
-    const int32_t w = std::min(in.Source.Width, FEffect->Width()), h = std::min(in.Source.Height, FEffect->Height());
-    const size_t stride = static_cast<size_t>(FEffect->Width());
+    // capture in its buffer, in place; the raster choices colour in one blit instead.
+    const int32_t w = std::min(in.Source.Width, FCapture->Width()), h = std::min(in.Source.Height, FCapture->Height());
+    const size_t stride = static_cast<size_t>(FCapture->Width());
     if (in.ColorEffect != 0) {
         const ColorMatrix m = ComposeColorMatrix(in.ColorEffect, in.ColorNegative, in.ColorFilter);
         if (!FMatrixPass || !(FMatrix == m)) {
@@ -133,12 +133,12 @@ bool GdiRenderer::ColorPass(const PictureInput& in) {
             FMatrix = m;
         }
         GdiFlush();  // what GDI drew into the buffer is in its memory before the pass reads it
-        FMatrixPass->Apply(FEffect->Bits(), stride, w, h);
+        FMatrixPass->Apply(FCapture->Bits(), stride, w, h);
         return true;
     }
     if (in.FilterAlpha > 0) {
         GdiFlush();
-        LowBluePass(FEffect->Bits(), stride, w, h, in.FilterAlpha, in.ColorNegative);
+        LowBluePass(FCapture->Bits(), stride, w, h, in.FilterAlpha, in.ColorNegative);
         return true;
     }
     return false;
@@ -183,7 +183,7 @@ bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
     }
     // The colour-processed capture, enlarged (and mirrored) into the picture, then the ring.
     const SourceRect& d = in.Stretch;
-    StretchBlt(FPicture->DC(), d.Left, d.Top, d.Width, d.Height, FEffect->DC(), 0, 0, in.Source.Width,
+    StretchBlt(FPicture->DC(), d.Left, d.Top, d.Width, d.Height, FCapture->DC(), 0, 0, in.Source.Width,
                in.Source.Height, SRCCOPY);
     if (in.Path != PicturePath::Fullscreen) FRing.Draw(FPicture->DC(), in.Ring);
     PresentAt(lens, in.Window);
@@ -196,20 +196,20 @@ void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shap
     if (in.ColorEffect == 0 && in.FilterAlpha == 0) {
         // The raster path colours the capture in place, in one blit.
         const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
-        FEffect->SetBrushColor(in.Tint);
-        if (rop != SRCCOPY) BitBlt(FEffect->DC(), 0, 0, w, h, FEffect->DC(), 0, 0, rop);
+        FCapture->SetBrushColor(in.Tint);
+        if (rop != SRCCOPY) BitBlt(FCapture->DC(), 0, 0, w, h, FCapture->DC(), 0, 0, rop);
         if (shape) {
             // The capture is coloured already, so the pointer's own rectangle goes through the
             // same operation on a patch; pixels it does not cover come back unchanged.
             const int32_t cw = std::min(shape->Width, FPointerPatch->Width());
             const int32_t ch = std::min(shape->Height, FPointerPatch->Height());
             const int32_t px = x - l - shape->HotX, py = y - t - shape->HotY;
-            BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FEffect->DC(), px, py, rop);
+            BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FCapture->DC(), px, py, rop);
             DrawPointer(FPointerPatch->DC(), *shape, shape->HotX, shape->HotY);
-            BitBlt(FEffect->DC(), px, py, cw, ch, FPointerPatch->DC(), 0, 0, rop);
+            BitBlt(FCapture->DC(), px, py, cw, ch, FPointerPatch->DC(), 0, 0, rop);
         }
     } else {
-        if (shape) DrawPointer(FEffect->DC(), *shape, x - l, y - t);
+        if (shape) DrawPointer(FCapture->DC(), *shape, x - l, y - t);
         (void)ColorPass(in);
     }
 }
@@ -219,9 +219,9 @@ void GdiRenderer::ColorAbsoluteOutside(const PictureInput& in, const PointerShap
     // The capture takes in layered windows, the lens too: its own picture area is blacked
     // out; the ring stays.
     const int32_t bw = in.Ring.Width;
-    BitBlt(FEffect->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
+    BitBlt(FCapture->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
            in.Window.Height() - 2 * bw, nullptr, 0, 0, BLACKNESS);
-    if (shape) DrawPointer(FEffect->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
+    if (shape) DrawPointer(FCapture->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
     if (!ColorPass(in)) ColorByRaster(in);
 }
 
@@ -232,9 +232,9 @@ void GdiRenderer::ColorFullscreen(const PictureInput& in) {
 
 void GdiRenderer::ColorByRaster(const PictureInput& in) {
     const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
-    FEffect->SetBrushColor(in.Tint);
+    FCapture->SetBrushColor(in.Tint);
     if (rop != SRCCOPY)
-        BitBlt(FEffect->DC(), 0, 0, in.Source.Width, in.Source.Height, FEffect->DC(), 0, 0, rop);
+        BitBlt(FCapture->DC(), 0, 0, in.Source.Width, in.Source.Height, FCapture->DC(), 0, 0, rop);
 }
 
 void GdiRenderer::PresentAt(HWND lens, const MonitorRect& area) {

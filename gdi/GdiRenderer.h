@@ -1,6 +1,6 @@
 // The GDI renderer: it captures the source from the screen, draws the pointer into it, colours
 // it, enlarges the result into its picture, draws the ring round it and presents the picture as
-// the content of the layered lens window. It owns its buffers (picture and effect buffers of
+// the content of the layered lens window. It owns its buffers (picture and capture buffers of
 // the largest monitor's size, the pointer patch), the ring's lines and pens and the colour
 // matrix made ready for its pass. It reads only the picture's input it is given.
 #pragma once
@@ -83,23 +83,23 @@ public:
     void DrawRing(HDC window, const BorderRing& ring) override;
 
 private:
-    // The colour passes of the three paths, the capture in the effect buffer: each leaves the
+    // The colour passes of the three paths, the capture in its buffer: each leaves the
     // coloured capture (with the pointer, where it is drawn) ready to be enlarged.
     void ColorWindowed(const PictureInput& in, const PointerShape* pointer);
     void ColorAbsoluteOutside(const PictureInput& in, const PointerShape* pointer);
     void ColorFullscreen(const PictureInput& in);
-    // The colour-matrix or low-blue pass over the capture in the effect buffer, in place;
+    // The colour-matrix or low-blue pass over the capture in its buffer, in place;
     // false for the raster choices, which colour in one blit.
     bool ColorPass(const PictureInput& in);
-    // The raster choices (tint, negative) over the capture in the effect buffer, in one blit.
+    // The raster choices (tint, negative) over the capture in its buffer, in one blit.
     void ColorByRaster(const PictureInput& in);
     // Hands the top-left of the picture to the layered lens window, placed over area.
     void PresentAt(HWND lens, const MonitorRect& area);
-    // Captures the input's source into the effect buffer (top left), as the screen shows it;
+    // Captures the input's source into the capture buffer (top left), as the screen shows it;
     // true when the capture and the input are those of the last picture.
     bool CaptureUnchanged(const PictureInput& in, DWORD rop);
 
-    std::unique_ptr<TBitmap32> FPicture, FEffect, FPointerPatch;
+    std::unique_ptr<TBitmap32> FPicture, FCapture, FPointerPatch;
     std::vector<uint32_t> FLastCapture;  // the last picture's capture, row after row
     PictureInput FLastInput;
     bool FLastValid = false;

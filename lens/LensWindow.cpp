@@ -99,7 +99,7 @@ void TLensWindow::HandleCreate(TObject*) {
 
     // The system full screen needs the system's full-screen magnifier: without it (or with the
     // GDI renderer) a stored one opens as the outside mode, visible and usable.
-    Lens.ViewMode = ModeForRenderer(RepairedViewMode(stored.StoredViewMode, MagnifierRuns()), MagnifierRuns(),
+    Lens.ViewMode = ModeForRenderer(RepairedViewMode(stored.StoredViewMode, false), MagnifierRuns(),
                                     Magnifier.SystemFullscreenFound());
     OfferRendererModes();
 
