@@ -1,6 +1,6 @@
 # Two monitors for the end-to-end tests: an X server with the dummy driver on a free display
 # number, a 1280 x 1024 monitor left of a 1920 x 1080 primary one, and a Wine prefix of its own
-# (a copy of the test prefix) with its own server. Everything started here is stopped by
+# (a copy of the lane's prefix) with its own server. Everything started here is stopped by
 # process id when the calling script exits. Sourced after env.sh.
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
@@ -46,10 +46,12 @@ CONF
     xrandr --output DUMMY0 --mode 1920x1080 --pos 1280x0 --primary
     # Wine reads the monitors from a full query; without it, it sees the old configuration.
     xrandr -q >/dev/null
-    # A prefix of its own: the test prefix's server knows only the other display.
-    export WINEPREFIX="$TW_BUILD/wineprefix-monitors"
+    # A prefix of its own, a copy of the lane's (which nothing else uses meanwhile): the lane's
+    # server knows only the lane's display.
+    local lane_prefix=$WINEPREFIX
+    export WINEPREFIX="$lane_prefix-monitors"
     rm -rf "$WINEPREFIX"
-    cp -a "$TW_BUILD/wineprefix" "$WINEPREFIX"
+    cp -a "$lane_prefix" "$WINEPREFIX"
     tw_start_wineserver
     TW_MONITORS_WINESERVER_PID=$TW_NEW_WINESERVER_PID
 }
