@@ -22,7 +22,6 @@ struct MenuCaption {
     TextId Id = TextId::Count;
     const wchar_t* Same = nullptr;
 };
-
 }  // namespace
 
 // One menu item. A radio group is the rows of one group inside one submenu: choosing a row

@@ -4,27 +4,21 @@
 #pragma once
 #include <windows.h>
 
-#include <array>
-#include <memory>
-
-#include "core/Audience.h"
-#include "core/Follow.h"
 #include "core/LensState.h"
 #include "core/PictureInput.h"
 #include "core/RefreshRate.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
-#include "forms/Bitmap.h"
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
-#include "lens/GlobalHotkeys.h"
-#include "lens/LensMenu.h"
-#include "lens/KeyboardFollower.h"
-#include "lens/RefreshPacer.h"
 #include "forms/Tip.h"
 #include "forms/TrayIcon.h"
 #include "gdi/GdiRenderer.h"
+#include "lens/GlobalHotkeys.h"
+#include "lens/KeyboardFollower.h"
+#include "lens/LensMenu.h"
+#include "lens/RefreshPacer.h"
 #include "magapi/MagApi.h"
 #include "magapi/MagnifierRenderer.h"
 #include "render/Renderer.h"
