@@ -10,8 +10,6 @@
 #include "lens/WindowPlacement.h"
 #include "settings/Language.h"
 
-
-
 void TLensWindow::ToggleVerticalMirror() {
     Item(MenuEntry::VerticalMirror)->SetChecked(!Item(MenuEntry::VerticalMirror)->Checked());
     Lens.MirrorVertical = Item(MenuEntry::VerticalMirror)->Checked();
