@@ -131,17 +131,21 @@ wait_for_lens() {
     done
     fail "the lens window did not appear"
 }
+# Whether a process this script started ends within $2 seconds.
+ends_within() {
+    local i
+    for i in $(seq 1 $(($2 * 10))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$1" 2>/dev/null
+}
 # Waits at most $2 seconds for a process this script started to end and puts its exit code into
 # LAST_EXIT; one still running then fails the script (the cleanup stops it).
 await_exit() {
-    local pid=$1 i
-    for i in $(seq 1 $(($2 * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "process $pid did not end within $2 s"
+    ends_within "$1" "$2" || fail "process $1 did not end within $2 s"
     set +e
-    wait "$pid"
+    wait "$1"
     LAST_EXIT=$?
     set -e
 }
@@ -153,13 +157,8 @@ stop_lens() {
 }
 # Waits at most $2 seconds for a process this script started to end by itself, then forces it.
 await_end() {
-    local pid=$1 i
-    for i in $(seq 1 $(($2 * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    ends_within "$1" "$2" || kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 # Ends a process this script started, by its id: asked first, then forced after 2 s at most.
 end_process() {
