@@ -32,19 +32,16 @@ void TLensWindow::SelectRenderer() {
     FCompositionEnabled = on != FALSE;
 
     // Bound even with composition off: it can be switched on later.
-    switch (Magnifier.Bind(VersionInfo)) {
-    case MagnifierRenderer::Binding::Missing:
+    const MagnifierRenderer::Binding binding = Magnifier.Bind(VersionInfo);
+    if (binding == MagnifierRenderer::Binding::Missing) {
         (void)MessageBoxW(Handle(), Wide(Say(TextId::NoMagnificationApi)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
         return;
-    case MagnifierRenderer::Binding::Incomplete:
-        DecideRenderer();
+    }
+    DecideRenderer();
+    if (binding == MagnifierRenderer::Binding::Incomplete) {
         (void)MessageBoxW(Handle(), Wide(Say(TextId::MagnificationApiIncomplete)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
-        return;
-    case MagnifierRenderer::Binding::Bound:
-        DecideRenderer();
-        return;
     }
 }
 

@@ -7,8 +7,8 @@
 
 TW_LANE_PIDS=()
 
-# Starts $1 lanes; their settings go into $TW_LANES (exported), the resource file into
-# $TW_LANES/resources.json.
+# Starts $1 lanes; their settings go into $TW_LANES (exported), the list of lanes ctest hands
+# out into $TW_LANES/resources.json, which the build's top test file names until the lanes stop.
 tw_start_lanes() {
     local count=$1 id n prefix
     export TW_LANES="$TW_BUILD/lanes"
@@ -40,11 +40,15 @@ tw_start_lanes() {
     local IFS=,
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"lanes": [%s]}]}\n' "${entries[*]}" \
         >"$TW_LANES/resources.json"
+    sed -i '/^set(CTEST_RESOURCE_/d' "$TW_BUILD/CTestTestfile.cmake"
+    printf 'set(CTEST_RESOURCE_SPEC_FILE "%s")\n' "$TW_LANES/resources.json" >>"$TW_BUILD/CTestTestfile.cmake"
     sleep 0.5
 }
 
 tw_stop_lanes() {
     local prefix pid
+    # A ctest run without the lanes runs every test on $DISPLAY, one at a time, as before.
+    sed -i '/^set(CTEST_RESOURCE_/d' "$TW_BUILD/CTestTestfile.cmake" 2>/dev/null || true
     if [ -f "${TW_LANES:-}/prefixes" ]; then
         while read -r prefix; do WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; done <"$TW_LANES/prefixes"
     fi

@@ -149,8 +149,7 @@ TEST_F(Seams, TheGlideToTheCaretTakesItsWholeLength) {
     SendMessageW(field, WM_CHAR, L'w', 0);
     const ScreenPoint start = follower.DrivingPointFor(pointer, t0 + 10);
     EXPECT_EQ(start, (ScreenPoint{100, 100})) << "a glide starts where the view was";
-    const uint32_t span = KeyboardFollower::GlideMilliseconds;
-    EXPECT_EQ(span, 150u);
+    const uint32_t span = 150;  // the glide's length users see
     const ScreenPoint half = follower.DrivingPointFor(pointer, t0 + 10 + span / 2);
     const ScreenPoint almost = follower.DrivingPointFor(pointer, t0 + 10 + span - 1);
     const ScreenPoint there = follower.DrivingPointFor(pointer, t0 + 10 + span);
