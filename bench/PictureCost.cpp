@@ -181,7 +181,7 @@ void ClockSection() {
 void SetUpWindowed(TViewModes mode, const Path& p, int w, int h) {
     Probe().SetLensRect({0, 0, w, h});
     Probe().SetColorChoice(p.effect, p.filter, p.negative);
-    LensWindow->SetZoomLevel(2);
+    LensWindow->SetZoomPercent(200);
     Probe().SetLensRect({0, 0, w, h});
     LensWindow->SetViewMode(mode);
     Probe().SetColorChoice(p.effect, p.filter, p.negative);
@@ -257,7 +257,7 @@ std::vector<Row> Rows() {
             r.setUp = [zoom, p] {
                 Probe().SetLensRect({1438, 0, 482, 272});
                 Probe().SetColorChoice(0, p.filter, p.negative);
-                LensWindow->SetZoomLevel(zoom);
+                LensWindow->SetZoomPercent(zoom * 100);
                 LensWindow->SetViewMode(vmFullscreen);
                 Probe().SetColorChoice(0, p.filter, p.negative);
                 LensWindow->Hide();
@@ -329,7 +329,7 @@ void RestSection() {
     // clock at the display's rate, the pointer resting (or circling) away from it.
     Probe().SetColorChoice(0, 0, false);
     Probe().SetPointerDrawn(true);
-    LensWindow->SetZoomLevel(2);
+    LensWindow->SetZoomPercent(200);
     Probe().SetLensRect({1438, 0, 482, 272});
     LensWindow->SetViewMode(vmOutside);
     Probe().SetColorChoice(0, 0, false);

@@ -73,3 +73,47 @@ void ApplyColorMatrix(const ColorMatrix& m, const float in[4], float out[4]) {
         out[j] = v;
     }
 }
+
+ColorMatrix AdjustmentMatrix(int32_t brightness, int32_t contrast, bool invertLightness) {
+    const double c = contrast / 100.0, b = (brightness - 100) / 100.0;
+    ColorMatrix m = IdentityMatrix();
+    for (int j = 0; j < 3; ++j) {
+        m.m[j][j] = static_cast<float>(c);
+        m.m[4][j] = static_cast<float>(0.5 * (1.0 - c) + b);
+    }
+    if (!invertLightness) return m;
+    // The hue turned by 180 degrees (cos -1, sin 0), written for a column vector: rows are the
+    // outputs. Its rows add up to 1, so greys stay grey and white stays white.
+    static constexpr double Turn[3][3] = {
+        {0.213 - 0.787, 0.715 + 0.715, 0.072 + 0.072},
+        {0.213 + 0.213, 0.715 - 0.285, 0.072 + 0.072},
+        {0.213 + 0.213, 0.715 + 0.715, 0.072 - 0.928},
+    };
+    // v'' = 1 - Turn v': the inversion's output is turned.
+    ColorMatrix invert = IdentityMatrix();
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) invert.m[i][j] = static_cast<float>(-Turn[j][i]);
+        invert.m[4][i] = 1.0f;
+    }
+    return ThenApply(m, invert);
+}
+
+ColorMatrix ThenApply(const ColorMatrix& a, const ColorMatrix& b) {
+    ColorMatrix c{};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) {
+            double v = 0;
+            for (int k = 0; k < 5; ++k) v += static_cast<double>(a.m[i][k]) * static_cast<double>(b.m[k][j]);
+            c.m[i][j] = static_cast<float>(v);
+        }
+    return c;
+}
+
+bool IsIdentity(const ColorMatrix& m) { return m == IdentityMatrix(); }
+
+ColorMatrix PictureColorMatrix(int32_t effect, bool negative, int32_t filter, int32_t brightness, int32_t contrast,
+                               bool invertLightness) {
+    const ColorMatrix choice = ComposeColorMatrix(effect, negative, filter);
+    const ColorMatrix adjust = AdjustmentMatrix(brightness, contrast, invertLightness);
+    return IsIdentity(adjust) ? choice : ThenApply(choice, adjust);
+}

@@ -1,6 +1,8 @@
 // Drag arithmetic: moves, resizes, the fixed size.
 #include "core/DragRules.h"
 
+#include "core/Zoom.h"
+
 void BeginDrag(LensState& s, DragButton b, int32_t x, int32_t y) {
     s.DragPrevX = x;
     s.DragPrevY = y;
@@ -85,8 +87,8 @@ void EndMouseMove(LensState& s, int32_t x, int32_t y) {
 
 bool FixWindowSize(LensState& s, const MonitorRect& m) {
     if (s.ViewMode == vmFullscreen || s.ViewMode == vmFullscreen2) return false;
-    const int32_t qW = s.ViewWidth / s.MagFactor, qH = s.ViewHeight / s.MagFactor;
-    int32_t w = qW * s.MagFactor, h = qH * s.MagFactor;
+    const int32_t qW = Reduced(s.ViewWidth, s.MagPercent), qH = Reduced(s.ViewHeight, s.MagPercent);
+    int32_t w = Enlarged(qW, s.MagPercent), h = Enlarged(qH, s.MagPercent);
     if (w < MinFixedView) w = MinFixedView;
     if (h < MinFixedView) h = MinFixedView;
     s.FormHeight = h + 2 * s.BorderWide;
@@ -95,16 +97,17 @@ bool FixWindowSize(LensState& s, const MonitorRect& m) {
     s.ViewHeight = h;
     if (s.FormLeft + s.FormWidth > m.Right) s.FormLeft = m.Right - s.FormWidth;
     if (s.FormTop + s.FormHeight > m.Bottom) s.FormTop = m.Bottom - s.FormHeight;
-    // The source is exact here: no spare pixel, since the picture is a multiple of the factor.
+    // The source is exact here: no spare pixel, since the picture is a multiple of a whole
+    // factor (of a fraction, the last source pixel may show in part).
     s.SrcLeft = (2 * s.FormLeft + s.FormWidth - qW) / 2;
     s.SrcTop = (2 * s.FormTop + s.FormHeight - qH) / 2;
     s.SrcWidth = qW;
     s.SrcHeight = qH;
-    s.SrcSpanX = s.SrcWidth * s.MagFactor;
-    s.SrcSpanY = s.SrcHeight * s.MagFactor;
-    s.SrcHalfWidth = (s.ViewWidth / s.MagFactor) / 2;
-    s.SrcHalfHeight = (s.ViewHeight / s.MagFactor) / 2;
-    s.CursorOffsetX = s.SrcHalfWidth * s.MagFactor + s.BorderWide;
-    s.CursorOffsetY = s.SrcHalfHeight * s.MagFactor + s.BorderWide;
+    s.SrcSpanX = Enlarged(s.SrcWidth, s.MagPercent);
+    s.SrcSpanY = Enlarged(s.SrcHeight, s.MagPercent);
+    s.SrcHalfWidth = Reduced(s.ViewWidth, s.MagPercent) / 2;
+    s.SrcHalfHeight = Reduced(s.ViewHeight, s.MagPercent) / 2;
+    s.CursorOffsetX = Enlarged(s.SrcHalfWidth, s.MagPercent) + s.BorderWide;
+    s.CursorOffsetY = Enlarged(s.SrcHalfHeight, s.MagPercent) + s.BorderWide;
     return true;
 }

@@ -77,6 +77,7 @@ const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows() {
         {HotkeyAction::Negative, u"Negative", u"Alt+Shift+N"},
         {HotkeyAction::NextViewMode, u"NextViewMode", u"Alt+Shift+V"},
         {HotkeyAction::FollowKeyboard, u"FollowKeyboard", u"Alt+Shift+K"},
+        {HotkeyAction::Smooth, u"Smooth", u"Alt+Shift+S"},
     }};
     return rows;
 }

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "core/Zoom.h"
+
 LensRect CreationRect(int32_t cxScreen, int32_t cyScreen, int32_t screenWidth) {
     const int32_t bw = 1;
     const int32_t w = cxScreen / 4 + 2 * bw, h = cyScreen / 4 + 2 * bw;
@@ -16,8 +18,7 @@ void SetCreationValues(LensState& s, int32_t cxScreen, int32_t cyScreen, int32_t
     s.BorderColor = 255;
     s.BorderWide = 1;
     s.SetRect(CreationRect(cxScreen, cyScreen, screenWidth));
-    s.MagFactor = 2;
-    s.ZoomLevel = 2;
+    SetZoom(s, 200);
     s.MagColor = 0xFFFFFF;
     s.ColorNegative = false;
     s.MirrorVertical = false;
@@ -35,8 +36,8 @@ void ApplyViewSize(LensState& s) {
 namespace {
 // The exactly fitting source size; the real source is one pixel larger so that the
 // magnified picture always fills the view.
-int32_t FitW(const LensState& s) { return s.ViewWidth / s.MagFactor; }
-int32_t FitH(const LensState& s) { return s.ViewHeight / s.MagFactor; }
+int32_t FitW(const LensState& s) { return Reduced(s.ViewWidth, s.MagPercent); }
+int32_t FitH(const LensState& s) { return Reduced(s.ViewHeight, s.MagPercent); }
 
 void ApplySourceSize(LensState& s) {
     s.SrcWidth = FitW(s) + 1;
@@ -48,8 +49,8 @@ void ApplySourceOrigin(LensState& s) {
     s.SrcTop = (2 * s.FormTop + s.FormHeight - FitH(s)) / 2;
 }
 void ApplySpan(LensState& s) {
-    s.SrcSpanX = s.SrcWidth * s.MagFactor;
-    s.SrcSpanY = s.SrcHeight * s.MagFactor;
+    s.SrcSpanX = Enlarged(s.SrcWidth, s.MagPercent);
+    s.SrcSpanY = Enlarged(s.SrcHeight, s.MagPercent);
 }
 void ApplyHalfSize(LensState& s) {
     s.SrcHalfWidth = FitW(s) / 2;
@@ -58,8 +59,8 @@ void ApplyHalfSize(LensState& s) {
 // The magnified hot spot lies this far from the lens's top-left corner.
 void ApplyCursorOffsets(LensState& s) {
     ApplyHalfSize(s);
-    s.CursorOffsetX = s.SrcHalfWidth * s.MagFactor + s.BorderWide;
-    s.CursorOffsetY = s.SrcHalfHeight * s.MagFactor + s.BorderWide;
+    s.CursorOffsetX = Enlarged(s.SrcHalfWidth, s.MagPercent) + s.BorderWide;
+    s.CursorOffsetY = Enlarged(s.SrcHalfHeight, s.MagPercent) + s.BorderWide;
 }
 }  // namespace
 
@@ -191,10 +192,9 @@ TViewModes ModeForRenderer(TViewModes mode, bool magnifier, bool systemFullscree
     return mode;
 }
 
-int32_t ZoomStep(int32_t z, int32_t step) {
-    if (step > 0) return z < 12 ? z + 1 : z;
-    if (step < 0) return z > 1 ? z - 1 : z;
-    return z;
+void SetZoom(LensState& s, int32_t percent) {
+    s.MagPercent = percent;
+    s.ZoomLevel = WholeZoomLevel(percent);
 }
 
 int BorderWideItem(int32_t bw) {

@@ -21,7 +21,7 @@ struct LensState {
     uint32_t BorderColor = 0;   // 0x00BBGGRR
 
     // The user's options (stored).
-    int32_t ZoomLevel = 0;
+    int32_t ZoomLevel = 0;      // the zoom's whole part, held to 1..12 (what older versions read)
     TViewModes ViewMode = vmCursor;
     int32_t RefreshRatio = 0;
     int32_t ColorEffect = 0;
@@ -30,8 +30,15 @@ struct LensState {
     bool MirrorVertical = false;
     bool MirrorHorizontal = false;
     bool CaptureCursor = false;
+    // What the picture does for the eye (stored in their own subkeys): the smooth enlargement,
+    // brightness and contrast in per cent (100 unchanged), the inversion that keeps colours,
+    // and the finer zoom steps.
+    bool Smooth = false;
+    int32_t Brightness = 100, Contrast = 100;
+    bool InvertLightness = false;
+    bool FineSteps = false;
 
-    int32_t MagFactor = 0;      // the factor all geometry uses; follows ZoomLevel
+    int32_t MagPercent = 0;     // the zoom all geometry uses, in hundredths (100..3200)
 
     // Derived from the rectangle, the border and the factor; never stored.
     int32_t ViewWidth = 0, ViewHeight = 0;
@@ -106,9 +113,8 @@ TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled);
 // system full screen needs the magnifier renderer and the system's full-screen magnifier; a
 // mode the renderer does not offer becomes the outside mode.
 TViewModes ModeForRenderer(TViewModes mode, bool magnifier, bool systemFullscreen);
-// The zoom one step in (+1) or out (-1) from z, as the wheel and the zoom hotkeys step it: whole
-// levels, stopping at 1 and 12.
-int32_t ZoomStep(int32_t z, int32_t step);
+// A new zoom, in hundredths: the factor and its whole level.
+void SetZoom(LensState& s, int32_t percent);
 
 // Index of the border-width menu item for a width, or -1 when no item has that width.
 int BorderWideItem(int32_t bw);

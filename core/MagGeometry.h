@@ -26,9 +26,9 @@ void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 // here where the lens mirrors.
 SourceRect MirroredSource(const LensState& s);
 
-// The lens covering the monitor m: the area whose magnified picture keeps the point under the
-// cursor in place.
-SourceRect FullscreenSource(int32_t x, int32_t y, int32_t factor, const MonitorRect& m);
+// The lens covering the monitor m at the zoom `percent` (hundredths): the area whose magnified
+// picture keeps the point under the cursor in place.
+SourceRect FullscreenSource(int32_t x, int32_t y, int32_t percent, const MonitorRect& m);
 
 // The system's full-screen magnifier: the screen point drawn at the top-left corner.
 struct FullscreenOffset {
@@ -37,5 +37,6 @@ struct FullscreenOffset {
 };
 // The pointer at (x, y) on the desktop d (the whole virtual desktop): the offset, counted from
 // the primary monitor's top-left corner as the system counts it, keeps the point under the
-// pointer in place; it runs from d.Left - d.Left / f to d.Right - d.Right / f (likewise down).
-FullscreenOffset SystemFullscreenOffset(int32_t x, int32_t y, int32_t factor, const MonitorRect& d);
+// pointer in place; it runs from d.Left - d.Left / f to d.Right - d.Right / f (likewise down),
+// f the zoom `percent` / 100.
+FullscreenOffset SystemFullscreenOffset(int32_t x, int32_t y, int32_t percent, const MonitorRect& d);

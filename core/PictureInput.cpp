@@ -2,6 +2,7 @@
 #include "core/PictureInput.h"
 
 #include "core/MagGeometry.h"
+#include "core/Zoom.h"
 
 BorderRing RingOf(const LensState& s) {
     return {s.BorderWide, s.BorderPattern, s.BorderColor, s.FormWidth, s.FormHeight};
@@ -18,6 +19,10 @@ PictureInput Common(const LensState& s, PicturePath path) {
     in.ColorNegative = s.ColorNegative;
     in.Tint = s.MagColor;
     in.FilterAlpha = s.FilterAlpha;
+    in.Brightness = s.Brightness;
+    in.Contrast = s.Contrast;
+    in.InvertLightness = s.InvertLightness;
+    in.Smooth = s.Smooth;
     return in;
 }
 }  // namespace
@@ -47,9 +52,9 @@ PictureInput FullscreenPicture(const LensState& s, int32_t x, int32_t y, const M
     PictureInput in = Common(s, PicturePath::Fullscreen);
     // The source's place by the rule the magnifier control follows; its size exactly the
     // covered area's over the factor, since the stretch fills the picture to the pixel.
-    const int32_t f = s.MagFactor > 0 ? s.MagFactor : 1;
+    const int32_t f = s.MagPercent > 100 ? s.MagPercent : 100;
     const SourceRect around = FullscreenSource(x, y, f, covered);
-    in.Source = {around.Left, around.Top, covered.Width() / f, covered.Height() / f};
+    in.Source = {around.Left, around.Top, Reduced(covered.Width(), f), Reduced(covered.Height(), f)};
     in.Stretch = {0, 0, covered.Width(), covered.Height()};
     in.ViewWidth = covered.Width();
     in.ViewHeight = covered.Height();
@@ -64,11 +69,11 @@ PictureInput PictureFor(const LensState& s, const PointerReading& pointer, int32
     switch (s.ViewMode) {
     case vmFullscreen:
         in = FullscreenPicture(s, x, y, covered);
-        in.MagnifierSource = FullscreenSource(x, y, s.MagFactor, covered);
+        in.MagnifierSource = FullscreenSource(x, y, s.MagPercent, covered);
         return in;
     case vmFullscreen2:
         in.Path = PicturePath::SystemFullscreen;
-        in.Factor = s.MagFactor;
+        in.Percent = s.MagPercent;
         in.DriveX = x;
         in.DriveY = y;
         in.Desktop = desktop;

@@ -41,15 +41,20 @@ struct PictureInput {
     bool ColorNegative = false;
     uint32_t Tint = 0xFFFFFF;
     int32_t FilterAlpha = 0;
+    // After the colour choice: contrast and brightness in per cent, the lightness inverted.
+    int32_t Brightness = 100, Contrast = 100;
+    bool InvertLightness = false;
+    // The enlargement filtered instead of every pixel repeated.
+    bool Smooth = false;
     // The pointer drawn into the picture, at its desktop place, or none.
     bool PointerDrawn = false;
     PointerReading Pointer;
     // The source as the magnifier control takes it (signed extents mirror; the full-screen
     // source one pixel larger each way).
     SourceRect MagnifierSource;
-    // The system full screen: its factor, the point kept in place, the whole desktop, and
-    // whether the system is told even where the point rests.
-    int32_t Factor = 0;
+    // The system full screen: its zoom in hundredths, the point kept in place, the whole
+    // desktop, and whether the system is told even where the point rests.
+    int32_t Percent = 0;
     int32_t DriveX = 0, DriveY = 0;
     MonitorRect Desktop;
     bool Always = false;

@@ -1,6 +1,8 @@
 // The settings algorithm: version guard, ordered reads and writes, silent stops.
 #include "core/Settings.h"
 
+#include "core/Zoom.h"
+
 namespace {
 bool ReadInt(SettingsKey& k, const char16_t* name, int32_t& v) { return k.ReadInteger(name, v); }
 bool ReadUInt(SettingsKey& k, const char16_t* name, uint32_t& v) {
@@ -85,6 +87,40 @@ void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const Keyboa
     if (follow.OpenKey(true)) {
         if (follow.WriteInteger(u"Focus", o.FollowFocus ? 1 : 0)) (void)follow.WriteInteger(u"Caret", o.FollowCaret ? 1 : 0);
         follow.CloseKey();
+    }
+}
+
+int32_t RepairedBrightness(int32_t b) { return b < 0 || b > 200 ? 100 : b; }
+int32_t RepairedContrast(int32_t c) { return c < 50 || c > 200 ? 100 : c; }
+
+void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensState& s) {
+    int32_t percent = 0;
+    bool percentStored = false;
+    if (zoom.KeyExists() && zoom.OpenKey(false)) {
+        percentStored = zoom.ReadInteger(u"Percent", percent);
+        (void)ReadBool(zoom, u"FineSteps", s.FineSteps);
+        zoom.CloseKey();
+    }
+    SetZoom(s, StoredZoomPercent(s.ZoomLevel, percentStored, percent));
+    if (picture.KeyExists() && picture.OpenKey(false)) {
+        (void)ReadBool(picture, u"Smooth", s.Smooth);
+        if (ReadInt(picture, u"Brightness", s.Brightness)) s.Brightness = RepairedBrightness(s.Brightness);
+        if (ReadInt(picture, u"Contrast", s.Contrast)) s.Contrast = RepairedContrast(s.Contrast);
+        (void)ReadBool(picture, u"InvertLightness", s.InvertLightness);
+        picture.CloseKey();
+    }
+}
+
+void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState& s) {
+    if (zoom.OpenKey(true)) {
+        if (zoom.WriteInteger(u"Percent", s.MagPercent)) (void)zoom.WriteInteger(u"FineSteps", s.FineSteps ? 1 : 0);
+        zoom.CloseKey();
+    }
+    if (picture.OpenKey(true)) {
+        (void)(picture.WriteInteger(u"Smooth", s.Smooth ? 1 : 0) && picture.WriteInteger(u"Brightness", s.Brightness) &&
+               picture.WriteInteger(u"Contrast", s.Contrast) &&
+               picture.WriteInteger(u"InvertLightness", s.InvertLightness ? 1 : 0));
+        picture.CloseKey();
     }
 }
 

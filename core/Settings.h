@@ -65,6 +65,21 @@ void LoadKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, KeyboardOpti
 // failed write of each key.
 void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const KeyboardOptions& o);
 
+// The zoom's hundredths and the picture's options, in two subkeys of the settings key: "Zoom"
+// holds Percent and FineSteps, "Picture" Smooth, Brightness, Contrast and InvertLightness.
+inline constexpr const char16_t* ZoomKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Zoom";
+inline constexpr const char16_t* PictureKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Picture";
+
+// Read after LoadSettings, the whole level (ZL) as stored: the zoom is the stored hundredths
+// where they agree with it, else the level repaired; a missing value keeps its default, an
+// unknown brightness or contrast reads as unchanged (100).
+void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensState& s);
+// Written at every exit with the other settings, stopping silently at the first failed write
+// of each key.
+void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState& s);
+int32_t RepairedBrightness(int32_t b);
+int32_t RepairedContrast(int32_t c);
+
 // The program's other options, in the subkey "Options": "Language" is the language chosen in
 // the menu as stored text ("", "zh" or "en").
 inline constexpr const char16_t* OptionsKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Options";

@@ -19,6 +19,7 @@ constexpr Row Rows[] = {
     {T::MagnificationApiIncomplete, {u"无法访问 Magnification API 的功能！", u"The functions of the Magnification API cannot be reached."}},
 
     {T::Zoom, {u"缩放", u"Zoom"}},
+    {T::MoreZoomLevels, {u"更多缩放级别", u"More zoom levels"}},
     {T::Mirror, {u"镜像", u"Mirror"}},
     {T::VerticalMirror, {u"垂直", u"Vertical"}},
     {T::HorizontalMirror, {u"水平", u"Horizontal"}},
@@ -71,6 +72,11 @@ constexpr Row Rows[] = {
     // Each language in its own words.
     {T::LanguageChinese, {u"中文", u"中文"}},
     {T::LanguageEnglish, {u"English", u"English"}},
+    {T::Picture, {u"画面", u"Picture"}},
+    {T::Smooth, {u"平滑", u"Smooth"}},
+    {T::Brightness, {u"亮度", u"Brightness"}},
+    {T::Contrast, {u"对比度", u"Contrast"}},
+    {T::InvertLightness, {u"反转亮度", u"Invert lightness"}},
     {T::Help, {u"帮助", u"Help"}},
     {T::About, {u"信息", u"About"}},
     {T::Exit, {u"退出", u"Exit"}},
@@ -98,6 +104,7 @@ constexpr Row Rows[] = {
     {T::NegativeAction, {u"负片", u"Negative"}},
     {T::NextViewModeAction, {u"下一个查看模式", u"Next view mode"}},
     {T::FollowKeyboardAction, {u"跟随键盘", u"Follow the keyboard"}},
+    {T::SmoothAction, {u"平滑", u"Smooth"}},
 };
 static_assert(std::size(Rows) == TextCount, "one row per text");
 

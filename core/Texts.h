@@ -25,7 +25,7 @@ enum class TextId : uint16_t {
     // Start-up and the magnification library
     OldWindows, AlreadyRunning, NoMagnificationApi, MagnificationApiIncomplete,
     // The popup menu, in its order
-    Zoom, Mirror, VerticalMirror, HorizontalMirror,
+    Zoom, MoreZoomLevels, Mirror, VerticalMirror, HorizontalMirror,
     Filter, NoFilter, LowBlue3, LowBlue5, LowBlue10, LowBlue15, LowBlue20, LowBlue25,
     Yellow, Violet, Cyan, Blue, Green, Red,
     Effect, NoEffect, Grayscale, Negative, Pointer,
@@ -34,12 +34,13 @@ enum class TextId : uint16_t {
     BorderWide, BorderStyle, Dashed, Solid, BorderColor,
     FixedSize, StayOnTop, HideShow, ShowHide, FollowFocus, FollowCaret, StartWithWindows,
     LanguageMenu, LanguageAsWindows, LanguageChinese, LanguageEnglish,
+    Picture, Smooth, Brightness, Contrast, InvertLightness,
     Help, About, Exit,
     // About and Help
     OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, HelpHotkeys, HelpFollow, Ok,
     // The hotkeys' balloon; %1 is an action's name, %2 its keys
     HotkeysBalloonTitle, HotkeyNotUnderstood, HotkeyTaken,
-    ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction,
+    ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction, SmoothAction,
     Count
 };
 inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);

@@ -127,7 +127,9 @@ bool GdiRenderer::ColorPass(const PictureInput& in) {
     const int32_t w = std::min(in.Source.Width, FCapture->Width()), h = std::min(in.Source.Height, FCapture->Height());
     const size_t stride = static_cast<size_t>(FCapture->Width());
     if (in.ColorEffect != 0) {
-        const ColorMatrix m = ComposeColorMatrix(in.ColorEffect, in.ColorNegative, in.ColorFilter);
+        // The adjustments ride in the same matrix.
+        const ColorMatrix m = PictureColorMatrix(in.ColorEffect, in.ColorNegative, in.ColorFilter, in.Brightness,
+                                                 in.Contrast, in.InvertLightness);
         if (!FMatrixPass || !(FMatrix == m)) {
             FMatrixPass = std::make_unique<MatrixPass>(m);
             FMatrix = m;
@@ -181,13 +183,41 @@ bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
     case PicturePath::Fullscreen: ColorFullscreen(in); break;
     case PicturePath::SystemFullscreen: return false;  // not this renderer's
     }
+    if (in.ColorEffect == 0) Adjust(in);
     // The colour-processed capture, enlarged (and mirrored) into the picture, then the ring.
-    const SourceRect& d = in.Stretch;
-    StretchBlt(FPicture->DC(), d.Left, d.Top, d.Width, d.Height, FCapture->DC(), 0, 0, in.Source.Width,
-               in.Source.Height, SRCCOPY);
+    Enlarge(in);
     if (in.Path != PicturePath::Fullscreen) FRing.Draw(FPicture->DC(), in.Ring);
     PresentAt(lens, in.Window);
     return true;
+}
+
+void GdiRenderer::Adjust(const PictureInput& in) {
+    const ColorMatrix m = AdjustmentMatrix(in.Brightness, in.Contrast, in.InvertLightness);
+    if (IsIdentity(m)) return;
+    if (!FAdjustPass || !(FAdjustment == m)) {
+        FAdjustPass = std::make_unique<MatrixPass>(m);
+        FAdjustment = m;
+    }
+    GdiFlush();
+    const int32_t w = std::min(in.Source.Width, FCapture->Width()), h = std::min(in.Source.Height, FCapture->Height());
+    FAdjustPass->Apply(FCapture->Bits(), static_cast<size_t>(FCapture->Width()), w, h);
+}
+
+void GdiRenderer::Enlarge(const PictureInput& in) {
+    const SourceRect& d = in.Stretch;
+    if (!in.Smooth) {
+        StretchBlt(FPicture->DC(), d.Left, d.Top, d.Width, d.Height, FCapture->DC(), 0, 0, in.Source.Width,
+                   in.Source.Height, SRCCOPY);
+        return;
+    }
+    // Only the view is filtered: the stretch may reach a little past it.
+    const int32_t inset = in.Path == PicturePath::Fullscreen ? 0 : in.Ring.Width;
+    const MonitorRect view{inset, inset, inset + in.ViewWidth, inset + in.ViewHeight};
+    GdiFlush();
+    const auto area = [](TBitmap32& b) {
+        return PixelArea{b.Bits(), static_cast<size_t>(b.Width()), b.Width(), b.Height()};
+    };
+    FScaler.Scale(area(*FCapture), in.Source.Width, in.Source.Height, area(*FPicture), d, view, ScaleFilter::Smooth);
 }
 
 void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shape) {

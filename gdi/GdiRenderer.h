@@ -11,6 +11,7 @@
 
 #include "core/ColorPass.h"
 #include "core/PictureInput.h"
+#include "core/Scaler.h"
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
 #include "render/BorderRingPainter.h"
@@ -75,6 +76,8 @@ public:
     bool Show(const PictureInput& in, HWND lens) override;
     bool ApplyTransform(const LensState&) override { return true; }  // the stretch mirrors
     void ApplyColor(const LensState&) override {}                    // read from the input
+    bool SmoothsIn(TViewModes) const override { return true; }       // its own scaler
+    void ApplySmoothing(const LensState&) override {}                // read from the input
     void FitPicture(int32_t, int32_t) override {}
     void PlacePicture(int32_t, int32_t) override {}
     void FollowResize(RendererHost& host, int32_t, int32_t) override { host.Tick(); }
@@ -93,6 +96,11 @@ private:
     bool ColorPass(const PictureInput& in);
     // The raster choices (tint, negative) over the capture in its buffer, in one blit.
     void ColorByRaster(const PictureInput& in);
+    // Brightness, contrast and the lightness inverted, after a colour choice that did not
+    // take them into its matrix.
+    void Adjust(const PictureInput& in);
+    // The coloured capture enlarged into the picture: stretched, or filtered where smooth.
+    void Enlarge(const PictureInput& in);
     // Hands the top-left of the picture to the layered lens window, placed over area.
     void PresentAt(HWND lens, const MonitorRect& area);
     // Captures the input's source into the capture buffer (top left), as the screen shows it;
@@ -107,6 +115,9 @@ private:
     bool FOpaquePass = false;  // the presented picture's alpha must be set (Wine reads it)
     std::unique_ptr<MatrixPass> FMatrixPass;  // the colour matrix made ready, kept while it stays
     ColorMatrix FMatrix{};
+    std::unique_ptr<MatrixPass> FAdjustPass;  // the adjustments made ready, kept while they stay
+    ColorMatrix FAdjustment{};
+    Scaler FScaler;
     std::unique_ptr<WindowDC> FScreen;  // the whole desktop, kept while running (a DC asked for each picture costs)
     BorderRingPainter FRing;
     PointerShapes FPointer;

@@ -22,6 +22,7 @@ std::u16string ActionName(HotkeyAction a) {
     case HotkeyAction::Negative: return Say(TextId::NegativeAction);
     case HotkeyAction::NextViewMode: return Say(TextId::NextViewModeAction);
     case HotkeyAction::FollowKeyboard: return Say(TextId::FollowKeyboardAction);
+    case HotkeyAction::Smooth: return Say(TextId::SmoothAction);
     case HotkeyAction::Count: break;
     }
     return u"";

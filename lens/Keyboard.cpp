@@ -2,6 +2,7 @@
 // options of following the focus and the caret, and starting with Windows.
 #include "core/Text.h"
 #include "core/Texts.h"
+#include "core/Zoom.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "settings/RegistryKey.h"
@@ -27,6 +28,7 @@ void TLensWindow::ShowHotkeysInMenu() {
     Item(MenuEntry::ViewMode)->SetShortcutText(text(HotkeyAction::NextViewMode));
     Item(MenuEntry::FollowFocus)->SetShortcutText(text(HotkeyAction::FollowKeyboard));
     Item(MenuEntry::FollowCaret)->SetShortcutText(text(HotkeyAction::FollowKeyboard));
+    Item(MenuEntry::Smooth)->SetShortcutText(text(HotkeyAction::Smooth));
 }
 
 void TLensWindow::RunHotkey(int id) {
@@ -52,6 +54,7 @@ void TLensWindow::RunHotkey(int id) {
         SetFollowing(on, on);
         break;
     }
+    case HotkeyAction::Smooth: ToggleSmooth(); break;
     case HotkeyAction::Count: break;
     }
 }
@@ -78,7 +81,7 @@ void TLensWindow::ShowZoomTip() {
     const bool full = Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmFullscreen2;
     int32_t x = full ? m.Left + 16 : Lens.FormLeft, y = full ? m.Top + 16 : Lens.FormTop + Lens.FormHeight + 4;
     if (!full && y + 32 > m.Bottom) y = Lens.FormTop - 32;
-    ZoomTip.Show(Handle(), L"×" + std::to_wstring(Lens.ZoomLevel), x, y);
+    ZoomTip.Show(Handle(), L"×" + Wide(ZoomText(Lens.MagPercent)), x, y);
     SetTimer(Handle(), ZoomTipTimerId, ZoomTipMilliseconds, nullptr);
 }
 

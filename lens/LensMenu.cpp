@@ -27,10 +27,10 @@ struct MenuCaption {
 // One menu item. A radio group is the rows of one group inside one submenu: choosing a row
 // runs the group's command with the row's value, and the mark follows the value (Mark).
 struct LensMenu::Row {
-    int Level;              // 0: top level; 1: inside the last top-level submenu
+    int Level;              // 0: top level; 1 (2): inside the last submenu one level up
     MenuCaption Caption;    // "-" is a separator
     MenuGroup Group;
-    int32_t Value;          // what a radio row sets: zoom level, filter, mode, width, ...
+    int32_t Value;          // what a radio row sets: zoom in hundredths, filter, mode, width, ...
     void (TLensWindow::*Command)();  // switches and single commands; radio rows leave it null
     MenuEntry Name;         // the item's name where code needs it (Unnamed: reached by its group)
 };
@@ -39,18 +39,24 @@ struct LensMenu::Row {
 const LensMenu::Row* LensMenu::Rows(size_t& count) {
     static const Row Rows[] = {
         {0, T::Zoom, None, 0, nullptr, E::Zoom},
-        {1, L"1", MenuGroup::Zoom, 1, nullptr, Unnamed},
-        {1, L"2", MenuGroup::Zoom, 2, nullptr, Unnamed},
-        {1, L"3", MenuGroup::Zoom, 3, nullptr, Unnamed},
-        {1, L"4", MenuGroup::Zoom, 4, nullptr, Unnamed},
-        {1, L"5", MenuGroup::Zoom, 5, nullptr, Unnamed},
-        {1, L"6", MenuGroup::Zoom, 6, nullptr, Unnamed},
-        {1, L"7", MenuGroup::Zoom, 7, nullptr, Unnamed},
-        {1, L"8", MenuGroup::Zoom, 8, nullptr, Unnamed},
-        {1, L"9", MenuGroup::Zoom, 9, nullptr, Unnamed},
-        {1, L"10", MenuGroup::Zoom, 10, nullptr, Unnamed},
-        {1, L"11", MenuGroup::Zoom, 11, nullptr, Unnamed},
-        {1, L"12", MenuGroup::Zoom, 12, nullptr, Unnamed},
+        {1, L"1", MenuGroup::Zoom, 100, nullptr, Unnamed},
+        {1, L"2", MenuGroup::Zoom, 200, nullptr, Unnamed},
+        {1, L"3", MenuGroup::Zoom, 300, nullptr, Unnamed},
+        {1, L"4", MenuGroup::Zoom, 400, nullptr, Unnamed},
+        {1, L"5", MenuGroup::Zoom, 500, nullptr, Unnamed},
+        {1, L"6", MenuGroup::Zoom, 600, nullptr, Unnamed},
+        {1, L"7", MenuGroup::Zoom, 700, nullptr, Unnamed},
+        {1, L"8", MenuGroup::Zoom, 800, nullptr, Unnamed},
+        {1, L"9", MenuGroup::Zoom, 900, nullptr, Unnamed},
+        {1, L"10", MenuGroup::Zoom, 1000, nullptr, Unnamed},
+        {1, L"11", MenuGroup::Zoom, 1100, nullptr, Unnamed},
+        {1, L"12", MenuGroup::Zoom, 1200, nullptr, Unnamed},
+        {1, L"-", None, 0, nullptr, Unnamed},
+        {1, L"16", MenuGroup::Zoom, 1600, nullptr, Unnamed},
+        {1, L"24", MenuGroup::Zoom, 2400, nullptr, Unnamed},
+        {1, L"32", MenuGroup::Zoom, 3200, nullptr, Unnamed},
+        {1, L"-", None, 0, nullptr, Unnamed},
+        {1, T::MoreZoomLevels, None, 0, &W::ToggleFineSteps, E::MoreZoomLevels},
         {0, T::Mirror, None, 0, nullptr, E::Mirror},
         {1, T::VerticalMirror, None, 0, &W::ToggleVerticalMirror, E::VerticalMirror},
         {1, T::HorizontalMirror, None, 0, &W::ToggleHorizontalMirror, E::HorizontalMirror},
@@ -117,6 +123,22 @@ const LensMenu::Row* LensMenu::Rows(size_t& count) {
         {1, T::LanguageAsWindows, MenuGroup::Language, static_cast<int32_t>(LanguageChoice::AsWindows), nullptr, Unnamed},
         {1, T::LanguageChinese, MenuGroup::Language, static_cast<int32_t>(LanguageChoice::Chinese), nullptr, Unnamed},
         {1, T::LanguageEnglish, MenuGroup::Language, static_cast<int32_t>(LanguageChoice::English), nullptr, Unnamed},
+        {0, T::Picture, None, 0, nullptr, E::Picture},
+        {1, T::Smooth, None, 0, &W::ToggleSmooth, E::Smooth},
+        {1, L"-", None, 0, nullptr, Unnamed},
+        {1, T::Brightness, None, 0, nullptr, E::Brightness},
+        {2, L"-50 %", MenuGroup::Brightness, 50, nullptr, Unnamed},
+        {2, L"-25 %", MenuGroup::Brightness, 75, nullptr, Unnamed},
+        {2, L"0", MenuGroup::Brightness, 100, nullptr, Unnamed},
+        {2, L"+25 %", MenuGroup::Brightness, 125, nullptr, Unnamed},
+        {2, L"+50 %", MenuGroup::Brightness, 150, nullptr, Unnamed},
+        {1, T::Contrast, None, 0, nullptr, E::Contrast},
+        {2, L"50 %", MenuGroup::Contrast, 50, nullptr, Unnamed},
+        {2, L"75 %", MenuGroup::Contrast, 75, nullptr, Unnamed},
+        {2, L"100 %", MenuGroup::Contrast, 100, nullptr, Unnamed},
+        {2, L"150 %", MenuGroup::Contrast, 150, nullptr, Unnamed},
+        {2, L"200 %", MenuGroup::Contrast, 200, nullptr, Unnamed},
+        {1, T::InvertLightness, None, 0, &W::ToggleInvertLightness, E::InvertLightness},
         {0, L"-", None, 0, nullptr, Unnamed},
         {0, T::Help, None, 0, &W::ShowHelp, E::Help},
         {0, T::About, None, 0, &W::ShowAbout, E::About},
@@ -134,12 +156,12 @@ const LensMenu::Row& LensMenu::RowOf(const TMenuItem& item) {
 void LensMenu::Build(HWND owner, const TNotifyEvent& onClick) {
     size_t count = 0;
     const Row* const rows = Rows(count);
-    TMenuItem* submenu = nullptr;
+    // The last item of each level: a row one level deeper goes into it.
+    TMenuItem* last[3] = {&FPopup.Items(), nullptr, nullptr};
     for (size_t i = 0; i < count; ++i) {
         const Row& row = rows[i];
-        const std::wstring caption = row.Caption.Shown();
-        TMenuItem* item = row.Level == 0 ? FPopup.Items().Add(caption) : submenu->Add(caption);
-        if (row.Level == 0) submenu = item;
+        TMenuItem* item = last[row.Level]->Add(row.Caption.Shown());
+        if (row.Level < 2) last[row.Level + 1] = item;
         item->Data = static_cast<int32_t>(i);
         if (row.Name != Unnamed) FItems[static_cast<size_t>(row.Name)] = item;
         if (row.Command || row.Group != None) item->OnClick = onClick;
@@ -154,25 +176,28 @@ LensMenu::Choice LensMenu::ChoiceOf(const TMenuItem& item) const {
 
 TViewModes LensMenu::ViewModeOf(const TMenuItem& item) { return static_cast<TViewModes>(RowOf(item).Value); }
 
-void LensMenu::Mark(MenuGroup group, int32_t value) {
-    // Every submenu holds at most one group; its rows are found by the item's row number.
-    for (E e : {E::Zoom, E::Filter, E::Effect, E::CaptureSpeed, E::ViewMode, E::BorderWide, E::BorderStyle, E::Language}) {
-        const TMenuItem* top = Item(e);
-        for (int i = 0; i < top->Count(); ++i) {
-            TMenuItem* item = top->Items(i);
-            const Row& row = RowOf(*item);
-            if (row.Group == group) item->SetChecked(row.Value == value);
-        }
+namespace {
+// Runs `visit` on every item below `parent`, at every depth.
+template <typename Visit>
+void EveryItem(TMenuItem& parent, const Visit& visit) {
+    for (int i = 0; i < parent.Count(); ++i) {
+        visit(*parent.Items(i));
+        EveryItem(*parent.Items(i), visit);
     }
+}
+}  // namespace
+
+void LensMenu::Mark(MenuGroup group, int32_t value) {
+    // The group's rows are found by each item's row number.
+    EveryItem(FPopup.Items(), [&](TMenuItem& item) {
+        const Row& row = RowOf(item);
+        if (row.Group == group) item.SetChecked(row.Value == value);
+    });
 }
 
 void LensMenu::SayCaptions(bool lensHidden) {
     // Every item of the tree, found through the row it was built from.
-    for (int i = 0; i < FPopup.Items().Count(); ++i) {
-        TMenuItem* top = FPopup.Items().Items(i);
-        top->SetCaption(RowOf(*top).Caption.Shown());
-        for (int j = 0; j < top->Count(); ++j) top->Items(j)->SetCaption(RowOf(*top->Items(j)).Caption.Shown());
-    }
+    EveryItem(FPopup.Items(), [](TMenuItem& item) { item.SetCaption(RowOf(item).Caption.Shown()); });
     // The one caption that tells the lens's state.
     Item(E::HideShow)->SetCaption(Wide(Say(lensHidden ? TextId::ShowHide : TextId::HideShow)));
 }

@@ -90,9 +90,11 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.ViewWidth = Width() - 2 * Lens.BorderWide;
     Lens.ViewHeight = Height() - 2 * Lens.BorderWide;
 
-    Lens.ZoomLevel = RepairedZoomLevel(Lens.ZoomLevel);
-    Lens.MagFactor = Lens.ZoomLevel;
-    Mark(MenuGroup::Zoom, Lens.ZoomLevel);
+    // The zoom's hundredths count where the whole level stored beside them is theirs.
+    RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);
+    LoadZoomAndPicture(zoom, picture, Lens);
+    Mark(MenuGroup::Zoom, Lens.MagPercent);
+    MarkPictureOptions();
 
     // The system full screen needs the system's full-screen magnifier: without it (or with the
     // GDI renderer) a stored one opens as the outside mode, visible and usable.
@@ -213,6 +215,8 @@ void TLensWindow::ReleaseRendererAndSave() {
     renderer().Release(*this);
     RegistrySettingsKey key;
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
+    RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);
+    SaveZoomAndPicture(zoom, picture, Lens);
     SaveKeyboardOptions();
 }
 

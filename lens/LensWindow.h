@@ -43,7 +43,7 @@ public:
     // share. The view mode (ViewModes.cpp); the menu's view-mode command also shows the lens.
     void SetViewMode(TViewModes aMode);
     void EnterViewMode(TViewModes aMode);
-    void SetZoomLevel(int32_t z);
+    void SetZoomPercent(int32_t percent);
     void SetBorderWide(int32_t bw);
     // A tick now, with the pointer as it is (Rendering.cpp).
     void Tick() override;
@@ -195,6 +195,17 @@ private:
     void SetFilter(int32_t filter);
     void SetEffect(int32_t effect);
     void SetCaptureSpeed(int32_t ratio);
+
+    // What the picture does for the eye (PictureOptions.cpp): smooth or crisp, the finer zoom
+    // steps, brightness, contrast and the inverted lightness; their marks in the menu, and the
+    // smooth item offered where the renderer that runs can smooth in the mode.
+    void ToggleSmooth();
+    void ToggleFineSteps();
+    void ToggleInvertLightness();
+    void SetBrightness(int32_t percent);
+    void SetContrast(int32_t percent);
+    void MarkPictureOptions();
+    void OfferSmoothing();
 
     // Runs the command of the item chosen in the menu (Setup.cpp).
     void RunMenuRow(TObject* Sender);

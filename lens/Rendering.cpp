@@ -3,6 +3,7 @@
 // menu marks and the lens window's own placement stay here.
 #include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
+#include "core/Zoom.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
@@ -56,21 +57,20 @@ void TLensWindow::ApplyZoomAndMirrors() {
     if (Lens.ViewMode == vmFullscreen2) {
         FollowInSystemFullscreen();
         RunClock(false);
-        if (Lens.MagFactor > 1 && Visible()) RunClock(true);
+        if (Lens.MagPercent > 100 && Visible()) RunClock(true);
     }
 }
 
-void TLensWindow::SetZoomLevel(int32_t z) {
-    Lens.ZoomLevel = z;
-    Lens.MagFactor = z;
+void TLensWindow::SetZoomPercent(int32_t percent) {
+    SetZoom(Lens, percent);
     ApplyZoomAndMirrors();
     ApplyZoomGeometry(Lens);
-    Mark(MenuGroup::Zoom, z);
+    Mark(MenuGroup::Zoom, percent);
 }
 
 void TLensWindow::ZoomBy(int32_t step) {
-    const int32_t z = ZoomStep(Lens.ZoomLevel, step);
-    if (z != Lens.ZoomLevel) SetZoomLevel(z);
+    const int32_t percent = ZoomStep(Lens.MagPercent, step, Lens.FineSteps);
+    if (percent != Lens.MagPercent) SetZoomPercent(percent);
 }
 
 void TLensWindow::ApplyColor() {

@@ -48,13 +48,15 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
         return;
     }
     switch (row.Group) {
-    case MenuGroup::Zoom: SetZoomLevel(row.Value); break;
+    case MenuGroup::Zoom: SetZoomPercent(row.Value); break;
     case MenuGroup::Filter: SetFilter(row.Value); break;
     case MenuGroup::Effect: SetEffect(row.Value); break;
     case MenuGroup::CaptureSpeed: SetCaptureSpeed(row.Value); break;
     case MenuGroup::ViewMode: EnterViewMode(static_cast<TViewModes>(row.Value)); break;
     case MenuGroup::BorderWide: SetBorderWide(row.Value); break;
     case MenuGroup::Language: ChooseLanguage(static_cast<LanguageChoice>(row.Value)); break;
+    case MenuGroup::Brightness: SetBrightness(row.Value); break;
+    case MenuGroup::Contrast: SetContrast(row.Value); break;
     case MenuGroup::BorderStyle:
     case MenuGroup::None: break;
     }

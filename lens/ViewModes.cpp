@@ -12,16 +12,16 @@ void SetExStyle(HWND h, LONG_PTR bits, bool on) {
 }
 
 using E = MenuEntry;
-constexpr uint32_t Entries(std::initializer_list<MenuEntry> entries) {
-    uint32_t bits = 0;
-    for (MenuEntry e : entries) bits |= 1u << static_cast<unsigned>(e);
+constexpr uint64_t Entries(std::initializer_list<MenuEntry> entries) {
+    uint64_t bits = 0;
+    for (MenuEntry e : entries) bits |= uint64_t{1} << static_cast<unsigned>(e);
     return bits;
 }
 // What a view mode may take away: every mode starts from all of them offered.
-constexpr uint32_t ModeDependent = Entries({E::Mirror, E::Filter, E::Effect, E::Pointer, E::CaptureSpeed,
+constexpr uint64_t ModeDependent = Entries({E::Mirror, E::Filter, E::Effect, E::Pointer, E::CaptureSpeed,
                                             E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop});
 // The full screens take away all of the lens's own.
-constexpr uint32_t LensOwn =
+constexpr uint64_t LensOwn =
     Entries({E::Mirror, E::Pointer, E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop});
 }  // namespace
 
@@ -31,7 +31,7 @@ struct TLensWindow::ViewModeRow {
     bool ClickThrough;   // clicks go to the windows beneath
     bool AlwaysOnTop;    // above other windows whatever the stay-on-top switch says
     bool ClearsMirrors;
-    uint32_t Off;        // the menu entries taken away
+    uint64_t Off;        // the menu entries taken away
     bool KeepOnScreen;   // the lens is kept on its monitor on entry
     bool Windowed;       // the source geometry below is applied on entry
     SourceSteps Geometry;
@@ -64,7 +64,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     // The layered style is set afresh below, which drops the picture shown.
     drawing.Invalidate();
     for (size_t e = 0; e < Menu.Items().size(); ++e)
-        if (ModeDependent & (1u << e)) Menu.Items()[e]->SetEnabled(true);
+        if (ModeDependent & (uint64_t{1} << e)) Menu.Items()[e]->SetEnabled(true);
     Mark(MenuGroup::ViewMode, -1);
 
     drawing.BeginModeChange(*this, old, aMode);
@@ -92,9 +92,9 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
             Lens.MirrorHorizontal = false;
             Lens.MirrorVertical = false;
         }
-        const uint32_t off = row->Off | (noEffect ? Entries({E::Effect}) : 0);
+        const uint64_t off = row->Off | (noEffect ? Entries({E::Effect}) : 0);
         for (size_t e = 0; e < Menu.Items().size(); ++e)
-            if (off & (1u << e)) Menu.Items()[e]->SetEnabled(false);
+            if (off & (uint64_t{1} << e)) Menu.Items()[e]->SetEnabled(false);
         FModeEntered = true;
         OnMouseDown = row->Dragged ? Bind(this, &TLensWindow::OnDragStart) : TMouseEvent{};
         OnMouseMove = row->Dragged ? Bind(this, &TLensWindow::OnDragMove) : TMouseMoveEvent{};
@@ -118,7 +118,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     RunClock(true);
     if (Lens.ViewMode == vmFullscreen2) {
         // The lens itself stays fully transparent; at factor 1 nothing needs to follow.
-        if (Lens.MagFactor == 1) RunClock(false);
+        if (Lens.MagPercent <= 100) RunClock(false);
     } else {
         Tick();
         if (!drawing.PresentsTheWindow())
@@ -127,6 +127,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
             ShowEmptyLens();
     }
 
+    OfferSmoothing();
     const ViewModeRow* const now = RowFor(Lens.ViewMode);
     if (Item(E::StayOnTop)->Checked() || (now && now->AlwaysOnTop)) {
         SetFormStyle(fsStayOnTop);

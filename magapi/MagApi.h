@@ -23,6 +23,9 @@ struct MagApiEntries {
     BOOL(WINAPI* MagSetWindowTransform)(HWND, MagTransformMatrix*) = nullptr;
     BOOL(WINAPI* MagSetFullscreenTransform)(float, int, int) = nullptr;
     BOOL(WINAPI* MagSetFullscreenColorEffect)(MagColorEffect*) = nullptr;
+    // Not documented; present on current systems.
+    BOOL(WINAPI* MagSetLensUseBitmapSmoothing)(HWND, BOOL) = nullptr;
+    BOOL(WINAPI* MagSetFullscreenUseBitmapSmoothing)(BOOL) = nullptr;
     HRESULT(WINAPI* DwmIsCompositionEnabled)(BOOL*) = nullptr;
     HRESULT(WINAPI* DwmGetWindowAttribute)(HWND, DWORD, PVOID, DWORD) = nullptr;
 
@@ -46,6 +49,10 @@ struct MagApiEntries {
     }
     void SetFullscreenTransform(float f, int x, int y) const { if (MagSetFullscreenTransform) MagSetFullscreenTransform(f, x, y); }
     void SetFullscreenColorEffect(MagColorEffect* m) const { if (MagSetFullscreenColorEffect) MagSetFullscreenColorEffect(m); }
+    void SetLensSmoothing(HWND w, bool on) const { if (MagSetLensUseBitmapSmoothing) MagSetLensUseBitmapSmoothing(w, on); }
+    void SetFullscreenSmoothing(bool on) const {
+        if (MagSetFullscreenUseBitmapSmoothing) MagSetFullscreenUseBitmapSmoothing(on);
+    }
     // Whether the system keeps a visible window out of sight (cloaked: another virtual desktop,
     // an app suspended in the background); never where the system does not say.
     bool Cloaked(HWND w) const {

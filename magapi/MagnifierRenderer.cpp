@@ -73,7 +73,7 @@ void MagnifierRenderer::PlaceControl(int32_t x, int32_t y) {
 }
 
 bool MagnifierRenderer::ApplyTransform(const LensState& s) {
-    const float z = static_cast<float>(s.ZoomLevel);
+    const float z = static_cast<float>(s.MagPercent) / 100.0f;
     FTransform.v[0][0] = s.MirrorVertical ? -z : z;
     FTransform.v[1][1] = s.MirrorHorizontal ? -z : z;
     FTransform.v[2][2] = 1.0f;
@@ -86,12 +86,23 @@ bool MagnifierRenderer::ApplyTransform(const LensState& s) {
 }
 
 void MagnifierRenderer::ApplyColor(const LensState& s) {
-    MagColorEffect effect = EffectOf(ComposeColorMatrix(s.ColorEffect, s.ColorNegative, s.ColorFilter));
+    MagColorEffect effect = EffectOf(PictureColorMatrix(s.ColorEffect, s.ColorNegative, s.ColorFilter, s.Brightness,
+                                                        s.Contrast, s.InvertLightness));
     if (s.ViewMode == vmFullscreen2) {
         MagApi.SetFullscreenColorEffect(&effect);
         FFullscreenSet = true;
     } else {
         MagApi.SetColorEffect(FControl, &effect);
+    }
+}
+
+void MagnifierRenderer::ApplySmoothing(const LensState& s) {
+    if (s.ViewMode == vmFullscreen2) {
+        MagApi.SetFullscreenSmoothing(s.Smooth);
+        FFullscreenSet = true;
+    } else if (FControl) {
+        MagApi.SetLensSmoothing(FControl, s.Smooth);
+        (void)InvalidateRect(FControl, nullptr, TRUE);
     }
 }
 
@@ -106,6 +117,7 @@ void MagnifierRenderer::ResetSystemFullscreen() {
     MagColorEffect identity = EffectOf(IdentityMatrix());
     MagApi.SetFullscreenColorEffect(&identity);
     MagApi.SetFullscreenTransform(1.0f, 0, 0);
+    MagApi.SetFullscreenSmoothing(false);
     FFullscreenSet = false;
 }
 
@@ -117,11 +129,13 @@ MagnifierRenderer::Binding MagnifierRenderer::Bind(const OSVERSIONINFOW& version
     Resolve(library, "MagSetColorEffect", MagApi.MagSetColorEffect);
     Resolve(library, "MagSetWindowSource", MagApi.MagSetWindowSource);
     Resolve(library, "MagSetWindowTransform", MagApi.MagSetWindowTransform);
+    Resolve(library, "MagSetLensUseBitmapSmoothing", MagApi.MagSetLensUseBitmapSmoothing);
     // Windows 8 and later report 6.2 to a program without a supported-OS list.
     if (version.dwMinorVersion >= 2 || version.dwMajorVersion == 10) {
         Resolve(library, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
         Resolve(library, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
         FSystemFullscreenFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
+        Resolve(library, "MagSetFullscreenUseBitmapSmoothing", MagApi.MagSetFullscreenUseBitmapSmoothing);
     }
     return MagApi.WindowedBound() ? Binding::Bound : Binding::Incomplete;
 }
@@ -132,9 +146,9 @@ bool MagnifierRenderer::Show(const PictureInput& in, HWND) {
         const bool moved = p.x != FLastPointer.x || p.y != FLastPointer.y;
         FLastPointer = p;
         // A resting pointer costs no call.
-        if (!in.Always && !(in.Factor > 1 && moved)) return false;
-        const FullscreenOffset o = SystemFullscreenOffset(p.x, p.y, in.Factor, in.Desktop);
-        MagApi.SetFullscreenTransform(static_cast<float>(in.Factor), o.X, o.Y);
+        if (!in.Always && !(in.Percent > 100 && moved)) return false;
+        const FullscreenOffset o = SystemFullscreenOffset(p.x, p.y, in.Percent, in.Desktop);
+        MagApi.SetFullscreenTransform(static_cast<float>(in.Percent) / 100.0f, o.X, o.Y);
         FFullscreenSet = true;
         return true;
     }
@@ -197,6 +211,7 @@ void MagnifierRenderer::EnterMode(RendererHost& host, TViewModes mode, TViewMode
 
 void MagnifierRenderer::StartWindowed(RendererHost& host) {
     if (!StartControl(host, host.State().CaptureCursor)) return;
+    ApplySmoothing(host.State());
     host.ApplyColor();
     host.ApplyZoomAndMirrors();
     host.DrawRing();
@@ -209,6 +224,7 @@ void MagnifierRenderer::EnterFullscreen(RendererHost& host) {
     const MonitorRect m = host.CoveredMonitor();
     SetRegion(m.Width(), m.Height());
     PlaceControl(0, 0);
+    ApplySmoothing(host.State());
     host.ApplyColor();
     host.ApplyZoomAndMirrors();
 }
@@ -233,6 +249,7 @@ void MagnifierRenderer::EnterSystemFullscreen(RendererHost& host, TViewModes fro
     Uninitialize();
     Initialize();
     host.FollowInSystemFullscreen();
+    ApplySmoothing(host.State());
     host.ApplyColor();
     host.KeepPaceWithMonitor();
 }

@@ -39,6 +39,10 @@ public:
         return mode != vmOutsidepre && (mode != vmFullscreen2 || FSystemFullscreenFound);
     }
     bool ColorEffectIn(TViewModes) const override { return true; }
+    bool SmoothsIn(TViewModes mode) const override {
+        return mode == vmFullscreen2 ? MagApi.MagSetFullscreenUseBitmapSmoothing != nullptr
+                                     : MagApi.MagSetLensUseBitmapSmoothing != nullptr;
+    }
     void BeginModeChange(RendererHost& host, TViewModes from, TViewModes to) override;
     void EnterMode(RendererHost& host, TViewModes mode, TViewModes from) override;
     // The control gone and the window's picture cleared (the clock stopped first).
@@ -52,6 +56,7 @@ public:
     void Invalidate() override {}
     bool ApplyTransform(const LensState& s) override;
     void ApplyColor(const LensState& s) override;
+    void ApplySmoothing(const LensState& s) override;
     void FitPicture(int32_t w, int32_t h) override { SetRegion(w, h); }
     void PlacePicture(int32_t x, int32_t y) override { PlaceControl(x, y); }
     void FollowResize(RendererHost& host, int32_t x, int32_t y) override;

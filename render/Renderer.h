@@ -48,6 +48,8 @@ public:
     // The view modes it offers, and whether it colours with an effect in a mode.
     virtual bool OffersMode(TViewModes mode) const = 0;
     virtual bool ColorEffectIn(TViewModes mode) const = 0;
+    // Whether it can enlarge smoothly in a mode.
+    virtual bool SmoothsIn(TViewModes mode) const = 0;
 
     // A view-mode change: before the window's styles are set afresh (ready to draw, the old
     // mode's own steps undone), and once the state holds the new mode (its own steps).
@@ -69,6 +71,8 @@ public:
     // is shown).
     virtual bool ApplyTransform(const LensState& s) = 0;
     virtual void ApplyColor(const LensState& s) = 0;
+    // Smooth or crisp, as the state has it.
+    virtual void ApplySmoothing(const LensState& s) = 0;
     // The picture's area (w x h) and its top-left corner in the lens window.
     virtual void FitPicture(int32_t w, int32_t h) = 0;
     virtual void PlacePicture(int32_t x, int32_t y) = 0;

@@ -206,7 +206,7 @@ TEST(DragRules, FixedSizeSnapsThePictureToTheFactor) {
     };
     for (const auto& c : cases) {
         LensState s = Lens(c.mode, 100, 100);
-        s.MagFactor = c.factor;
+        s.MagPercent = c.factor * 100;
         s.FormWidth = c.view + 2;
         s.FormHeight = 300;
         ApplyFullGeometry(s);

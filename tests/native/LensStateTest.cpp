@@ -24,7 +24,7 @@ TEST(LensState, CreationValuesOnA1920x1080Display) {
     EXPECT_EQ(s.BorderPattern, 0);
     EXPECT_EQ(s.BorderColor, 255u);
     EXPECT_EQ(s.ZoomLevel, 2);
-    EXPECT_EQ(s.MagFactor, 2);
+    EXPECT_EQ(s.MagPercent, 200);
     EXPECT_EQ(s.ViewMode, vmOutside);
     EXPECT_TRUE(s.CaptureCursor);
     EXPECT_EQ(s.RefreshRatio, 1);
@@ -39,7 +39,7 @@ TEST(LensState, WorkedExampleAtZoomTwoAndTwelve) {
     };
     for (const auto& c : cases) {
         LensState s = Fresh();
-        s.MagFactor = c.factor;
+        s.MagPercent = c.factor * 100;
         ApplyFullGeometry(s);
         EXPECT_EQ(s.ViewWidth, 480);
         EXPECT_EQ(s.ViewHeight, 270);
@@ -69,10 +69,10 @@ TEST(LensState, NegativeLeftTruncatesTowardZero) {
 
 TEST(LensState, EachOccasionRecomputesOnlyItsSteps) {
     LensState s = Fresh();
-    s.MagFactor = 2;
+    s.MagPercent = 200;
     ApplyFullGeometry(s);
     // A zoom change alone leaves the span as it was.
-    s.MagFactor = 12;
+    s.MagPercent = 1200;
     ApplyZoomGeometry(s);
     EXPECT_EQ(s.SrcWidth, 41);
     EXPECT_EQ(s.SrcSpanX, 482);
@@ -163,7 +163,7 @@ TEST(LensState, HostileStoredRectanglesEndOnTheScreenWithAPicture) {
             EXPECT_EQ(s.Rect(), created);
         }
         s.BorderWide = RepairedBorderWide(s.BorderWide);
-        s.MagFactor = 12;
+        s.MagPercent = 1200;
         ApplyFullGeometry(s);
         EXPECT_GE(s.FormLeft, 0);
         EXPECT_GE(s.FormTop, 0);
@@ -299,18 +299,6 @@ TEST(LensState, FitAfterADisplayChange) {
         EXPECT_EQ(s.Rect(), c.after) << c.what;
         EXPECT_EQ(s.SrcLeft, c.srcLeft) << c.what;
     }
-}
-
-// The wheel and the zoom hotkeys step whole levels and stop at both ends; a level outside the
-// range (never stored, but a caller's slip) is left as it is rather than pulled in.
-TEST(LensState, ZoomStepsStopAtOneAndTwelve) {
-    struct Case { int32_t z, step, stepped; };
-    const Case cases[] = {
-        {1, +1, 2}, {2, +1, 3}, {11, +1, 12}, {12, +1, 12},
-        {12, -1, 11}, {2, -1, 1}, {1, -1, 1},
-        {5, 0, 5},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ZoomStep(c.z, c.step), c.stepped) << c.z << " by " << c.step;
 }
 
 // A mode the renderer does not offer becomes the outside mode; every other stays.

@@ -26,8 +26,8 @@ TEST(MagGeometry, CursorModePutsTheMagnifiedHotSpotOnTheRealOne) {
     EXPECT_EQ(s.SrcLeft, 880);
     EXPECT_EQ(s.FormLeft, 759);
     // Source column 1000 is drawn at client column 1 + 120 x 2 = 241, screen column 1000.
-    EXPECT_EQ(s.FormLeft + s.BorderWide + (1000 - s.SrcLeft) * s.MagFactor, 1000);
-    EXPECT_EQ(s.FormTop + s.BorderWide + (500 - s.SrcTop) * s.MagFactor, 500);
+    EXPECT_EQ(s.FormLeft + s.BorderWide + (1000 - s.SrcLeft) * (s.MagPercent / 100), 1000);
+    EXPECT_EQ(s.FormTop + s.BorderWide + (500 - s.SrcTop) * (s.MagPercent / 100), 500);
     // Near the corner the lens leaves the screen.
     WindowedSource(s, 3, 2, Primary);
     EXPECT_EQ(s.FormLeft, 3 - 241);
@@ -74,8 +74,8 @@ TEST(MagGeometry, FullScreenKeepsThePointUnderTheCursor) {
         {1919, 1079, 12, {1919 - 159, 1079 - 89, 161, 91}, {1919 - 159, 1079 - 89}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FullscreenSource(c.x, c.y, c.factor, Primary), c.source) << c.x << " x" << c.factor;
-        EXPECT_EQ(SystemFullscreenOffset(c.x, c.y, c.factor, Primary), c.offset) << c.x << " x" << c.factor;
+        EXPECT_EQ(FullscreenSource(c.x, c.y, c.factor * 100, Primary), c.source) << c.x << " x" << c.factor;
+        EXPECT_EQ(SystemFullscreenOffset(c.x, c.y, c.factor * 100, Primary), c.offset) << c.x << " x" << c.factor;
     }
 }
 
@@ -106,22 +106,22 @@ TEST(MagGeometry, TheOutsideSourceStaysOnTheMonitorUnderThePointer) {
 
 TEST(MagGeometry, FullScreenOnAnyMonitorAndTheSystemsOverTheWholeDesktop) {
     // The lens covers the monitor under the pointer; the point under the pointer stays.
-    EXPECT_EQ(FullscreenSource(-1000, 500, 2, LeftOfPrimary), (SourceRect{-1140, 250, 641, 513}));
-    EXPECT_EQ(FullscreenSource(-1280, 0, 4, LeftOfPrimary), (SourceRect{-1280, 0, 321, 257}));
-    EXPECT_EQ(FullscreenSource(-1, 1023, 2, LeftOfPrimary), (SourceRect{-640, 512, 641, 513}));
-    EXPECT_EQ(FullscreenSource(5, 5, 1, LeftOfPrimary), (SourceRect{-1280, 0, 1280, 1024}));
+    EXPECT_EQ(FullscreenSource(-1000, 500, 200, LeftOfPrimary), (SourceRect{-1140, 250, 641, 513}));
+    EXPECT_EQ(FullscreenSource(-1280, 0, 400, LeftOfPrimary), (SourceRect{-1280, 0, 321, 257}));
+    EXPECT_EQ(FullscreenSource(-1, 1023, 200, LeftOfPrimary), (SourceRect{-640, 512, 641, 513}));
+    EXPECT_EQ(FullscreenSource(5, 5, 100, LeftOfPrimary), (SourceRect{-1280, 0, 1280, 1024}));
     // The system's full screen follows the pointer over the whole virtual desktop, edge to
     // edge; its offsets count from the primary monitor's corner, so the point under the pointer
     // stays: offset + p / f == p.
     const MonitorRect desktop{-1280, 0, 1920, 1080};
-    EXPECT_EQ(SystemFullscreenOffset(0, 540, 2, desktop), (FullscreenOffset{0, 270}));
-    EXPECT_EQ(SystemFullscreenOffset(-1280, 0, 2, desktop), (FullscreenOffset{-640, 0}));
-    EXPECT_EQ(SystemFullscreenOffset(1919, 1079, 2, desktop), (FullscreenOffset{960, 540}));
-    EXPECT_EQ(SystemFullscreenOffset(-1000, 500, 2, desktop), (FullscreenOffset{-500, 250}));
+    EXPECT_EQ(SystemFullscreenOffset(0, 540, 200, desktop), (FullscreenOffset{0, 270}));
+    EXPECT_EQ(SystemFullscreenOffset(-1280, 0, 200, desktop), (FullscreenOffset{-640, 0}));
+    EXPECT_EQ(SystemFullscreenOffset(1919, 1079, 200, desktop), (FullscreenOffset{960, 540}));
+    EXPECT_EQ(SystemFullscreenOffset(-1000, 500, 200, desktop), (FullscreenOffset{-500, 250}));
     // A monitor above the primary: the same down the screen.
-    EXPECT_EQ(SystemFullscreenOffset(800, -1200, 3, MonitorRect{0, -1200, 1920, 1080}), (FullscreenOffset{534, -800}));
+    EXPECT_EQ(SystemFullscreenOffset(800, -1200, 300, MonitorRect{0, -1200, 1920, 1080}), (FullscreenOffset{534, -800}));
     // Offsets beyond what the system takes are held at its limit.
-    EXPECT_EQ(SystemFullscreenOffset(-600000, 0, 2, MonitorRect{-800000, 0, 0, 1080}).X, -262144);
+    EXPECT_EQ(SystemFullscreenOffset(-600000, 0, 200, MonitorRect{-800000, 0, 0, 1080}).X, -262144);
 }
 
 // The monitor at a point: the one that holds it, else the nearest; the seam belongs to the

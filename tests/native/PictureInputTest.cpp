@@ -11,7 +11,7 @@ LensState Lens() {
     LensState s;
     SetCreationValues(s, 1920, 1080, 1920);
     s.ViewMode = vmOutside;
-    s.ZoomLevel = s.MagFactor = 2;
+    SetZoom(s, 200);
     s.CaptureCursor = false;
     ApplyFullGeometry(s);
     const GdiTint tint = GdiTintFor(s.ColorFilter);
@@ -35,7 +35,7 @@ TEST(PictureInput, EverySettingThatChangesThePictureChangesItsInput) {
         {"the lens moved down", [](LensState& s, PointerReading&) { s.FormTop += 1; }},
         {"the lens resized", [](LensState& s, PointerReading&) { s.FormWidth += 6; ApplyResizeGeometry(s, false); }},
         {"the lens taller", [](LensState& s, PointerReading&) { s.FormHeight += 6; ApplyResizeGeometry(s, false); }},
-        {"zoom", [](LensState& s, PointerReading&) { s.ZoomLevel = s.MagFactor = 3; ApplyZoomGeometry(s); }},
+        {"zoom", [](LensState& s, PointerReading&) { SetZoom(s, 300); ApplyZoomGeometry(s); }},
         {"the source moved", [](LensState& s, PointerReading&) { s.SrcLeft += 1; }},
         {"the source moved down", [](LensState& s, PointerReading&) { s.SrcTop += 1; }},
         {"border width", [](LensState& s, PointerReading&) { ChangeBorderWide(s, 3, Primary); }},
@@ -102,14 +102,14 @@ TEST(PictureInput, FullScreenKeepsThePointUnderThePointerAndFillsTheMonitor) {
         {500, 500, 1, {0, 0, 1920, 1080}},
     };
     for (const Case& c : cases) {
-        s.ZoomLevel = s.MagFactor = c.factor;
+        SetZoom(s, c.factor * 100);
         const PictureInput in = FullscreenPicture(s, c.x, c.y, Primary);
         EXPECT_EQ(in.Source, c.source) << c.x << " x" << c.factor;
         EXPECT_EQ(in.Stretch, (SourceRect{0, 0, 1920, 1080}));
         EXPECT_EQ(in.Window, Primary);
         EXPECT_FALSE(in.PointerDrawn);
     }
-    s.ZoomLevel = s.MagFactor = 2;
+    SetZoom(s, 200);
     const PictureInput onLeft = FullscreenPicture(s, -1000, 500, left);
     EXPECT_EQ(onLeft.Source, (SourceRect{-1140, 250, 640, 512}));
     EXPECT_NE(onLeft, FullscreenPicture(s, -1000, 500, Primary)) << "another monitor covered";

@@ -71,7 +71,7 @@ TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
     for (int z = 0; z < 12; ++z) {
         LensWindow->Item(MenuEntry::Zoom)->Items(z)->Click();
         EXPECT_EQ(Probe().Lens().ZoomLevel, z + 1);
-        EXPECT_EQ(Probe().Lens().MagFactor, z + 1);
+        EXPECT_EQ(Probe().Lens().MagPercent, (z + 1) * 100);
         EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{z});
     }
     LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();

@@ -95,7 +95,7 @@ TEST_F(MagnifierViewModes, EveryWayOutOfTheSystemFullScreenLeavesTheScreenNormal
             MagApi.MagUninitialize = RecUninitialize;
             MagApi.MagInitialize = RecInitialize;
         }
-        LensWindow->SetZoomLevel(3);
+        LensWindow->SetZoomPercent(300);
         LensWindow->Item(MenuEntry::Negative)->Click();  // a negative screen, too
         LensWindow->Item(MenuEntry::SystemFullscreenMode)->Click();
         ASSERT_EQ(SystemFullscreen().Factor, 3.0f) << way.name;
@@ -300,7 +300,7 @@ TEST_F(MagnifierViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillRe
     using Count = LONG(WINAPI*)();
     const auto open = StandinEntry<Count>("TwInitializeCount");
     ASSERT_NE(open, nullptr);
-    LensWindow->SetZoomLevel(3);
+    LensWindow->SetZoomPercent(300);
     LensWindow->Item(MenuEntry::SystemFullscreenMode)->Click();
     ASSERT_EQ(SystemFullscreen().Factor, 3.0f);
     EXPECT_EQ(SendMessageW(LensWindow->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);

@@ -124,7 +124,7 @@ protected:
     void Configure(int zoom, bool mirrorV, bool mirrorH, const Colour& c) {
         Probe().SetColorChoice(c.effect, c.filter, c.negative);
         LensWindow->SetViewMode(vmOutside);
-        LensWindow->SetZoomLevel(zoom);
+        LensWindow->SetZoomPercent(zoom * 100);
         LensWindow->SetViewMode(vmOutside);  // the span follows the new zoom
         Probe().SetColorChoice(c.effect, c.filter, c.negative);
         Probe().SetMirrors(mirrorV, mirrorH);
@@ -144,7 +144,7 @@ protected:
                 const int kx = s.MirrorVertical ? s.ViewWidth - 1 - cx : cx;
                 if (kx >= s.SrcSpanX) continue;
                 int tol;
-                const uint32_t want = Expected(ScreenAt(s.SrcLeft + kx / s.MagFactor, s.SrcTop + ky / s.MagFactor), c, tol);
+                const uint32_t want = Expected(ScreenAt(s.SrcLeft + kx / (s.MagPercent / 100), s.SrcTop + ky / (s.MagPercent / 100)), c, tol);
                 const uint32_t got = cap.Pixel(s.BorderWide + cx, s.BorderWide + cy) & 0xFFFFFF;
                 if (!Near(got, want, tol) && wrong++ == 0)
                     ADD_FAILURE() << what << ": view pixel (" << cx << ", " << cy << ") is " << std::hex << got
@@ -323,7 +323,7 @@ TEST_F(GdiPictures, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTh
         EXPECT_EQ(Probe().Gdi().Presented(), first + 2) << "the change is presented at the next tick";
         int tol;
         const uint32_t covered = Expected(0x0000C800, colour, tol);
-        const int vx = s.BorderWide + (770 - s.SrcLeft) * s.MagFactor, vy = s.BorderWide + (240 - s.SrcTop) * s.MagFactor;
+        const int vx = s.BorderWide + (770 - s.SrcLeft) * (s.MagPercent / 100), vy = s.BorderWide + (240 - s.SrcTop) * (s.MagPercent / 100);
         GdiFlush();
         EXPECT_TRUE(Near(Probe().Gdi().Picture()->Pixel(vx, vy) & 0xFFFFFF, covered, tol))
             << "the new window is in the picture: " << std::hex << Probe().Gdi().Picture()->Pixel(vx, vy);

@@ -80,7 +80,7 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(r.bottom - r.top, 272);
     const LensState& s = Probe().Lens();
     EXPECT_EQ(s.ZoomLevel, 2);
-    EXPECT_EQ(s.MagFactor, 2);
+    EXPECT_EQ(s.MagPercent, 200);
     EXPECT_EQ(s.ViewMode, vmOutside);
     EXPECT_EQ(s.BorderWide, 1);
     EXPECT_EQ(s.CursorOffsetX, 241);
@@ -131,7 +131,7 @@ TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_EQ(r.bottom - r.top, 400);
     const LensState& s = Probe().Lens();
     EXPECT_EQ(s.ViewMode, vmInside);
-    EXPECT_EQ(s.MagFactor, 5);
+    EXPECT_EQ(s.MagPercent, 500);
     EXPECT_EQ(s.BorderColor, 65280u);
     EXPECT_EQ(s.ViewWidth, 600 - 8);
     EXPECT_TRUE(s.ColorNegative);
@@ -163,7 +163,7 @@ TEST_F(LensWindowStart, AKeyOfAnotherVersionIsDroppedAtStartAndRewrittenAtExit) 
         // variant 2: no version at all
         Create();
         EXPECT_FALSE(UserKeyExists(Key)) << variant;
-        EXPECT_EQ(Probe().Lens().MagFactor, 2) << variant;
+        EXPECT_EQ(Probe().Lens().MagPercent, 200) << variant;
         EXPECT_EQ(WindowRectOfLens().left, 1438) << variant;
         Destroy();
         TRegistry reg;

@@ -185,7 +185,7 @@ TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
     EXPECT_FALSE(LensWindow->Item(MenuEntry::Zoom)->Items(1)->Checked());
     for (int i = 0; i < 20; ++i) wheel(-120);
     EXPECT_EQ(Probe().Lens().ZoomLevel, 12);
-    EXPECT_EQ(Probe().Lens().MagFactor, 12);
+    EXPECT_EQ(Probe().Lens().MagPercent, 1200);
     for (int i = 0; i < 20; ++i) wheel(120);
     EXPECT_EQ(Probe().Lens().ZoomLevel, 1);
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(0)->Checked());
@@ -193,7 +193,7 @@ TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
 }
 
 TEST_F(Mouse, TheFixedSizeSnapsThePictureToTheZoom) {
-    LensWindow->SetZoomLevel(7);
+    LensWindow->SetZoomPercent(700);
     LensWindow->Item(MenuEntry::FixedSize)->Click();
     EXPECT_EQ(Probe().Lens().ViewWidth, 476);
     EXPECT_EQ(Rect().right - Rect().left, 478);

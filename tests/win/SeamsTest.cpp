@@ -41,7 +41,7 @@ TEST_F(Seams, EveryZoomSourceStopsAtBothEnds) {
     const RECT lens = Rect(LensWindow->Handle());
     const LPARAM over = MAKELPARAM((lens.left + lens.right) / 2, (lens.top + lens.bottom) / 2);
     for (const Case& c : cases) {
-        LensWindow->SetZoomLevel(c.from);
+        LensWindow->SetZoomPercent(c.from * 100);
         Calls.clear();
         switch (c.source) {
         case WheelTowardsUser: SendMessageW(LensWindow->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), over); break;
@@ -51,7 +51,7 @@ TEST_F(Seams, EveryZoomSourceStopsAtBothEnds) {
         case MenuItem: LensWindow->Item(MenuEntry::Zoom)->Items(c.to - 1)->Click(); break;
         }
         EXPECT_EQ(Probe().Lens().ZoomLevel, c.to) << c.what;
-        EXPECT_EQ(Probe().Lens().MagFactor, c.to) << c.what;
+        EXPECT_EQ(Probe().Lens().MagPercent, c.to * 100) << c.what;
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(LensWindow->Item(MenuEntry::Zoom)->Items(i)->Checked(), i + 1 == c.to) << c.what << ", item " << i;
         if (Api() && c.from != c.to) {
@@ -92,7 +92,7 @@ TEST_F(Seams, ThePictureIsTheViewAfterEveryChangeOfSize) {
         LensWindow->SetBorderWide(bw);
         check(("border " + std::to_string(bw)).c_str());
     }
-    LensWindow->SetZoomLevel(3);
+    LensWindow->SetZoomPercent(300);
     LensWindow->Item(MenuEntry::FixedSize)->Click();
     check("fixed size at zoom 3");
     EXPECT_EQ(Probe().Lens().ViewWidth % 3, 0);

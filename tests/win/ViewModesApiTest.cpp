@@ -4,7 +4,7 @@
 
 TEST_F(MagnifierViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScales) {
     LensWindow->SetViewMode(vmOutside);
-    LensWindow->SetZoomLevel(2);
+    LensWindow->SetZoomPercent(200);
     ASSERT_FALSE(Probe().Lens().MirrorVertical);
     LensWindow->Item(MenuEntry::VerticalMirror)->Click();
     const Call* t = Last("MagSetWindowTransform");
@@ -29,7 +29,7 @@ TEST_F(MagnifierViewModes, MirrorsReachTheControlAsFarEdgeOriginsAndNegativeScal
 }
 
 TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
-    LensWindow->SetZoomLevel(2);
+    LensWindow->SetZoomPercent(200);
     LensWindow->SetViewMode(vmFullscreen);
     SetCursorPos(1000, 500);
     LensWindow->Tick();
@@ -53,7 +53,7 @@ TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     Calls.clear();
     LensWindow->Tick();
     EXPECT_EQ(Last("MagSetFullscreenTransform"), nullptr);
-    LensWindow->SetZoomLevel(3);
+    LensWindow->SetZoomPercent(300);
     f = Last("MagSetFullscreenTransform");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Values[0], 3.0f);
@@ -64,7 +64,7 @@ TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(Last("MagSetFullscreenTransform")->Values[1], static_cast<float>(1200 - (640 * 1200) / 1920));
 
     // At factor 1 the screen is normal and no timer runs.
-    LensWindow->SetZoomLevel(1);
+    LensWindow->SetZoomPercent(100);
     LensWindow->SetViewMode(vmFullscreen2);
     f = Last("MagSetFullscreenTransform");
     EXPECT_EQ(f->Values[0], 1.0f);

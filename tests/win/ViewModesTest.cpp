@@ -51,7 +51,7 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             if (r.mode == vmOutsidepre && Api()) continue;  // not offered with the magnifier control
             const std::string what = "mode " + std::to_string(r.mode) + (stayOnTop ? " on top" : "");
             LensWindow->SetViewMode(vmOutside);  // from a plain windowed mode each time
-            if (r.mode == vmFullscreen2) LensWindow->SetZoomLevel(2);
+            if (r.mode == vmFullscreen2) LensWindow->SetZoomPercent(200);
             const LensRect before = Probe().Lens().Rect();
             LensWindow->SetViewMode(r.mode);
             LensWindow->Show();

@@ -1,0 +1,43 @@
+// What the picture does for the eye: the smooth enlargement, the finer zoom steps, brightness,
+// contrast and the lightness inverted with the colours kept.
+#include "lens/LensWindow.h"
+
+void TLensWindow::ToggleSmooth() {
+    if (!Item(MenuEntry::Smooth)->Enabled()) return;  // the hotkey, where the renderer cannot
+    Lens.Smooth = !Lens.Smooth;
+    MarkPictureOptions();
+    renderer().ApplySmoothing(Lens);
+}
+
+void TLensWindow::ToggleFineSteps() {
+    Lens.FineSteps = !Lens.FineSteps;
+    MarkPictureOptions();
+}
+
+void TLensWindow::ToggleInvertLightness() {
+    Lens.InvertLightness = !Lens.InvertLightness;
+    MarkPictureOptions();
+    ApplyColor();
+}
+
+void TLensWindow::SetBrightness(int32_t percent) {
+    Lens.Brightness = percent;
+    MarkPictureOptions();
+    ApplyColor();
+}
+
+void TLensWindow::SetContrast(int32_t percent) {
+    Lens.Contrast = percent;
+    MarkPictureOptions();
+    ApplyColor();
+}
+
+void TLensWindow::MarkPictureOptions() {
+    Item(MenuEntry::Smooth)->SetChecked(Lens.Smooth);
+    Item(MenuEntry::MoreZoomLevels)->SetChecked(Lens.FineSteps);
+    Item(MenuEntry::InvertLightness)->SetChecked(Lens.InvertLightness);
+    Mark(MenuGroup::Brightness, Lens.Brightness);
+    Mark(MenuGroup::Contrast, Lens.Contrast);
+}
+
+void TLensWindow::OfferSmoothing() { Item(MenuEntry::Smooth)->SetEnabled(renderer().SmoothsIn(Lens.ViewMode)); }
