@@ -23,7 +23,7 @@ double Weight(ScaleFilter f, double d) {
     switch (f) {
     case ScaleFilter::Bilinear: return std::max(0.0, 1.0 - std::fabs(d));
     case ScaleFilter::CatmullRom: return Cubic(d, -0.5);
-    case ScaleFilter::Smooth: return Cubic(d, -1.0);
+    case ScaleFilter::Smooth: return Cubic(d, -0.5);
     }
     return 0;
 }
@@ -119,8 +119,20 @@ void Scaler::Scale(const PixelArea& source, int32_t w, int32_t h, const PixelAre
         v = (v + (1 << (shift - 1))) >> shift;
         return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     };
+    // Smooth: each channel steepened about the middle of the range of the four source pixels
+    // around the point, by the zoom, and held to that range: an edge becomes about one target
+    // pixel wide, as in text drawn large, and nothing rings. In 2^-8.
+    const bool steepen = filter == ScaleFilter::Smooth;
+    const int32_t steep = std::max(256, static_cast<int32_t>(std::lround(256.0 * sw / w)));
+    std::vector<int32_t> nearX(steepen ? cols : 0);
+    for (size_t c = 0; c < nearX.size(); ++c)
+        nearX[c] = std::clamp(static_cast<int32_t>(std::floor((tx0 + static_cast<int32_t>(c) + 0.5) * w / sw - 0.5)), 0, w - 1);
     for (int32_t ty = ty0; ty < ty1; ++ty) {
         const size_t r = static_cast<size_t>(ty - ty0);
+        const int32_t ny = std::clamp(static_cast<int32_t>(std::floor((ty + 0.5) * h / sh - 0.5)), 0, h - 1);
+        const int32_t ny1 = std::min(ny + 1, h - 1);
+        const uint32_t* up = source.Bits + static_cast<size_t>(ny) * source.Stride;
+        const uint32_t* down = source.Bits + static_cast<size_t>(ny1) * source.Stride;
         const int16_t* wt = &FRows.Weights[r * static_cast<size_t>(slots)];
         const int32_t first = FRows.First[r];
         const int16_t* rows[8];
@@ -137,7 +149,22 @@ void Scaler::Scale(const PixelArea& source, int32_t w, int32_t h, const PixelAre
             }
             const int32_t tx = tx0 + static_cast<int32_t>(c);
             const int32_t x = flipX ? stretch.Left - tx : stretch.Left + tx;
-            out[x] = 0xFF000000u | level(rr) << 16 | level(gg) << 8 | level(bb);
+            uint32_t lv[3] = {level(rr), level(gg), level(bb)};
+            if (steepen) {
+                const int32_t nx = nearX[c], nx1 = std::min(nx + 1, w - 1);
+                const uint32_t p0 = up[nx], p1 = up[nx1], p2 = down[nx], p3 = down[nx1];
+                for (int ch = 0; ch < 3; ++ch) {
+                    const int shift = 16 - 8 * ch;
+                    const int32_t a0 = (p0 >> shift) & 0xFF, a1 = (p1 >> shift) & 0xFF, a2 = (p2 >> shift) & 0xFF,
+                                  a3 = (p3 >> shift) & 0xFF;
+                    const int32_t lo = std::min(std::min(a0, a1), std::min(a2, a3));
+                    const int32_t hi = std::max(std::max(a0, a1), std::max(a2, a3));
+                    const int32_t v = static_cast<int32_t>(lv[ch]);
+                    const int32_t steeper = ((lo + hi) * 256 + (2 * v - lo - hi) * steep + 256) >> 9;
+                    lv[ch] = static_cast<uint32_t>(std::clamp(steeper, lo, hi));
+                }
+            }
+            out[x] = 0xFF000000u | lv[0] << 16 | lv[1] << 8 | lv[2];
         }
     }
 }

@@ -12,7 +12,8 @@
 enum class ScaleFilter : uint8_t {
     Bilinear,    // the tent
     CatmullRom,  // the cubic through the samples
-    Smooth,      // the program's own: sharper edges than the cubic, no blocks
+    Smooth,      // the cubic, each edge steepened by the zoom within its source pixels: text edges
+                 // about a pixel wide, as text drawn large has them, without blocks or rings
 };
 
 struct PixelArea {

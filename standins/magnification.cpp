@@ -11,6 +11,9 @@
 // in the environment play what a system may do:
 //   TW_STANDIN_NO_CONTROL=1  the control's class is never registered: no control can be made
 //   TW_STANDIN_NO_MIRROR=1   MagSetWindowTransform refuses negative (mirroring) factors
+// The two undocumented smoothing calls of current systems (MagSetLensUseBitmapSmoothing,
+// MagSetFullscreenUseBitmapSmoothing) smooth the picture (bilinear) while on; the build
+// without them (TW_STANDIN_WITHOUT_SMOOTHING, its own folder) plays an older system.
 #include <windows.h>
 
 #include <algorithm>
@@ -53,12 +56,14 @@ struct Control {
     RECT source{0, 0, 0, 0};  // left, top, signed width, signed height
     Transform transform{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     Effect effect = Identity();
+    bool smooth = false;
 };
 
 struct Fullscreen {
     float factor = 1.0f;
     int x = 0, y = 0;
     Effect effect = Identity();
+    bool smooth = false;
     HWND window = nullptr;
 } Full;
 
@@ -132,6 +137,37 @@ void Capture(Dib& d, int left, int top) {
     ReleaseDC(nullptr, screen);
 }
 
+// The source's pixel at (x, y) held to its edges, and the bilinear mix at a point between
+// pixel centres.
+uint32_t At(const Dib& src, int x, int y) { return src.bits[std::clamp(y, 0, src.h - 1) * src.w + std::clamp(x, 0, src.w - 1)]; }
+uint32_t Between(const Dib& src, float u, float v) {
+    const int x = static_cast<int>(std::floor(u)), y = static_cast<int>(std::floor(v));
+    const float fx = u - x, fy = v - y;
+    const uint32_t p[4] = {At(src, x, y), At(src, x + 1, y), At(src, x, y + 1), At(src, x + 1, y + 1)};
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        auto c = [&](int i) { return static_cast<float>((p[i] >> shift) & 0xFF); };
+        const float top = c(0) + (c(1) - c(0)) * fx, bottom = c(2) + (c(3) - c(2)) * fx;
+        out |= static_cast<uint32_t>(std::lround(top + (bottom - top) * fy)) << shift;
+    }
+    return out;
+}
+
+// Bilinear enlargement, as Scale below places it.
+void ScaleSmoothly(const Dib& src, float sx, float sy, Dib& dst, const RECT& area) {
+    GdiFlush();
+    const float ax = std::fabs(sx), ay = std::fabs(sy);
+    for (int y = area.top; y < area.bottom; ++y) {
+        float v = (y + 0.5f) / ay - 0.5f;
+        if (sy < 0) v = src.h - 1 - v;
+        for (int x = area.left; x < area.right; ++x) {
+            float u = (x + 0.5f) / ax - 0.5f;
+            if (sx < 0) u = src.w - 1 - u;
+            dst.bits[(y - area.top) * dst.w + (x - area.left)] = Between(src, u, v);
+        }
+    }
+}
+
 // Nearest-neighbour enlargement of the source into the rectangle `area` of the destination,
 // whose pixel (0, 0) is the picture's origin. A negative scale mirrors that axis.
 void Scale(const Dib& src, float sx, float sy, Dib& dst, const RECT& area) {
@@ -162,7 +198,10 @@ void PaintControl(HWND hwnd, Control& c, HDC dc, const RECT& paint) {
     if (GetWindowLongPtrW(hwnd, GWL_STYLE) & ShowMagnifiedCursor) DrawCursor(src.dc, left, top);
     ApplyEffect(src, c.effect);
     Dib out(paint.right - paint.left, paint.bottom - paint.top);
-    Scale(src, sx, sy, out, paint);
+    if (c.smooth)
+        ScaleSmoothly(src, sx, sy, out, paint);
+    else
+        Scale(src, sx, sy, out, paint);
     BitBlt(dc, paint.left, paint.top, out.w, out.h, out.dc, 0, 0, SRCCOPY);
 }
 
@@ -233,10 +272,14 @@ void ShowFullscreen() {
     GdiFlush();
     for (int y = 0; y < H; ++y) {
         const int sy = Full.y + static_cast<int>(std::floor((T + y) / f)) - srcTop;
+        const float sv = Full.y + (T + y + 0.5f) / f - 0.5f - srcTop;
         for (int x = 0; x < W; ++x) {
             const int sx = Full.x + static_cast<int>(std::floor((L + x) / f)) - srcLeft;
             uint32_t v = 0;
-            if (sx >= 0 && sx < w && sy >= 0 && sy < h) v = src.bits[sy * w + sx];
+            if (Full.smooth)
+                v = Between(src, Full.x + (L + x + 0.5f) / f - 0.5f - srcLeft, sv);
+            else if (sx >= 0 && sx < w && sy >= 0 && sy < h)
+                v = src.bits[sy * w + sx];
             // Wine reads the alpha byte even for an opaque layered window.
             out.bits[y * W + x] = v | 0xFF000000u;
         }
@@ -351,6 +394,29 @@ BOOL WINAPI MagGetFullscreenColorEffect(Effect* e) {
     *e = Full.effect;
     return TRUE;
 }
+
+#ifndef TW_STANDIN_WITHOUT_SMOOTHING
+BOOL WINAPI MagSetLensUseBitmapSmoothing(HWND hwnd, BOOL on) {
+    Control* c = ControlOf(hwnd);
+    if (!c) return FALSE;
+    c->smooth = on != FALSE;
+    return TRUE;
+}
+
+BOOL WINAPI MagSetFullscreenUseBitmapSmoothing(BOOL on) {
+    if (!Initialized) return FALSE;
+    Full.smooth = on != FALSE;
+    ShowFullscreen();
+    return TRUE;
+}
+
+// Not entry points of the system's DLL: whether the control and the full screen smooth now.
+BOOL WINAPI TwLensSmoothing(HWND hwnd) {
+    Control* c = ControlOf(hwnd);
+    return c && c->smooth;
+}
+BOOL WINAPI TwFullscreenSmoothing() { return Full.smooth; }
+#endif
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
