@@ -83,6 +83,7 @@ struct Row {
     int srcW = 0, srcH = 0, dstW = 0, dstH = 0, winW = 0, winH = 0;
     DWORD floorRop = SRCCOPY;
     bool floorOnly = false;  // the reference row: the floor measured against itself
+    bool smooth = false;     // the picture enlarged by the program's smooth scaler
     std::vector<double> us, floor, ratio;
 };
 
@@ -237,6 +238,15 @@ std::vector<Row> Rows() {
             Probe().Clock().OnTimer()(LensWindow);
         };
         rows.push_back(bare);
+        // Enlarged smoothly instead of stretched.
+        Row smooth;
+        smooth.mode = "outside";
+        smooth.path = "raster, smooth";
+        smooth.size = size.name;
+        smooth.setUp = [size] { SetUpWindowed(vmOutside, Paths[0], size.w, size.h); };
+        smooth.picture = bare.picture;
+        smooth.smooth = true;
+        rows.push_back(smooth);
         // At rest: the outside raster picture when nothing changed.
         Row still;
         still.mode = "outside";
@@ -271,6 +281,11 @@ std::vector<Row> Rows() {
             r.dstW = r.winW = W;
             r.dstH = r.winH = H;
             rows.push_back(r);
+            if (zoom == 2 && p.filter == 0 && !p.negative) {
+                r.path = "raster, smooth";
+                r.smooth = true;
+                rows.push_back(r);
+            }
         }
     }
     return rows;
@@ -291,6 +306,7 @@ void PictureSection(int pictures, const std::string& only) {
         for (Row& r : rows) {
             Probe().SetPointerDrawn(true);
             r.setUp();
+            Probe().SetSmooth(r.smooth);
             const LensState& s = Probe().Lens();
             if (r.winW == 0) {
                 r.srcW = s.SrcWidth;

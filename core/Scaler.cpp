@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace {
 constexpr int WeightBits = 14;
 constexpr int ExtraBits = 6;  // kept after the first pass
 
 // Each filter's reach, in source pixels either side, and its weight at a distance.
-double Reach(ScaleFilter f) { return f == ScaleFilter::Bilinear ? 1.0 : 2.0; }
+double Support(ScaleFilter f) { return f == ScaleFilter::CatmullRom ? 2.0 : 1.0; }
 
 double Cubic(double d, double a) {
     d = std::fabs(d);
@@ -21,9 +23,9 @@ double Cubic(double d, double a) {
 
 double Weight(ScaleFilter f, double d) {
     switch (f) {
-    case ScaleFilter::Bilinear: return std::max(0.0, 1.0 - std::fabs(d));
+    case ScaleFilter::Bilinear:
+    case ScaleFilter::Smooth: return std::max(0.0, 1.0 - std::fabs(d));  // the smooth path has its own code
     case ScaleFilter::CatmullRom: return Cubic(d, -0.5);
-    case ScaleFilter::Smooth: return Cubic(d, -0.5);
     }
     return 0;
 }
@@ -31,7 +33,7 @@ double Weight(ScaleFilter f, double d) {
 
 void Scaler::MakeTaps(Taps& taps, int32_t sourceLength, int32_t stretchLength, int32_t from, int32_t to,
                       ScaleFilter filter) {
-    const double reach = Reach(filter);
+    const double reach = Support(filter);
     taps.Count = static_cast<int32_t>(2 * reach);
     const size_t n = to > from ? static_cast<size_t>(to - from) : 0;
     taps.First.assign(n, 0);
@@ -72,15 +74,12 @@ void Scaler::Scale(const PixelArea& source, int32_t w, int32_t h, const PixelAre
     h = std::min(h, source.Height);
     const int32_t sw = std::abs(stretch.Width), sh = std::abs(stretch.Height);
     if (w <= 0 || h <= 0 || sw == 0 || sh == 0) return;
-    // The clip and the target, in positions along the stretch (0 at its start, mirrored or not).
-    const bool flipX = stretch.Width < 0, flipY = stretch.Height < 0;
-    const int32_t x0 = std::max({clip.Left, 0, flipX ? stretch.Left - sw + 1 : stretch.Left});
-    const int32_t x1 = std::min({clip.Right, target.Width, flipX ? stretch.Left + 1 : stretch.Left + sw});
-    const int32_t y0 = std::max({clip.Top, 0, flipY ? stretch.Top - sh + 1 : stretch.Top});
-    const int32_t y1 = std::min({clip.Bottom, target.Height, flipY ? stretch.Top + 1 : stretch.Top + sh});
-    if (x0 >= x1 || y0 >= y1) return;
-    const int32_t tx0 = flipX ? stretch.Left - (x1 - 1) : x0 - stretch.Left, tx1 = tx0 + (x1 - x0);
-    const int32_t ty0 = flipY ? stretch.Top - (y1 - 1) : y0 - stretch.Top, ty1 = ty0 + (y1 - y0);
+    const Reach reach = ReachOf(target, stretch, clip);
+    if (reach.Empty()) return;
+    if (filter == ScaleFilter::Smooth) return ScaleSmooth(source, w, h, target, stretch, reach);
+    const bool flipX = reach.FlipX, flipY = reach.FlipY;
+    const int32_t tx0 = reach.T0, tx1 = tx0 + (reach.X1 - reach.X0);
+    const int32_t ty0 = reach.U0, ty1 = ty0 + (reach.Y1 - reach.Y0);
     MakeTaps(FColumns, w, sw, tx0, tx1, filter);
     MakeTaps(FRows, h, sh, ty0, ty1, filter);
 
@@ -119,20 +118,8 @@ void Scaler::Scale(const PixelArea& source, int32_t w, int32_t h, const PixelAre
         v = (v + (1 << (shift - 1))) >> shift;
         return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     };
-    // Smooth: each channel steepened about the middle of the range of the four source pixels
-    // around the point, by the zoom, and held to that range: an edge becomes about one target
-    // pixel wide, as in text drawn large, and nothing rings. In 2^-8.
-    const bool steepen = filter == ScaleFilter::Smooth;
-    const int32_t steep = std::max(256, static_cast<int32_t>(std::lround(256.0 * sw / w)));
-    std::vector<int32_t> nearX(steepen ? cols : 0);
-    for (size_t c = 0; c < nearX.size(); ++c)
-        nearX[c] = std::clamp(static_cast<int32_t>(std::floor((tx0 + static_cast<int32_t>(c) + 0.5) * w / sw - 0.5)), 0, w - 1);
     for (int32_t ty = ty0; ty < ty1; ++ty) {
         const size_t r = static_cast<size_t>(ty - ty0);
-        const int32_t ny = std::clamp(static_cast<int32_t>(std::floor((ty + 0.5) * h / sh - 0.5)), 0, h - 1);
-        const int32_t ny1 = std::min(ny + 1, h - 1);
-        const uint32_t* up = source.Bits + static_cast<size_t>(ny) * source.Stride;
-        const uint32_t* down = source.Bits + static_cast<size_t>(ny1) * source.Stride;
         const int16_t* wt = &FRows.Weights[r * static_cast<size_t>(slots)];
         const int32_t first = FRows.First[r];
         const int16_t* rows[8];
@@ -149,22 +136,130 @@ void Scaler::Scale(const PixelArea& source, int32_t w, int32_t h, const PixelAre
             }
             const int32_t tx = tx0 + static_cast<int32_t>(c);
             const int32_t x = flipX ? stretch.Left - tx : stretch.Left + tx;
-            uint32_t lv[3] = {level(rr), level(gg), level(bb)};
-            if (steepen) {
-                const int32_t nx = nearX[c], nx1 = std::min(nx + 1, w - 1);
-                const uint32_t p0 = up[nx], p1 = up[nx1], p2 = down[nx], p3 = down[nx1];
-                for (int ch = 0; ch < 3; ++ch) {
-                    const int shift = 16 - 8 * ch;
-                    const int32_t a0 = (p0 >> shift) & 0xFF, a1 = (p1 >> shift) & 0xFF, a2 = (p2 >> shift) & 0xFF,
-                                  a3 = (p3 >> shift) & 0xFF;
-                    const int32_t lo = std::min(std::min(a0, a1), std::min(a2, a3));
-                    const int32_t hi = std::max(std::max(a0, a1), std::max(a2, a3));
-                    const int32_t v = static_cast<int32_t>(lv[ch]);
-                    const int32_t steeper = ((lo + hi) * 256 + (2 * v - lo - hi) * steep + 256) >> 9;
-                    lv[ch] = static_cast<uint32_t>(std::clamp(steeper, lo, hi));
-                }
+            out[x] = 0xFF000000u | level(rr) << 16 | level(gg) << 8 | level(bb);
+        }
+    }
+}
+
+Scaler::Reach Scaler::ReachOf(const PixelArea& target, const SourceRect& stretch, const MonitorRect& clip) {
+    const int32_t sw = std::abs(stretch.Width), sh = std::abs(stretch.Height);
+    Reach r{};
+    r.FlipX = stretch.Width < 0;
+    r.FlipY = stretch.Height < 0;
+    r.X0 = std::max({clip.Left, 0, r.FlipX ? stretch.Left - sw + 1 : stretch.Left});
+    r.X1 = std::min({clip.Right, target.Width, r.FlipX ? stretch.Left + 1 : stretch.Left + sw});
+    r.Y0 = std::max({clip.Top, 0, r.FlipY ? stretch.Top - sh + 1 : stretch.Top});
+    r.Y1 = std::min({clip.Bottom, target.Height, r.FlipY ? stretch.Top + 1 : stretch.Top + sh});
+    r.T0 = r.FlipX ? stretch.Left - (r.X1 - 1) : r.X0 - stretch.Left;
+    r.U0 = r.FlipY ? stretch.Top - (r.Y1 - 1) : r.Y0 - stretch.Top;
+    return r;
+}
+
+namespace {
+constexpr int ShareBits = 7;  // shares of 128: a difference times a share fits 16 bits
+
+// A position along the stretch's axis as its source pixel and the share of the next one.
+void Between(int32_t t, int32_t sourceLength, int32_t stretchLength, int32_t& first, int32_t& second, int16_t& share) {
+    const double u = (t + 0.5) * sourceLength / stretchLength - 0.5;
+    const double f = std::floor(u);
+    first = std::clamp(static_cast<int32_t>(f), 0, sourceLength - 1);
+    second = std::min(first + 1, sourceLength - 1);
+    share = u < 0 ? 0 : static_cast<int16_t>(std::lround((u - f) * (1 << ShareBits)));
+    if (share == (1 << ShareBits)) {  // rounded up to the next pixel whole
+        first = second;
+        share = 0;
+    }
+}
+
+int32_t Mix(int32_t a, int32_t b, int32_t share) { return a + (((b - a) * share) >> ShareBits); }
+int32_t Steepened(int32_t v, int32_t lo, int32_t hi, int32_t steep) {
+    // mid + (v - mid) x zoom, held to the range; the product's high half, as the vector code has it.
+    const int32_t e = ((2 * v - lo - hi) * 64 * steep) >> 16;
+    return std::clamp(((lo + hi) >> 1) + e, lo, hi);
+}
+}  // namespace
+
+int32_t SmoothLevel(int32_t a, int32_t b, int32_t c, int32_t d, int32_t fx, int32_t fy, int32_t steep) {
+    const int32_t v = Mix(Mix(a, b, fx), Mix(c, d, fx), fy);
+    return Steepened(v, std::min(std::min(a, b), std::min(c, d)), std::max(std::max(a, b), std::max(c, d)), steep);
+}
+
+void Scaler::ScaleSmooth(const PixelArea& source, int32_t w, int32_t h, const PixelArea& target,
+                         const SourceRect& stretch, const Reach& r) {
+    const int32_t sw = std::abs(stretch.Width), sh = std::abs(stretch.Height);
+    const size_t cols = static_cast<size_t>(r.X1 - r.X0), lanes = 4 * cols;
+    // Per target column, in the target's order (a mirror reads the source backwards).
+    FLeft.resize(cols);
+    FRight.resize(cols);
+    FShare.resize(cols);
+    for (size_t c = 0; c < cols; ++c) {
+        const int32_t t = r.FlipX ? r.T0 + static_cast<int32_t>(cols - 1 - c) : r.T0 + static_cast<int32_t>(c);
+        Between(t, w, sw, FLeft[c], FRight[c], FShare[c]);
+    }
+    // Rounded up to whole lanes of eight, so that the vector loop needs no tail.
+    const size_t padded = (lanes + 7) & ~size_t{7};
+    FTop.assign(padded, 0);
+    FBottom.assign(padded, 0);
+    FLow.assign(padded, 0);
+    FHigh.assign(padded, 0);
+    // The zoom in 512ths, at most 32767 (a zoom of 64).
+    const int32_t steep = std::clamp(static_cast<int32_t>(std::lround(512.0 * sw / w)), 512, 32767);
+    const __m128i steepV = _mm_set1_epi16(static_cast<int16_t>(steep));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int32_t pairTop = -1, pairBottom = -1;
+    for (int32_t y = r.Y0; y < r.Y1; ++y) {
+        const int32_t u = r.FlipY ? r.U0 + (r.Y1 - 1 - y) : r.U0 + (y - r.Y0);
+        int32_t top = 0, bottom = 0;
+        int16_t fy = 0;
+        Between(u, h, sh, top, bottom, fy);
+        if (top != pairTop || bottom != pairBottom) {
+            // A new pair of source rows: each column's mixes along x and its four pixels' range.
+            pairTop = top;
+            pairBottom = bottom;
+            const uint32_t* up = source.Bits + static_cast<size_t>(top) * source.Stride;
+            const uint32_t* down = source.Bits + static_cast<size_t>(bottom) * source.Stride;
+            const __m128i zero = _mm_setzero_si128();
+            for (size_t c = 0; c < cols; ++c) {
+                // The four pixels as bytes [a b c d]: a b the top row's pair, c d the bottom's.
+                const __m128i ab = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(up[FLeft[c]])),
+                                                      _mm_cvtsi32_si128(static_cast<int>(up[FRight[c]])));
+                const __m128i cd = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(down[FLeft[c]])),
+                                                      _mm_cvtsi32_si128(static_cast<int>(down[FRight[c]])));
+                const __m128i four = _mm_unpacklo_epi64(ab, cd);
+                // Least and greatest of the four, in every pixel's place.
+                __m128i lo = _mm_min_epu8(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
+                lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
+                __m128i hi = _mm_max_epu8(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
+                hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
+                // [a c] and [b d] in 16-bit lanes, mixed along x: [top bottom].
+                const __m128i abWide = _mm_unpacklo_epi8(four, zero), cdWide = _mm_unpackhi_epi8(four, zero);
+                const __m128i left = _mm_unpacklo_epi64(abWide, cdWide), right = _mm_unpackhi_epi64(abWide, cdWide);
+                const __m128i mixed = _mm_add_epi16(
+                    left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), _mm_set1_epi16(FShare[c])), ShareBits));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FTop[4 * c]), mixed);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FBottom[4 * c]), _mm_unpackhi_epi64(mixed, mixed));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FLow[4 * c]), _mm_unpacklo_epi8(lo, zero));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FHigh[4 * c]), _mm_unpacklo_epi8(hi, zero));
             }
-            out[x] = 0xFF000000u | lv[0] << 16 | lv[1] << 8 | lv[2];
+        }
+        // Down between the two rows and steepened, two pixels (eight lanes) at a time.
+        uint32_t* out = target.Bits + static_cast<size_t>(y) * target.Stride + r.X0;
+        const __m128i share = _mm_set1_epi16(fy);
+        for (size_t i = 0; i < padded; i += 8) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&FTop[i]));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&FBottom[i]));
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&FLow[i]));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&FHigh[i]));
+            const __m128i v = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), share), ShareBits));
+            const __m128i sum = _mm_add_epi16(lo, hi);
+            const __m128i spread = _mm_slli_epi16(_mm_sub_epi16(_mm_add_epi16(v, v), sum), 6);
+            const __m128i steeper = _mm_add_epi16(_mm_srai_epi16(sum, 1), _mm_mulhi_epi16(spread, steepV));
+            const __m128i held = _mm_max_epi16(_mm_min_epi16(steeper, hi), lo);
+            const __m128i bytes = _mm_or_si128(_mm_packus_epi16(held, held), alpha);
+            if (i + 8 <= lanes)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i / 4), bytes);
+            else
+                out[i / 4] = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));  // the odd last pixel
         }
     }
 }

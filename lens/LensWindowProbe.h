@@ -31,6 +31,10 @@ public:
     void SetBorderColor(uint32_t color) const { W.Lens.BorderColor = color; }
     // Whether the pointer is drawn into the picture, without the command's restart.
     void SetPointerDrawn(bool drawn) const { W.Lens.CaptureCursor = drawn; }
+    // Smooth or crisp, as the menu's switch would leave it.
+    void SetSmooth(bool on) const {
+        if (W.Lens.Smooth != on) W.ToggleSmooth();
+    }
     // A colour choice made at once, as the menu's three commands would leave it.
     void SetColorChoice(int32_t effect, int32_t filter, bool negative) const {
         W.Lens.ColorEffect = effect;
