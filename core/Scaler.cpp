@@ -173,9 +173,10 @@ void Between(int32_t t, int32_t sourceLength, int32_t stretchLength, int32_t& fi
 
 int32_t Mix(int32_t a, int32_t b, int32_t share) { return a + (((b - a) * share) >> ShareBits); }
 int32_t Steepened(int32_t v, int32_t lo, int32_t hi, int32_t steep) {
-    // mid + (v - mid) x zoom, held to the range; the product's high half, as the vector code has it.
-    const int32_t e = ((2 * v - lo - hi) * 64 * steep) >> 16;
-    return std::clamp(((lo + hi) >> 1) + e, lo, hi);
+    // v + (v - mid) x (zoom - 1), held to the range (at a zoom of 1, v itself); the product's
+    // high half, as the vector code has it.
+    const int32_t e = ((2 * v - lo - hi) * 64 * (steep - 512)) >> 16;
+    return std::clamp(v + e, lo, hi);
 }
 }  // namespace
 
@@ -202,9 +203,9 @@ void Scaler::ScaleSmooth(const PixelArea& source, int32_t w, int32_t h, const Pi
     FBottom.assign(padded, 0);
     FLow.assign(padded, 0);
     FHigh.assign(padded, 0);
-    // The zoom in 512ths, at most 32767 (a zoom of 64).
-    const int32_t steep = std::clamp(static_cast<int32_t>(std::lround(512.0 * sw / w)), 512, 32767);
-    const __m128i steepV = _mm_set1_epi16(static_cast<int16_t>(steep));
+    // The zoom in 512ths, at most a zoom of 64.
+    const int32_t steep = std::clamp(static_cast<int32_t>(std::lround(512.0 * sw / w)), 512, 32767 + 512);
+    const __m128i steepV = _mm_set1_epi16(static_cast<int16_t>(steep - 512));
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     int32_t pairTop = -1, pairBottom = -1;
     for (int32_t y = r.Y0; y < r.Y1; ++y) {
@@ -253,7 +254,7 @@ void Scaler::ScaleSmooth(const PixelArea& source, int32_t w, int32_t h, const Pi
             const __m128i v = _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), share), ShareBits));
             const __m128i sum = _mm_add_epi16(lo, hi);
             const __m128i spread = _mm_slli_epi16(_mm_sub_epi16(_mm_add_epi16(v, v), sum), 6);
-            const __m128i steeper = _mm_add_epi16(_mm_srai_epi16(sum, 1), _mm_mulhi_epi16(spread, steepV));
+            const __m128i steeper = _mm_add_epi16(v, _mm_mulhi_epi16(spread, steepV));
             const __m128i held = _mm_max_epi16(_mm_min_epi16(steeper, hi), lo);
             const __m128i bytes = _mm_or_si128(_mm_packus_epi16(held, held), alpha);
             if (i + 8 <= lanes)

@@ -38,8 +38,8 @@ tw_demo_picture() {
 }
 
 # Starts the lens as a Windows version (win10: the magnifier control; win7: the GDI renderer)
-# with the settings at creation changed by NAME=VALUE pairs; the pointer rests at (X, Y).
-# Usage: tw_demo_lens VERSION X Y [NAME=VALUE ...]
+# with the settings at creation changed by NAME=VALUE pairs (SUBKEY/NAME=VALUE for a subkey's);
+# the pointer rests at (X, Y). Usage: tw_demo_lens VERSION X Y [NAME=VALUE ...]
 tw_demo_lens() {
     local version=$1 x=$2 y=$3
     shift 3
@@ -50,7 +50,14 @@ tw_demo_lens() {
         local defaults=(OT=1 Fx=1438 Fy=0 Fw=482 Fh=272 Fb=1 BP=0 BC=255 VM=2 ZL=2 RR=1 CN=0 CE=0 CF=0 CC=1 MH=0 MV=0)
         local pair n
         declare -A v
-        for pair in "${defaults[@]}" "$@"; do v[${pair%%=*}]=${pair#*=}; done
+        for pair in "${defaults[@]}" "$@"; do
+            case $pair in
+            */*) # SUBKEY/NAME=VALUE: a value of a subkey (Zoom/Percent=150)
+                n=${pair%%=*}
+                wine reg add "$TW_DEMO_KEY\\${n%%/*}" /v "${n#*/}" /t REG_DWORD /d "${pair#*=}" /f >/dev/null 2>&1 ;;
+            *) v[${pair%%=*}]=${pair#*=} ;;
+            esac
+        done
         for n in OT Fx Fy Fw Fh Fb BP BC VM ZL RR CN CE CF CC MH MV; do
             wine reg add "$TW_DEMO_KEY" /v "$n" /t REG_DWORD /d "${v[$n]}" /f >/dev/null 2>&1
         done

@@ -26,8 +26,9 @@ for room in "${!doors[@]}"; do
         esac
     done < <(grep -rHoE '#include "[^"]+"' "$root/$room" || true)
 done
-# The C++ library's headers have no ".h"; <windows.h> and its kin do.
-if grep -rnE '#include <[^>]+\.h>' "$root/core"; then
+# The C++ library's headers have no ".h"; <windows.h> and its kin do. The compiler's own
+# vector intrinsics (<emmintrin.h>, SSE2, on every x86-64) belong to no system.
+if grep -rnE '#include <[^>]+\.h>' "$root/core" | grep -vE '#include <emmintrin\.h>'; then
     echo "FAIL: core/ includes a system header"
     status=1
 fi

@@ -57,4 +57,25 @@ pid=$LAST_PID
 wait_for_lens
 check_eq "$(twctl child $LENS_CLASS Magnifier)" 1 "the magnifier control draws: the system's dwmapi was asked"
 stop_lens "$pid"
-echo "magnification API required, planted copies ignored: ok"
+rm -f "$TW_WIN/dwmapi.dll" "$TW_BUILD/dwmapi.dll"
+
+# An older system's library, without the (undocumented) smoothing calls: the smooth switch is
+# not offered, and its hotkey changes nothing; with them, it switches.
+smooth_after_hotkey() {
+    reg_delete
+    start_lens
+    pid=$LAST_PID
+    wait_for_lens
+    xdotool key alt+shift+s
+    sleep 0.5
+    stop_lens "$pid"
+    smooth=$(reg_value "$KEY\\Picture" Smooth)
+}
+set_version win10
+cp -f "$TW_WIN/standins/without-smoothing/magnification.dll" "$real"
+smooth_after_hotkey
+check_eq "$smooth" 0x0 "no smoothing without the library's calls"
+cp -f "$saved" "$real"
+smooth_after_hotkey
+check_eq "$smooth" 0x1 "smoothing with the library's calls"
+echo "magnification API required, planted copies ignored, smoothing where the library has it: ok"

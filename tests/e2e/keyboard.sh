@@ -89,7 +89,7 @@ sleep 0.3
 end_process "$notepad_pid"
 sleep 1
 
-# Starting with Windows, from the menu (its fifth item from the bottom), once it is open.
+# Starting with Windows, from the menu (its sixth item from the bottom), once it is open.
 start_with_windows_item() {
     menu 1600 150
     local i
@@ -97,7 +97,7 @@ start_with_windows_item() {
         [ "$(twctl count '#32768')" = 1 ] && break
         sleep 0.2
     done
-    xdotool key --delay 200 Up Up Up Up Up
+    xdotool key --delay 200 Up Up Up Up Up Up
     sleep 0.4
     xdotool key Return
     sleep 0.8

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ColorMatrix.h"
+#include "core/ColorPass.h"
 
 namespace {
 ColorMatrix Rows(std::initializer_list<std::initializer_list<float>> rows) {
@@ -89,4 +93,85 @@ TEST(ColorMatrix, FiltersOnTheMatrixAndForTheGdiRenderer) {
         ExpectRgb(ComposeColorMatrix(0, false, c.filter), grey, c.r, c.g, c.b, "filter");
         EXPECT_EQ(GdiTintFor(c.filter), (GdiTint{c.tint, c.alpha})) << c.filter;
     }
+}
+
+namespace {
+// The adjustments as their definition reads, on levels 0..255 after the colour choice:
+// contrast about the middle, then brightness, then (where on) the colour inverted and its hue
+// turned by 180 degrees with the W3C filter effects' hue-rotate matrix; held to 0..255 at the end.
+void Adjusted(const double in[3], int32_t brightness, int32_t contrast, bool invert, double out[3]) {
+    double v[3];
+    for (int i = 0; i < 3; ++i) v[i] = (contrast / 100.0) * (in[i] - 127.5) + 127.5 + (brightness - 100) / 100.0 * 255;
+    if (invert) {
+        const double a = 3.14159265358979323846, c = std::cos(a), s = std::sin(a);
+        const double h[3][3] = {
+            {0.213 + c * 0.787 - s * 0.213, 0.715 - c * 0.715 - s * 0.715, 0.072 - c * 0.072 + s * 0.928},
+            {0.213 - c * 0.213 + s * 0.143, 0.715 + c * 0.285 + s * 0.140, 0.072 - c * 0.072 - s * 0.283},
+            {0.213 - c * 0.213 - s * 0.787, 0.715 - c * 0.715 + s * 0.715, 0.072 + c * 0.928 + s * 0.072},
+        };
+        double inv[3];
+        for (int i = 0; i < 3; ++i) inv[i] = 255 - v[i];
+        for (int i = 0; i < 3; ++i) v[i] = h[i][0] * inv[0] + h[i][1] * inv[1] + h[i][2] * inv[2];
+    }
+    for (int i = 0; i < 3; ++i) out[i] = std::clamp(v[i], 0.0, 255.0);
+}
+}  // namespace
+
+// Both renderers' ways of applying the product (the magnifier's float matrix, the GDI
+// renderer's fixed-point pass) come within 2 levels of the definition, for pure colours, white,
+// black and grey, every menu value, alone and after an effect, a filter and the negative.
+TEST(ColorMatrix, AdjustmentsFollowTheirDefinitionAfterTheColourChoice) {
+    const uint32_t colours[] = {0xFFFFFF, 0x000000, 0x808080, 0xFF0000, 0x00FF00, 0x0000FF, 0x3366CC};
+    struct Choice { int32_t effect, filter; bool negative; };
+    const Choice choices[] = {{0, 0, false}, {0, 0, true}, {0, 7, false}, {0, 3, true}, {6, 0, false}, {3, 12, true}};
+    int checked = 0;
+    for (const Choice& ch : choices)
+        for (int32_t b : {50, 75, 100, 125, 150})
+            for (int32_t c : {50, 75, 100, 150, 200})
+                for (bool inv : {false, true}) {
+                    const ColorMatrix choice = ComposeColorMatrix(ch.effect, ch.negative, ch.filter);
+                    const ColorMatrix m = PictureColorMatrix(ch.effect, ch.negative, ch.filter, b, c, inv);
+                    const MatrixPass pass(m);
+                    for (uint32_t rgb : colours) {
+                        const float in[4] = {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
+                        float chosen[4], product[4];
+                        ApplyColorMatrix(choice, in, chosen);
+                        ApplyColorMatrix(m, in, product);
+                        const double levels[3] = {chosen[0] * 255.0, chosen[1] * 255.0, chosen[2] * 255.0};
+                        double want[3];
+                        Adjusted(levels, b, c, inv, want);
+                        const uint32_t fixed = pass.Pixel(rgb);
+                        for (int k = 0; k < 3; ++k) {
+                            const double magnifier = std::clamp(product[k] * 255.0, 0.0, 255.0);
+                            const double gdi = (fixed >> (16 - 8 * k)) & 0xFF;
+                            ASSERT_NEAR(magnifier, want[k], 2.0) << std::hex << rgb << std::dec << " b" << b << " c" << c
+                                                                 << " inv" << inv << " effect " << ch.effect << " channel " << k;
+                            ASSERT_NEAR(gdi, want[k], 2.0) << std::hex << rgb << std::dec << " b" << b << " c" << c
+                                                           << " inv" << inv << " effect " << ch.effect << " channel " << k;
+                        }
+                        ++checked;
+                    }
+                }
+    EXPECT_EQ(checked, 6 * 5 * 5 * 2 * 7);
+}
+
+// What a user sees of the inversion that keeps colours: white becomes black, black white,
+// greys mirror about the middle, and a red stays a red (its strongest channel still red).
+TEST(ColorMatrix, InvertedLightnessKeepsHues) {
+    const ColorMatrix m = AdjustmentMatrix(100, 100, true);
+    const MatrixPass pass(m);
+    EXPECT_EQ(pass.Pixel(0xFFFFFF) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(pass.Pixel(0x000000) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(pass.Pixel(0x404040) & 0xFFFFFF, 0xBFBFBFu);
+    for (uint32_t colour : {0xFF0000u, 0x00FF00u, 0x0000FFu, 0x800000u}) {
+        const uint32_t out = pass.Pixel(colour);
+        const int strongest = (colour & 0xFF0000) ? 0 : (colour & 0x00FF00) ? 1 : 2;
+        const uint32_t level = (out >> (16 - 8 * strongest)) & 0xFF;
+        for (int k = 0; k < 3; ++k) {
+            if (k == strongest) continue;
+            EXPECT_GT(level, (out >> (16 - 8 * k)) & 0xFF) << std::hex << colour << " channel " << k;
+        }
+    }
+    EXPECT_TRUE(IsIdentity(AdjustmentMatrix(100, 100, false)));
+    EXPECT_EQ(PictureColorMatrix(6, true, 7, 100, 100, false), ComposeColorMatrix(6, true, 7));
 }

@@ -198,15 +198,18 @@ TEST(DragRules, ResizeOrderFollowsTheMouse) {
 }
 
 TEST(DragRules, FixedSizeSnapsThePictureToTheFactor) {
-    struct Case { TViewModes mode; int32_t view, factor, fixedView, srcWidth; };
+    struct Case { TViewModes mode; int32_t view, percent, fixedView, srcWidth, span; };
     const Case cases[] = {
-        {vmOutside, 300, 4, 300, 75},
-        {vmOutside, 250, 3, 249, 83},
-        {vmInside, 230, 4, 240, 57},  // raised to 240; the source stays 57 wide
+        {vmOutside, 300, 400, 300, 75, 300},
+        {vmOutside, 250, 300, 249, 83, 249},
+        {vmInside, 230, 400, 240, 57, 228},  // raised to 240; the source stays 57 wide
+        // A fraction: 481 / 1.5 = 320 source pixels, 480 in the picture.
+        {vmOutside, 481, 150, 480, 320, 480},
+        {vmOutside, 301, 125, 300, 240, 300},
     };
     for (const auto& c : cases) {
         LensState s = Lens(c.mode, 100, 100);
-        s.MagPercent = c.factor * 100;
+        s.MagPercent = c.percent;
         s.FormWidth = c.view + 2;
         s.FormHeight = 300;
         ApplyFullGeometry(s);
@@ -214,7 +217,7 @@ TEST(DragRules, FixedSizeSnapsThePictureToTheFactor) {
         EXPECT_EQ(s.ViewWidth, c.fixedView) << c.view;
         EXPECT_EQ(s.FormWidth, c.fixedView + 2) << c.view;
         EXPECT_EQ(s.SrcWidth, c.srcWidth) << c.view;
-        EXPECT_EQ(s.SrcSpanX, c.srcWidth * c.factor) << c.view;
+        EXPECT_EQ(s.SrcSpanX, c.span) << c.view;
     }
     // Near the right edge the lens moves back; at the left it is not clamped.
     LensState s = Lens(vmOutside, 1900, 0);

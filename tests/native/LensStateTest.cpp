@@ -31,28 +31,34 @@ TEST(LensState, CreationValuesOnA1920x1080Display) {
     EXPECT_EQ(s.MagColor, 0xFFFFFFu);
 }
 
-TEST(LensState, WorkedExampleAtZoomTwoAndTwelve) {
-    struct Case { int32_t factor, srcLeft, srcTop, srcW, srcH, spanX, spanY, halfW, halfH, offX, offY; };
+// The whole zooms give the worked example's figures; a fraction divides by itself, every
+// quotient rounded down as a whole zoom's is.
+TEST(LensState, WorkedExampleAtWholeAndFractionalZooms) {
+    struct Case { int32_t percent, srcLeft, srcTop, srcW, srcH, spanX, spanY, halfW, halfH, offX, offY; };
     const Case cases[] = {
-        {2, 1559, 68, 241, 136, 482, 272, 120, 67, 241, 135},
-        {12, 1659, 125, 41, 23, 492, 276, 20, 11, 241, 133},
+        {200, 1559, 68, 241, 136, 482, 272, 120, 67, 241, 135},
+        {1200, 1659, 125, 41, 23, 492, 276, 20, 11, 241, 133},
+        {125, 1487, 28, 385, 217, 481, 271, 192, 108, 241, 136},
+        {150, 1519, 46, 321, 181, 481, 271, 160, 90, 241, 136},
+        {1600, 1664, 128, 31, 17, 496, 272, 15, 8, 241, 129},
+        {3200, 1671, 132, 16, 9, 512, 288, 7, 4, 225, 129},
     };
     for (const auto& c : cases) {
         LensState s = Fresh();
-        s.MagPercent = c.factor * 100;
+        s.MagPercent = c.percent;
         ApplyFullGeometry(s);
         EXPECT_EQ(s.ViewWidth, 480);
         EXPECT_EQ(s.ViewHeight, 270);
-        EXPECT_EQ(s.SrcLeft, c.srcLeft) << c.factor;
-        EXPECT_EQ(s.SrcTop, c.srcTop) << c.factor;
-        EXPECT_EQ(s.SrcWidth, c.srcW) << c.factor;
-        EXPECT_EQ(s.SrcHeight, c.srcH) << c.factor;
-        EXPECT_EQ(s.SrcSpanX, c.spanX) << c.factor;
-        EXPECT_EQ(s.SrcSpanY, c.spanY) << c.factor;
-        EXPECT_EQ(s.SrcHalfWidth, c.halfW) << c.factor;
-        EXPECT_EQ(s.SrcHalfHeight, c.halfH) << c.factor;
-        EXPECT_EQ(s.CursorOffsetX, c.offX) << c.factor;
-        EXPECT_EQ(s.CursorOffsetY, c.offY) << c.factor;
+        EXPECT_EQ(s.SrcLeft, c.srcLeft) << c.percent;
+        EXPECT_EQ(s.SrcTop, c.srcTop) << c.percent;
+        EXPECT_EQ(s.SrcWidth, c.srcW) << c.percent;
+        EXPECT_EQ(s.SrcHeight, c.srcH) << c.percent;
+        EXPECT_EQ(s.SrcSpanX, c.spanX) << c.percent;
+        EXPECT_EQ(s.SrcSpanY, c.spanY) << c.percent;
+        EXPECT_EQ(s.SrcHalfWidth, c.halfW) << c.percent;
+        EXPECT_EQ(s.SrcHalfHeight, c.halfH) << c.percent;
+        EXPECT_EQ(s.CursorOffsetX, c.offX) << c.percent;
+        EXPECT_EQ(s.CursorOffsetY, c.offY) << c.percent;
     }
 }
 

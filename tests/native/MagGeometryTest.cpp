@@ -65,17 +65,21 @@ TEST(MagGeometry, InsideModeShowsTheStoredSource) {
 }
 
 TEST(MagGeometry, FullScreenKeepsThePointUnderTheCursor) {
-    struct Case { int32_t x, y, factor; SourceRect source; FullscreenOffset offset; };
+    struct Case { int32_t x, y, percent; SourceRect source; FullscreenOffset offset; };
     const Case cases[] = {
-        {1000, 500, 2, {500, 250, 961, 541}, {500, 250}},
-        {1000, 500, 3, {667, 334, 641, 361}, {667, 334}},
-        {-100, 0, 2, {-50, 0, 961, 541}, {-50, 0}},  // a display left of the primary one
-        {1000, 500, 1, {0, 0, 1920, 1080}, {0, 0}},
-        {1919, 1079, 12, {1919 - 159, 1079 - 89, 161, 91}, {1919 - 159, 1079 - 89}},
+        {1000, 500, 200, {500, 250, 961, 541}, {500, 250}},
+        {1000, 500, 300, {667, 334, 641, 361}, {667, 334}},
+        {-100, 0, 200, {-50, 0, 961, 541}, {-50, 0}},  // a display left of the primary one
+        {1000, 500, 100, {0, 0, 1920, 1080}, {0, 0}},
+        {1919, 1079, 1200, {1919 - 159, 1079 - 89, 161, 91}, {1919 - 159, 1079 - 89}},
+        // Fractions and the zooms past 12: 1000 / 1.5 = 666 pixels left of the point.
+        {1000, 500, 150, {334, 167, 1281, 721}, {334, 167}},
+        {1000, 500, 1600, {938, 469, 121, 68}, {938, 469}},
+        {1919, 1079, 3200, {1860, 1046, 61, 34}, {1860, 1047}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FullscreenSource(c.x, c.y, c.factor * 100, Primary), c.source) << c.x << " x" << c.factor;
-        EXPECT_EQ(SystemFullscreenOffset(c.x, c.y, c.factor * 100, Primary), c.offset) << c.x << " x" << c.factor;
+        EXPECT_EQ(FullscreenSource(c.x, c.y, c.percent, Primary), c.source) << c.x << " at " << c.percent;
+        EXPECT_EQ(SystemFullscreenOffset(c.x, c.y, c.percent, Primary), c.offset) << c.x << " at " << c.percent;
     }
 }
 

@@ -52,6 +52,11 @@ TEST(PictureInput, EverySettingThatChangesThePictureChangesItsInput) {
          }},
         {"low blue", [](LensState& s, PointerReading&) { s.FilterAlpha = GdiTintFor(3).FilterAlpha; }},
         {"pointer drawn", [](LensState& s, PointerReading&) { s.CaptureCursor = true; }},
+        {"a fraction of a zoom", [](LensState& s, PointerReading&) { SetZoom(s, 225); ApplyZoomGeometry(s); }},
+        {"smooth", [](LensState& s, PointerReading&) { s.Smooth = true; }},
+        {"brightness", [](LensState& s, PointerReading&) { s.Brightness = 125; }},
+        {"contrast", [](LensState& s, PointerReading&) { s.Contrast = 75; }},
+        {"inverted lightness", [](LensState& s, PointerReading&) { s.InvertLightness = true; }},
     };
     const PictureInput before = WindowedPicture(Lens(), PicturePath::Windowed, Arrow);
     for (const Row& r : rows) {
@@ -95,16 +100,18 @@ TEST(PictureInput, MirrorsStretchFromTheFarEdgeOfTheView) {
 TEST(PictureInput, FullScreenKeepsThePointUnderThePointerAndFillsTheMonitor) {
     LensState s = Lens();
     const MonitorRect left{-1280, 0, 0, 1024};
-    struct Case { int32_t x, y, factor; SourceRect source; };
+    struct Case { int32_t x, y, percent; SourceRect source; };
     const Case cases[] = {
-        {1000, 500, 2, {500, 250, 960, 540}},
-        {1919, 1079, 12, {1919 - 159, 1079 - 89, 160, 90}},
-        {500, 500, 1, {0, 0, 1920, 1080}},
+        {1000, 500, 200, {500, 250, 960, 540}},
+        {1919, 1079, 1200, {1919 - 159, 1079 - 89, 160, 90}},
+        {500, 500, 100, {0, 0, 1920, 1080}},
+        {1000, 500, 150, {334, 167, 1280, 720}},
+        {1000, 500, 1600, {938, 469, 120, 67}},
     };
     for (const Case& c : cases) {
-        SetZoom(s, c.factor * 100);
+        SetZoom(s, c.percent);
         const PictureInput in = FullscreenPicture(s, c.x, c.y, Primary);
-        EXPECT_EQ(in.Source, c.source) << c.x << " x" << c.factor;
+        EXPECT_EQ(in.Source, c.source) << c.x << " at " << c.percent;
         EXPECT_EQ(in.Stretch, (SourceRect{0, 0, 1920, 1080}));
         EXPECT_EQ(in.Window, Primary);
         EXPECT_FALSE(in.PointerDrawn);

@@ -265,3 +265,68 @@ TEST(Settings, AChoiceOfLanguageBeforeTheFirstExitSurvivesTheNextStart) {
     ASSERT_TRUE(SaveLanguageChoice(stored, more, LanguageChoice::Chinese));
     EXPECT_TRUE(stored.written.empty());
 }
+
+// The zoom's hundredths and the picture's options round-trip through their two subkeys; an
+// older version's key (no subkeys) reads as the whole level with everything else unchanged.
+TEST(Settings, TheZoomAndThePictureOptionsRoundTrip) {
+    LensState s = Fresh();
+    SetZoom(s, 1600);
+    s.FineSteps = true;
+    s.Smooth = true;
+    s.Brightness = 125;
+    s.Contrast = 75;
+    s.InvertLightness = true;
+    FakeKey zoom, picture;
+    SaveZoomAndPicture(zoom, picture, s);
+    EXPECT_EQ(zoom.written, (std::vector<std::u16string>{u"Percent", u"FineSteps"}));
+    EXPECT_EQ(picture.written, (std::vector<std::u16string>{u"Smooth", u"Brightness", u"Contrast", u"InvertLightness"}));
+
+    LensState read = Fresh();
+    read.ZoomLevel = 12;  // as the settings key holds it: the whole part, held to 12
+    LoadZoomAndPicture(zoom, picture, read);
+    EXPECT_EQ(read.MagPercent, 1600);
+    EXPECT_EQ(read.ZoomLevel, 12);
+    EXPECT_TRUE(read.FineSteps);
+    EXPECT_TRUE(read.Smooth);
+    EXPECT_EQ(read.Brightness, 125);
+    EXPECT_EQ(read.Contrast, 75);
+    EXPECT_TRUE(read.InvertLightness);
+
+    // A user who set the whole level to 3 by hand gets 3.
+    read = Fresh();
+    read.ZoomLevel = 3;
+    LoadZoomAndPicture(zoom, picture, read);
+    EXPECT_EQ(read.MagPercent, 300);
+
+    // No subkeys (an older version wrote the key): the level, and the picture as it was.
+    FakeKey noZoom, noPicture;
+    read = Fresh();
+    read.ZoomLevel = 5;
+    LoadZoomAndPicture(noZoom, noPicture, read);
+    EXPECT_EQ(read.MagPercent, 500);
+    EXPECT_FALSE(read.Smooth || read.FineSteps || read.InvertLightness);
+    EXPECT_EQ(read.Brightness, 100);
+    EXPECT_EQ(read.Contrast, 100);
+}
+
+TEST(Settings, UnknownBrightnessAndContrastReadAsUnchanged) {
+    struct Case { int32_t brightness, contrast, readB, readC; };
+    const Case cases[] = {{0, 50, 0, 50}, {200, 200, 200, 200}, {-1, 49, 100, 100}, {201, 201, 100, 100}, {150, 0, 150, 100}};
+    for (const Case& c : cases) {
+        FakeKey zoom, picture;
+        picture.exists = true;
+        picture.values[u"Brightness"] = c.brightness;
+        picture.values[u"Contrast"] = c.contrast;
+        LensState s = Fresh();
+        LoadZoomAndPicture(zoom, picture, s);
+        EXPECT_EQ(s.Brightness, c.readB) << c.brightness;
+        EXPECT_EQ(s.Contrast, c.readC) << c.contrast;
+    }
+    // A value of another type is as none.
+    FakeKey zoom, picture;
+    picture.exists = true;
+    picture.values[u"Brightness"] = std::u16string(u"bright");
+    LensState s = Fresh();
+    LoadZoomAndPicture(zoom, picture, s);
+    EXPECT_EQ(s.Brightness, 100);
+}
