@@ -220,27 +220,39 @@ void Scaler::ScaleSmooth(const PixelArea& source, int32_t w, int32_t h, const Pi
             const uint32_t* up = source.Bits + static_cast<size_t>(top) * source.Stride;
             const uint32_t* down = source.Bits + static_cast<size_t>(bottom) * source.Stride;
             const __m128i zero = _mm_setzero_si128();
+            // Neighbouring columns of an enlargement share their source pixels: read and
+            // ranged once, mixed with each column's own share.
+            int32_t lastLeft = -1, lastRight = -1;
+            __m128i left = zero, right = zero, lo = zero, hi = zero;
             for (size_t c = 0; c < cols; ++c) {
-                // The four pixels as bytes [a b c d]: a b the top row's pair, c d the bottom's.
-                const __m128i ab = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(up[FLeft[c]])),
-                                                      _mm_cvtsi32_si128(static_cast<int>(up[FRight[c]])));
-                const __m128i cd = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(down[FLeft[c]])),
-                                                      _mm_cvtsi32_si128(static_cast<int>(down[FRight[c]])));
-                const __m128i four = _mm_unpacklo_epi64(ab, cd);
-                // Least and greatest of the four, in every pixel's place.
-                __m128i lo = _mm_min_epu8(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
-                lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
-                __m128i hi = _mm_max_epu8(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
-                hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
-                // [a c] and [b d] in 16-bit lanes, mixed along x: [top bottom].
-                const __m128i abWide = _mm_unpacklo_epi8(four, zero), cdWide = _mm_unpackhi_epi8(four, zero);
-                const __m128i left = _mm_unpacklo_epi64(abWide, cdWide), right = _mm_unpackhi_epi64(abWide, cdWide);
+                if (FLeft[c] != lastLeft || FRight[c] != lastRight) {
+                    lastLeft = FLeft[c];
+                    lastRight = FRight[c];
+                    // The four pixels as bytes [a b c d]: a b the top row's pair, c d the bottom's.
+                    const __m128i ab = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(up[lastLeft])),
+                                                          _mm_cvtsi32_si128(static_cast<int>(up[lastRight])));
+                    const __m128i cd = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(down[lastLeft])),
+                                                          _mm_cvtsi32_si128(static_cast<int>(down[lastRight])));
+                    const __m128i four = _mm_unpacklo_epi64(ab, cd);
+                    // Least and greatest of the four, in every pixel's place, in 16-bit lanes.
+                    __m128i least = _mm_min_epu8(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
+                    least = _mm_min_epu8(least, _mm_shuffle_epi32(least, _MM_SHUFFLE(1, 0, 3, 2)));
+                    __m128i most = _mm_max_epu8(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
+                    most = _mm_max_epu8(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
+                    lo = _mm_unpacklo_epi8(least, zero);
+                    hi = _mm_unpacklo_epi8(most, zero);
+                    // [a c] and [b d] in 16-bit lanes.
+                    const __m128i abWide = _mm_unpacklo_epi8(four, zero), cdWide = _mm_unpackhi_epi8(four, zero);
+                    left = _mm_unpacklo_epi64(abWide, cdWide);
+                    right = _mm_unpackhi_epi64(abWide, cdWide);
+                }
+                // Mixed along x: [top bottom].
                 const __m128i mixed = _mm_add_epi16(
                     left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), _mm_set1_epi16(FShare[c])), ShareBits));
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(&FTop[4 * c]), mixed);
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(&FBottom[4 * c]), _mm_unpackhi_epi64(mixed, mixed));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FLow[4 * c]), _mm_unpacklo_epi8(lo, zero));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FHigh[4 * c]), _mm_unpacklo_epi8(hi, zero));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FLow[4 * c]), lo);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(&FHigh[4 * c]), hi);
             }
         }
         // Down between the two rows and steepened, two pixels (eight lanes) at a time.

@@ -28,22 +28,6 @@ uint32_t PatternAt(int x, int y) {  // 0x00RRGGBB, as the DIB stores it
     return (r << 16) | (g << 8) | b;
 }
 
-LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        BITMAPINFO bi{};
-        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), PatW, -PatH, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::vector<uint32_t> px(static_cast<size_t>(PatW) * PatH);
-        for (int y = 0; y < PatH; ++y)
-            for (int x = 0; x < PatW; ++x) px[static_cast<size_t>(y) * PatW + x] = PatternAt(x, y);
-        SetDIBitsToDevice(dc, 0, 0, PatW, PatH, 0, 0, 0, PatH, px.data(), &bi, DIB_RGB_COLORS);
-        EndPaint(h, &ps);
-        return 0;
-    }
-    return DefWindowProcW(h, msg, wp, lp);
-}
-
 // The screen as the pattern paints it (only inside the pattern).
 uint32_t ScreenAt(int x, int y) { return PatternAt(x - PatX, y - PatY); }
 
@@ -97,14 +81,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 class GdiPictures : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = PatternProc;
-        wc.lpszClassName = L"TwTestPattern";
-        RegisterClassW(&wc);
-        Pattern = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"TwTestPattern", L"", WS_POPUP | WS_VISIBLE, PatX,
-                                  PatY, PatW, PatH, nullptr, nullptr, nullptr, nullptr);
-        UpdateWindow(Pattern);
-        PumpFor(100);
+        Pattern = ShowPattern(PatX, PatY, PatW, PatH, PatternAt);
     }
     static void TearDownTestSuite() { DestroyWindow(Pattern); }
 

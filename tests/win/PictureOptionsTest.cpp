@@ -40,22 +40,6 @@ uint32_t ScreenAt(int x, int y) {
     return PatternAt(x - PatX, y - PatY);
 }
 
-LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        BITMAPINFO bi{};
-        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), PatW, -PatH, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::vector<uint32_t> px(static_cast<size_t>(PatW) * PatH);
-        for (int y = 0; y < PatH; ++y)
-            for (int x = 0; x < PatW; ++x) px[static_cast<size_t>(y) * PatW + x] = PatternAt(x, y);
-        SetDIBitsToDevice(dc, 0, 0, PatW, PatH, 0, 0, 0, PatH, px.data(), &bi, DIB_RGB_COLORS);
-        EndPaint(h, &ps);
-        return 0;
-    }
-    return DefWindowProcW(h, msg, wp, lp);
-}
-
 int Ch(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
 bool Near(uint32_t a, uint32_t b, int tolerance) {
     for (int s : {0, 8, 16})
@@ -66,14 +50,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 class PictureOptions : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = PatternProc;
-        wc.lpszClassName = L"TwPictureOptionsPattern";
-        RegisterClassW(&wc);
-        Pattern = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, PatX,
-                                  PatY, PatW, PatH, nullptr, nullptr, nullptr, nullptr);
-        UpdateWindow(Pattern);
-        PumpFor(100);
+        Pattern = ShowPattern(PatX, PatY, PatW, PatH, PatternAt);
     }
     static void TearDownTestSuite() { DestroyWindow(Pattern); }
 
@@ -246,21 +223,14 @@ TEST_F(PictureOptions, StoredAtExitAndReadAtTheNextStart) {
     LensWindow->Item(MenuEntry::InvertLightness)->Click();
     LensWindow->Item(MenuEntry::Smooth)->Click();
     Destroy();
-    DWORD v = 0;
-    ASSERT_TRUE(ReadUserDword(Key, L"ZL", v));
-    EXPECT_EQ(v, 12u);
-    ASSERT_TRUE(ReadUserDword(ZoomKey, L"Percent", v));
-    EXPECT_EQ(v, 1600u);
-    ASSERT_TRUE(ReadUserDword(ZoomKey, L"FineSteps", v));
-    EXPECT_EQ(v, 1u);
-    ASSERT_TRUE(ReadUserDword(PictureKey, L"Smooth", v));
-    EXPECT_EQ(v, 1u);
-    ASSERT_TRUE(ReadUserDword(PictureKey, L"Brightness", v));
-    EXPECT_EQ(v, 75u);
-    ASSERT_TRUE(ReadUserDword(PictureKey, L"Contrast", v));
-    EXPECT_EQ(v, 150u);
-    ASSERT_TRUE(ReadUserDword(PictureKey, L"InvertLightness", v));
-    EXPECT_EQ(v, 1u);
+    struct Stored { const std::wstring& key; const wchar_t* name; DWORD value; };
+    const Stored stored[] = {{Key, L"ZL", 12},           {ZoomKey, L"Percent", 1600},  {ZoomKey, L"FineSteps", 1},
+                             {PictureKey, L"Smooth", 1}, {PictureKey, L"Brightness", 75}, {PictureKey, L"Contrast", 150},
+                             {PictureKey, L"InvertLightness", 1}};
+    for (const Stored& want : stored) {
+        DWORD v = 0;
+        EXPECT_TRUE(ReadUserDword(want.key, want.name, v) && v == want.value) << std::wstring(want.name) << " is " << v;
+    }
 
     Application->CreateForm(LensWindow);
     const LensState& s = Probe().Lens();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "forms/Handles.h"
 
 DWORD(WINAPI* GuiResourcesEntry)(HANDLE, DWORD) = GetGuiResources;
@@ -156,4 +158,41 @@ void ActInsideModal(std::function<HWND()> find, std::function<void(HWND)> action
     if (Watch.Timer) KillTimer(nullptr, Watch.Timer);
     Watch = {std::move(find), std::move(action), GetTickCount(), nullptr, 0};
     Watch.Timer = SetTimer(nullptr, 0, 50, WatchModal);
+}
+
+namespace {
+LRESULT CALLBACK PatternProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != WM_PAINT) return DefWindowProcW(h, msg, wp, lp);
+    const auto pixel = reinterpret_cast<uint32_t (*)(int, int)>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    RECT r;
+    GetClientRect(h, &r);
+    const int w = r.right, height = r.bottom;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = pixel ? pixel(x, y) : 0;
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(w), static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), px.data(), &bi,
+                      DIB_RGB_COLORS);
+    EndPaint(h, &ps);
+    return 0;
+}
+}  // namespace
+
+HWND ShowPattern(int x, int y, int w, int h, uint32_t (*pixel)(int x, int y)) {
+    static const wchar_t* const ClassName = L"TwTestPattern";
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = PatternProc;
+    wc.lpszClassName = ClassName;
+    RegisterClassW(&wc);  // once: a second registration fails and the first stays
+    HWND pattern = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, ClassName, L"", WS_POPUP | WS_VISIBLE, x, y, w, h,
+                                   nullptr, nullptr, nullptr, nullptr);
+    // Painted once it knows its pixels (no paint is handled before this returns).
+    SetWindowLongPtrW(pattern, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pixel));
+    InvalidateRect(pattern, nullptr, FALSE);
+    UpdateWindow(pattern);
+    PumpFor(100);
+    return pattern;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,10 @@
 DWORD ProcessGdiObjects();
 // Where the system's count comes from; a test stands in a real Windows's answer.
 extern DWORD(WINAPI* GuiResourcesEntry)(HANDLE, DWORD);
+
+// A topmost window at (x, y), w x h, that paints pixel(x, y) (0x00RRGGBB) at each of its
+// pixels; shown and painted when it returns. DestroyWindow ends it.
+HWND ShowPattern(int x, int y, int w, int h, uint32_t (*pixel)(int x, int y));
 
 // Handles this thread's messages for about ms milliseconds.
 void PumpFor(DWORD ms);
