@@ -78,6 +78,7 @@ const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows() {
         {HotkeyAction::NextViewMode, u"NextViewMode", u"Alt+Shift+V"},
         {HotkeyAction::FollowKeyboard, u"FollowKeyboard", u"Alt+Shift+K"},
         {HotkeyAction::Smooth, u"Smooth", u"Alt+Shift+S"},
+        {HotkeyAction::FindPointer, u"FindPointer", u"Alt+Shift+F"},
     }};
     return rows;
 }

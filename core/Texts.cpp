@@ -77,6 +77,8 @@ constexpr Row Rows[] = {
     {T::Brightness, {u"亮度", u"Brightness"}},
     {T::Contrast, {u"对比度", u"Contrast"}},
     {T::InvertLightness, {u"反转亮度", u"Invert lightness"}},
+    {T::PointerAids, {u"指针", u"Pointer aids"}},
+    {T::FindPointer, {u"找到指针", u"Find pointer"}},
     {T::Help, {u"帮助", u"Help"}},
     {T::About, {u"信息", u"About"}},
     {T::Exit, {u"退出", u"Exit"}},
@@ -89,8 +91,8 @@ constexpr Row Rows[] = {
     {T::HelpResize, {u"# 按住鼠标右键，然后在放大镜窗口上移动以更改大小。", u"# Hold the right mouse button on the lens and move to resize it."}},
     {T::HelpZoom, {u"# 在放大镜窗口上滚动鼠标滚轮以更改缩放级别。", u"# Turn the mouse wheel over the lens to change the zoom."}},
     {T::HelpHide, {u"# 单击弹出菜单上的“隐藏” |“显示项目”以隐藏或显示放大镜窗口。", u"# Click Hide/Show in the menu to hide or show the lens."}},
-    {T::HelpHotkeys, {u"# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，Alt+Shift+S 平滑。",
-                      u"# Hotkeys: Alt+Shift+Plus/Minus zoom, Alt+Shift+M hide/show, Alt+Shift+N negative, Alt+Shift+V view mode, Alt+Shift+S smooth."}},
+    {T::HelpHotkeys, {u"# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，Alt+Shift+S 平滑，Alt+Shift+F 找到指针。",
+                      u"# Hotkeys: Alt+Shift+Plus/Minus zoom, Alt+Shift+M hide/show, Alt+Shift+N negative, Alt+Shift+V view mode, Alt+Shift+S smooth, Alt+Shift+F find the pointer."}},
     {T::HelpFollow, {u"# Alt+Shift+K：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。",
                      u"# Alt+Shift+K: the lens follows the keyboard focus and the text caret (each also in the menu)."}},
     {T::Ok, {u"确定", u"OK"}},
@@ -105,6 +107,7 @@ constexpr Row Rows[] = {
     {T::NextViewModeAction, {u"下一个查看模式", u"Next view mode"}},
     {T::FollowKeyboardAction, {u"跟随键盘", u"Follow the keyboard"}},
     {T::SmoothAction, {u"平滑", u"Smooth"}},
+    {T::FindPointerAction, {u"找到指针", u"Find pointer"}},
 };
 static_assert(std::size(Rows) == TextCount, "one row per text");
 

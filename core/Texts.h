@@ -35,12 +35,13 @@ enum class TextId : uint16_t {
     FixedSize, StayOnTop, HideShow, ShowHide, FollowFocus, FollowCaret, StartWithWindows,
     LanguageMenu, LanguageAsWindows, LanguageChinese, LanguageEnglish,
     Picture, Smooth, Brightness, Contrast, InvertLightness,
+    PointerAids, FindPointer,
     Help, About, Exit,
     // About and Help
     OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, HelpHotkeys, HelpFollow, Ok,
     // The hotkeys' balloon; %1 is an action's name, %2 its keys
     HotkeysBalloonTitle, HotkeyNotUnderstood, HotkeyTaken,
-    ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction, SmoothAction,
+    ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction, SmoothAction, FindPointerAction,
     Count
 };
 inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);

@@ -23,6 +23,7 @@ std::u16string ActionName(HotkeyAction a) {
     case HotkeyAction::NextViewMode: return Say(TextId::NextViewModeAction);
     case HotkeyAction::FollowKeyboard: return Say(TextId::FollowKeyboardAction);
     case HotkeyAction::Smooth: return Say(TextId::SmoothAction);
+    case HotkeyAction::FindPointer: return Say(TextId::FindPointerAction);
     case HotkeyAction::Count: break;
     }
     return u"";

@@ -29,6 +29,7 @@ void TLensWindow::ShowHotkeysInMenu() {
     Item(MenuEntry::FollowFocus)->SetShortcutText(text(HotkeyAction::FollowKeyboard));
     Item(MenuEntry::FollowCaret)->SetShortcutText(text(HotkeyAction::FollowKeyboard));
     Item(MenuEntry::Smooth)->SetShortcutText(text(HotkeyAction::Smooth));
+    Item(MenuEntry::FindPointer)->SetShortcutText(text(HotkeyAction::FindPointer));
 }
 
 void TLensWindow::RunHotkey(int id) {
@@ -55,6 +56,7 @@ void TLensWindow::RunHotkey(int id) {
         break;
     }
     case HotkeyAction::Smooth: ToggleSmooth(); break;
+    case HotkeyAction::FindPointer: FindPointer(); break;
     case HotkeyAction::Count: break;
     }
 }
@@ -137,6 +139,7 @@ void TLensWindow::SaveKeyboardOptions() {
 void TLensWindow::StopKeyboard() {
     Hotkeys.Unregister(Handle());
     Follower.Stop();
+    Finder.Stop();
     KillTimer(Handle(), ZoomTipTimerId);
     ZoomTip.Hide();
 }

@@ -139,6 +139,8 @@ const LensMenu::Row* LensMenu::Rows(size_t& count) {
         {2, L"150 %", MenuGroup::Contrast, 150, nullptr, Unnamed},
         {2, L"200 %", MenuGroup::Contrast, 200, nullptr, Unnamed},
         {1, T::InvertLightness, None, 0, &W::ToggleInvertLightness, E::InvertLightness},
+        {0, T::PointerAids, None, 0, nullptr, E::PointerAids},
+        {1, T::FindPointer, None, 0, &W::FindPointer, E::FindPointer},
         {0, L"-", None, 0, nullptr, Unnamed},
         {0, T::Help, None, 0, &W::ShowHelp, E::Help},
         {0, T::About, None, 0, &W::ShowAbout, E::About},

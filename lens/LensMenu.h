@@ -19,7 +19,7 @@ enum class MenuEntry : uint8_t {
     CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
     BorderWide, BorderStyle, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop, HideShow,
     FollowFocus, FollowCaret, StartWithWindows, Language, Help, About, Exit,
-    MoreZoomLevels, Picture, Smooth, Brightness, Contrast, InvertLightness,
+    MoreZoomLevels, Picture, Smooth, Brightness, Contrast, InvertLightness, PointerAids, FindPointer,
     Count
 };
 

@@ -18,6 +18,7 @@
 #include "lens/GlobalHotkeys.h"
 #include "lens/KeyboardFollower.h"
 #include "lens/LensMenu.h"
+#include "lens/PointerFinder.h"
 #include "lens/RefreshPacer.h"
 #include "magapi/MagApi.h"
 #include "magapi/MagnifierRenderer.h"
@@ -68,6 +69,7 @@ private:
     LensState Lens;
     TTrayIcon TrayIcon;
     TTip ZoomTip;  // shows a new zoom level chosen with a hotkey
+    PointerFinder Finder;  // the rings round the pointer, on demand
     // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
     // control, its region and transform; the buffers and the colour pass of the GDI picture.
     MagnifierRenderer Magnifier;
@@ -206,6 +208,8 @@ private:
     void SetContrast(int32_t percent);
     void MarkPictureOptions();
     void OfferSmoothing();
+    // Rings that close in on the pointer for about a second (PictureOptions.cpp).
+    void FindPointer();
 
     // Runs the command of the item chosen in the menu (Setup.cpp).
     void RunMenuRow(TObject* Sender);

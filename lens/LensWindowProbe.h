@@ -15,6 +15,7 @@ public:
     TTimer& Clock() const { return W.Pacer.Clock(); }
     TTrayIcon& TrayIcon() const { return W.TrayIcon; }
     TTip& ZoomTip() const { return W.ZoomTip; }
+    PointerFinder& Finder() const { return W.Finder; }
     const Hotkey& RegisteredHotkey(HotkeyAction a) const { return W.Hotkeys.Registered(a); }
     KeyboardFollower& Follower() const { return W.Follower; }
     RefreshRate LensRefreshRate() const { return W.LensRefreshRate(); }

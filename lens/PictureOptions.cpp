@@ -40,4 +40,6 @@ void TLensWindow::MarkPictureOptions() {
     Mark(MenuGroup::Contrast, Lens.Contrast);
 }
 
+void TLensWindow::FindPointer() { Finder.Start(); }
+
 void TLensWindow::OfferSmoothing() { Item(MenuEntry::Smooth)->SetEnabled(renderer().SmoothsIn(Lens.ViewMode)); }

@@ -60,22 +60,25 @@ stop_lens "$pid"
 rm -f "$TW_WIN/dwmapi.dll" "$TW_BUILD/dwmapi.dll"
 
 # An older system's library, without the (undocumented) smoothing calls: the smooth switch is
-# not offered, and its hotkey changes nothing; with them, it switches.
-smooth_after_hotkey() {
+# greyed, and choosing it changes nothing; with them, it switches.
+smooth_after_choosing() {
     reg_delete
     start_lens
     pid=$LAST_PID
     wait_for_lens
-    xdotool key alt+shift+s
+    # 画面 / Picture is the fifth item from the bottom; 平滑 / Smooth its first.
+    menu 1600 150 Up Up Up Up Up Right Return
     sleep 0.5
+    xdotool key Escape Escape  # a greyed item leaves the menu open
+    sleep 0.3
     stop_lens "$pid"
     smooth=$(reg_value "$KEY\\Picture" Smooth)
 }
 set_version win10
 cp -f "$TW_WIN/standins/without-smoothing/magnification.dll" "$real"
-smooth_after_hotkey
+smooth_after_choosing
 check_eq "$smooth" 0x0 "no smoothing without the library's calls"
 cp -f "$saved" "$real"
-smooth_after_hotkey
+smooth_after_choosing
 check_eq "$smooth" 0x1 "smoothing with the library's calls"
 echo "magnification API required, planted copies ignored, smoothing where the library has it: ok"

@@ -47,6 +47,12 @@ check_eq "$(twctl count tooltips_class32)" $((tips + 1)) "the zoom tip shows ($v
 xdotool key alt+shift+KP_Add shift+F9 alt+shift+minus
 sleep 1.5
 check_eq "$(twctl count tooltips_class32)" "$tips" "the zoom tip went ($version)"
+# Finding the pointer: its rings show at once and go by themselves within two seconds.
+xdotool key alt+shift+f
+sleep 0.3
+check_eq "$(twctl count TarnwickPointerFinder)" 1 "the pointer's rings show ($version)"
+sleep 2
+check_eq "$(twctl count TarnwickPointerFinder)" 0 "the pointer's rings went ($version)"
 xdotool type --delay 40 "The quick brown fox jumps over the lazy dog 0123456789"
 sleep 0.3
 xdotool mousemove 450 320  # over the text: the lens shows it at zoom 3
@@ -89,7 +95,7 @@ sleep 0.3
 end_process "$notepad_pid"
 sleep 1
 
-# Starting with Windows, from the menu (its sixth item from the bottom), once it is open.
+# Starting with Windows, from the menu (its seventh item from the bottom), once it is open.
 start_with_windows_item() {
     menu 1600 150
     local i
@@ -97,7 +103,7 @@ start_with_windows_item() {
         [ "$(twctl count '#32768')" = 1 ] && break
         sleep 0.2
     done
-    xdotool key --delay 200 Up Up Up Up Up Up
+    xdotool key --delay 200 Up Up Up Up Up Up Up
     sleep 0.4
     xdotool key Return
     sleep 0.8

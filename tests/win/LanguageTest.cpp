@@ -84,7 +84,7 @@ TEST_F(Languages, AChineseWindowsOfAnyRegionShowsTheDesignsTexts) {
         const std::vector<std::wstring> expected = {
             L"缩放", L"镜像", L"滤镜", L"效果", L"负片", L"光标", L"刷新速率", L"查看模式", L"边框宽度",
             L"边框样式", L"固定镜头大小", L"置顶显示", L"隐藏/显示", L"跟随键盘焦点", L"跟随文本光标", L"开机启动",
-            L"语言 / Language", L"画面", L"帮助", L"信息", L"退出"};
+            L"语言 / Language", L"画面", L"指针", L"帮助", L"信息", L"退出"};
         // The hotkeys' texts follow a tab; the captions are what comes before it. The
         // separators have no caption.
         std::vector<std::wstring> shown;

@@ -274,8 +274,13 @@ TEST_F(PictureOptions, TheWheelWalksTheFinerSteps) {
     LensWindow->SetZoomPercent(100);
     SendHotkey(HotkeyAction::ZoomIn);
     EXPECT_EQ(Probe().Lens().MagPercent, 125);
+    EXPECT_EQ(Probe().ZoomTip().Text(), L"×1.25") << "the tip shows the fraction";
     SendHotkey(HotkeyAction::ZoomIn);
     EXPECT_EQ(Probe().Lens().MagPercent, 150);
+    EXPECT_EQ(Probe().ZoomTip().Text(), L"×1.5");
+    LensWindow->SetZoomPercent(1200);
+    SendHotkey(HotkeyAction::ZoomIn);
+    EXPECT_EQ(Probe().ZoomTip().Text(), L"×14");
 }
 
 // Zoom 1.5 and 16 over the grid: every view pixel shows the cell it belongs to (within a pixel).

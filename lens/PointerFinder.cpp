@@ -1,0 +1,89 @@
+// The finder's window: a layered picture with its own alpha, a frame at every timer tick.
+#include "lens/PointerFinder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/FindPointer.h"
+
+namespace {
+constexpr const wchar_t* FinderClass = L"TarnwickPointerFinder";
+constexpr UINT_PTR FrameTimer = 1;
+constexpr UINT FrameMilliseconds = 15;
+}  // namespace
+
+PointerFinder::~PointerFinder() {
+    if (FWindow) DestroyWindow(FWindow);
+}
+
+LRESULT CALLBACK PointerFinder::Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* self = reinterpret_cast<PointerFinder*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (msg == WM_TIMER && wParam == FrameTimer && self) {
+        if (!self->Frame()) self->Stop();
+        return 0;
+    }
+    if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    return DefWindowProcW(window, msg, wParam, lParam);
+}
+
+void PointerFinder::Start() {
+    if (!FWindow) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = FinderClass;
+        (void)RegisterClassW(&wc);  // a second finder finds the class registered
+        FWindow = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                                  FinderClass, L"", WS_POPUP, 0, 0, FindPointerSpan, FindPointerSpan, nullptr, nullptr,
+                                  wc.hInstance, nullptr);
+        if (!FWindow) return;
+        SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        FPicture = std::make_unique<TBitmap32>(FindPointerSpan, FindPointerSpan);
+        if (!FPicture->Valid()) {
+            DestroyWindow(FWindow);
+            FWindow = nullptr;
+            return;
+        }
+    }
+    FStarted = GetTickCount();
+    (void)Frame();
+    ShowWindow(FWindow, SW_SHOWNOACTIVATE);
+    SetTimer(FWindow, FrameTimer, FrameMilliseconds, nullptr);
+}
+
+void PointerFinder::Stop() {
+    if (!FWindow) return;
+    KillTimer(FWindow, FrameTimer);
+    ShowWindow(FWindow, SW_HIDE);
+}
+
+bool PointerFinder::Frame() {
+    const std::vector<FinderRing> rings = FinderRingsAt(GetTickCount() - FStarted);
+    if (rings.empty()) return false;
+    POINT tip{};
+    GetCursorPos(&tip);
+    // Yellow rings with a dark edge, so that they show on light and dark alike; the alpha is
+    // premultiplied, as a layered window takes it.
+    const double centre = FindPointerSpan / 2.0 - 0.5;
+    uint32_t* px = FPicture->Bits();
+    for (int32_t y = 0; y < FindPointerSpan; ++y)
+        for (int32_t x = 0; x < FindPointerSpan; ++x) {
+            const double d = std::hypot(x - centre, y - centre);
+            double line = 0, edge = 0;
+            for (const FinderRing& r : rings) {
+                line = std::max(line, RingCover(r, d));
+                FinderRing wider = r;
+                wider.Thickness += 4;
+                edge = std::max(edge, RingCover(wider, d));
+            }
+            const auto level = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+            px[y * FindPointerSpan + x] = level(edge) << 24 | level(line) << 16 | level(line * 220 / 255.0) << 8;
+        }
+    GdiFlush();
+    POINT at{tip.x - FindPointerSpan / 2, tip.y - FindPointerSpan / 2}, origin{0, 0};
+    SIZE size{FindPointerSpan, FindPointerSpan};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    (void)UpdateLayeredWindow(FWindow, nullptr, &at, &size, FPicture->DC(), &origin, 0, &blend, ULW_ALPHA);
+    SetWindowPos(FWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
+}

@@ -1,0 +1,33 @@
+// Finding the pointer on demand: rings that close in on the pointer's tip for about a second,
+// in a window of their own over everything (click-through, topmost, never taking the focus),
+// following the pointer while they run. Also while the lens is hidden.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "forms/Bitmap.h"
+
+class PointerFinder {
+public:
+    PointerFinder() = default;
+    ~PointerFinder();
+    PointerFinder(const PointerFinder&) = delete;
+    PointerFinder& operator=(const PointerFinder&) = delete;
+
+    // The rings from the start round the pointer (a second press during them starts again).
+    void Start();
+    void Stop();
+    bool Running() const { return FWindow && IsWindowVisible(FWindow); }
+    HWND Window() const { return FWindow; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+    // One frame: the rings as they are now, round the pointer where it is now; false once the
+    // time is up.
+    bool Frame();
+
+    HWND FWindow = nullptr;
+    DWORD FStarted = 0;
+    std::unique_ptr<TBitmap32> FPicture;
+};

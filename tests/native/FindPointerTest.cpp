@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "core/FindPointer.h"
+
+// The rings close in on the tip: each ring only ever shrinks, they stay inside the window and
+// round the tip, and after the time nothing is left.
+TEST(FindPointer, RingsCloseInAndEndOnTime) {
+    std::vector<double> last(3, 1e9);
+    size_t most = 0;
+    double smallest = 1e9;
+    for (uint32_t t = 0; t < FindPointerMilliseconds; t += 10) {
+        const std::vector<FinderRing> rings = FinderRingsAt(t);
+        ASSERT_FALSE(rings.empty()) << t;
+        most = std::max(most, rings.size());
+        for (const FinderRing& r : rings) {
+            EXPECT_GT(r.Radius, 0) << t;
+            EXPECT_LE(r.Radius + r.Thickness / 2, FindPointerSpan / 2.0) << t;
+            EXPECT_GT(r.Opacity, 0) << t;
+            smallest = std::min(smallest, r.Radius);
+        }
+        // Each ring only ever closes in.
+        for (const FinderRing& r : rings) {
+            EXPECT_LE(r.Radius, last[static_cast<size_t>(r.Order)] + 1e-9) << t << ", ring " << r.Order;
+            last[static_cast<size_t>(r.Order)] = r.Radius;
+        }
+    }
+    EXPECT_EQ(most, 3u);
+    EXPECT_LT(smallest, 12) << "they reach the tip";
+    EXPECT_TRUE(FinderRingsAt(FindPointerMilliseconds).empty());
+    EXPECT_TRUE(FinderRingsAt(5000).empty());
+}
+
+TEST(FindPointer, ARingCoversItsLineAndNothingFarFromIt) {
+    const FinderRing r{0, 100, 8, 1};
+    EXPECT_DOUBLE_EQ(RingCover(r, 100), 1);
+    EXPECT_DOUBLE_EQ(RingCover(r, 96.5), 1);
+    EXPECT_DOUBLE_EQ(RingCover(r, 110), 0);
+    EXPECT_DOUBLE_EQ(RingCover(r, 50), 0);
+    EXPECT_GT(RingCover(r, 104.2), 0);
+    EXPECT_LT(RingCover(r, 104.2), 1);
+    EXPECT_DOUBLE_EQ(RingCover(FinderRing{0, 100, 8, 0.5}, 100), 0.5);
+}
