@@ -37,6 +37,9 @@ struct LensState {
     int32_t Brightness = 100, Contrast = 100;
     bool InvertLightness = false;
     bool FineSteps = false;
+    // How the outside and full-screen views follow the point: centred on it (the rule of
+    // every version before), or moved only where it comes near their edges (stored).
+    bool TrackEdges = false;
 
     int32_t MagPercent = 0;     // the zoom all geometry uses, in hundredths (100..3200)
 
@@ -46,6 +49,12 @@ struct LensState {
     int32_t SrcSpanX = 0, SrcSpanY = 0;
     int32_t SrcHalfWidth = 0, SrcHalfHeight = 0;
     int32_t CursorOffsetX = 0, CursorOffsetY = 0;
+
+    // Tracking at the edges in the full screens: the top-left corner of the desktop area the
+    // view shows (the in-window full screen's source; the system full screen's offset), kept
+    // from tick to tick; unknown until the first tick of the mode, zoom or monitor.
+    bool EdgeViewKnown = false;
+    int32_t EdgeViewLeft = 0, EdgeViewTop = 0;
 
     uint32_t MagColor = 0;      // tint of the picture, white means none
     int32_t FilterAlpha = 255;

@@ -1,6 +1,8 @@
 // Source rectangles for the magnifier.
 #include "core/MagGeometry.h"
 
+#include <algorithm>
+
 #include "core/Zoom.h"
 
 void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
@@ -13,6 +15,41 @@ void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& 
     s.SrcTop = t;
 }
 
+int32_t KeptAtEdges(int32_t origin, int32_t size, int32_t half, int32_t point) {
+    const int64_t o = origin, n = size, p = point, margin = n / 10;
+    if (p < o - n || p >= o + 2 * n) return static_cast<int32_t>(p - half);  // a jump
+    if (p < o + margin) return static_cast<int32_t>(p - margin);
+    if (p > o + n - 1 - margin) return static_cast<int32_t>(p - (n - 1 - margin));
+    return origin;
+}
+
+namespace {
+// The outside modes at the edges: the stored source moves only where it must, then the
+// monitor's clamps as the centred rule has them.
+void SourceAtEdges(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
+    int32_t l = KeptAtEdges(s.SrcLeft, s.SrcWidth, s.SrcHalfWidth, x);
+    int32_t t = KeptAtEdges(s.SrcTop, s.SrcHeight, s.SrcHalfHeight, y);
+    if (l < m.Left) l = m.Left;
+    if (t < m.Top) t = m.Top;
+    if (l + s.SrcWidth - m.Right > 0) l = m.Right - s.SrcWidth;
+    if (t + s.SrcHeight - m.Bottom > 0) t = m.Bottom - s.SrcHeight;
+    s.SrcLeft = l;
+    s.SrcTop = t;
+}
+}  // namespace
+
+void FullscreenAtEdges(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
+    const int32_t w = Reduced(m.Width(), s.MagPercent), h = Reduced(m.Height(), s.MagPercent);
+    if (!s.EdgeViewKnown) {
+        const SourceRect centred = FullscreenSource(x, y, s.MagPercent, m);
+        s.EdgeViewLeft = centred.Left;
+        s.EdgeViewTop = centred.Top;
+        s.EdgeViewKnown = true;
+    }
+    s.EdgeViewLeft = std::clamp(KeptAtEdges(s.EdgeViewLeft, w, w / 2, x), m.Left, std::max(m.Left, m.Right - w));
+    s.EdgeViewTop = std::clamp(KeptAtEdges(s.EdgeViewTop, h, h / 2, y), m.Top, std::max(m.Top, m.Bottom - h));
+}
+
 void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
     if (s.ViewMode == vmCursor) {
         // The lens goes where the magnified hot spot lies on the real one; it may leave the screen.
@@ -21,7 +58,10 @@ void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
         s.FormLeft = x - s.CursorOffsetX;
         s.FormTop = y - s.CursorOffsetY;
     } else if (s.ViewMode == vmOutside || s.ViewMode == vmOutsidepre) {
-        SourceAroundPointer(s, x, y, m);
+        if (s.TrackEdges)
+            SourceAtEdges(s, x, y, m);
+        else
+            SourceAroundPointer(s, x, y, m);
     }
 }
 
@@ -59,4 +99,29 @@ FullscreenOffset SystemFullscreenOffset(int32_t x, int32_t y, int32_t percent, c
         return p - (Reduced(extent, f) * p) / extent;
     };
     return {within(along(x, d.Left, d.Right)), within(along(y, d.Top, d.Bottom))};
+}
+
+FullscreenOffset SystemFullscreenAtEdges(LensState& s, int32_t x, int32_t y, const MonitorRect& d) {
+    const int32_t p = s.MagPercent > 0 ? s.MagPercent : 100;
+    if (!s.EdgeViewKnown) {
+        const FullscreenOffset centred = SystemFullscreenOffset(x, y, p, d);
+        s.EdgeViewLeft = centred.X;
+        s.EdgeViewTop = centred.Y;
+        s.EdgeViewKnown = true;
+    }
+    // The area shown starts offset + d.Left / f from the primary's corner; it is as wide as
+    // the desktop over the zoom.
+    const int32_t w = Reduced(d.Width(), p), h = Reduced(d.Height(), p);
+    const int32_t fromLeft = Reduced(d.Left, p), fromTop = Reduced(d.Top, p);
+    const int32_t l = std::clamp(KeptAtEdges(s.EdgeViewLeft + fromLeft, w, w / 2, x), d.Left, std::max(d.Left, d.Right - w));
+    const int32_t t = std::clamp(KeptAtEdges(s.EdgeViewTop + fromTop, h, h / 2, y), d.Top, std::max(d.Top, d.Bottom - h));
+    s.EdgeViewLeft = l - fromLeft;
+    s.EdgeViewTop = t - fromTop;
+    return {s.EdgeViewLeft, s.EdgeViewTop};
+}
+
+void KeepEdgeViewCentre(LensState& s, int32_t oldPercent, const MonitorRect& area) {
+    if (!s.EdgeViewKnown) return;
+    s.EdgeViewLeft += (Reduced(area.Width(), oldPercent) - Reduced(area.Width(), s.MagPercent)) / 2;
+    s.EdgeViewTop += (Reduced(area.Height(), oldPercent) - Reduced(area.Height(), s.MagPercent)) / 2;
 }

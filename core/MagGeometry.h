@@ -22,6 +22,12 @@ void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& 
 // window runs it once per tick, before either renderer reads the state.
 void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
+// Tracking at the edges, along one axis: the view [origin, origin + size) keeps still while the
+// point stays more than a tenth of the size inside it; closer (or outside), it moves just enough
+// to keep it a tenth inside; a point more than the size outside it (a jump: the focus or the
+// caret moved far) centres it, `half` left of the point. Not yet held to the monitor.
+int32_t KeptAtEdges(int32_t origin, int32_t size, int32_t half, int32_t point);
+
 // The stored source as the magnifier control takes it: never mirrored in the state, mirrored
 // here where the lens mirrors.
 SourceRect MirroredSource(const LensState& s);
@@ -29,6 +35,11 @@ SourceRect MirroredSource(const LensState& s);
 // The lens covering the monitor m at the zoom `percent` (hundredths): the area whose magnified
 // picture keeps the point under the cursor in place.
 SourceRect FullscreenSource(int32_t x, int32_t y, int32_t percent, const MonitorRect& m);
+
+// The in-window full screen tracking at the edges, the point at (x, y) over the covered area m:
+// the area shown moves only near its edges and stays on m; the first tick (nothing known) starts
+// from the area the centred rule shows. Stored in the state.
+void FullscreenAtEdges(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // The system's full-screen magnifier: the screen point drawn at the top-left corner.
 struct FullscreenOffset {
@@ -40,3 +51,10 @@ struct FullscreenOffset {
 // pointer in place; it runs from d.Left - d.Left / f to d.Right - d.Right / f (likewise down),
 // f the zoom `percent` / 100.
 FullscreenOffset SystemFullscreenOffset(int32_t x, int32_t y, int32_t percent, const MonitorRect& d);
+// The same tracking at the edges: the desktop area shown (offset + d.Left / f on) moves only
+// where the point comes near its edges and stays on the desktop; the first tick starts from the
+// centred rule's offset. Stored in the state.
+FullscreenOffset SystemFullscreenAtEdges(LensState& s, int32_t x, int32_t y, const MonitorRect& d);
+// A zoom change while tracking at the edges: the area shown keeps its centre. `area` is what
+// the view covers (the covered monitor, or the whole desktop for the system full screen).
+void KeepEdgeViewCentre(LensState& s, int32_t oldPercent, const MonitorRect& area);

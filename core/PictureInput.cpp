@@ -53,8 +53,10 @@ PictureInput FullscreenPicture(const LensState& s, int32_t x, int32_t y, const M
     // The source's place by the rule the magnifier control follows; its size exactly the
     // covered area's over the factor, since the stretch fills the picture to the pixel.
     const int32_t f = s.MagPercent > 100 ? s.MagPercent : 100;
-    const SourceRect around = FullscreenSource(x, y, f, covered);
+    SourceRect around = FullscreenSource(x, y, f, covered);
+    if (s.TrackEdges && s.EdgeViewKnown) around = {s.EdgeViewLeft, s.EdgeViewTop, around.Width, around.Height};
     in.Source = {around.Left, around.Top, Reduced(covered.Width(), f), Reduced(covered.Height(), f)};
+    in.MagnifierSource = around;
     in.Stretch = {0, 0, covered.Width(), covered.Height()};
     in.ViewWidth = covered.Width();
     in.ViewHeight = covered.Height();
@@ -68,15 +70,15 @@ PictureInput PictureFor(const LensState& s, const PointerReading& pointer, int32
     PictureInput in;
     switch (s.ViewMode) {
     case vmFullscreen:
-        in = FullscreenPicture(s, x, y, covered);
-        in.MagnifierSource = FullscreenSource(x, y, s.MagPercent, covered);
-        return in;
+        return FullscreenPicture(s, x, y, covered);
     case vmFullscreen2:
         in.Path = PicturePath::SystemFullscreen;
         in.Percent = s.MagPercent;
         in.DriveX = x;
         in.DriveY = y;
         in.Desktop = desktop;
+        in.Offset = s.TrackEdges && s.EdgeViewKnown ? FullscreenOffset{s.EdgeViewLeft, s.EdgeViewTop}
+                                                    : SystemFullscreenOffset(x, y, s.MagPercent, desktop);
         return in;
     case vmCursor:
     case vmInside:

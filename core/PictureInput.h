@@ -56,6 +56,7 @@ struct PictureInput {
     // desktop, and whether the system is told even where the point rests.
     int32_t Percent = 0;
     int32_t DriveX = 0, DriveY = 0;
+    FullscreenOffset Offset;  // the offset the system is given
     MonitorRect Desktop;
     bool Always = false;
     bool operator==(const PictureInput&) const = default;

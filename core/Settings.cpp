@@ -124,6 +124,19 @@ void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState
     }
 }
 
+void LoadPointerOptions(SettingsKey& pointer, LensState& s) {
+    if (!pointer.KeyExists() || !pointer.OpenKey(false)) return;
+    int32_t tracking = 0;
+    if (pointer.ReadInteger(u"Tracking", tracking)) s.TrackEdges = tracking == 1;
+    pointer.CloseKey();
+}
+
+void SavePointerOptions(SettingsKey& pointer, const LensState& s) {
+    if (!pointer.OpenKey(true)) return;
+    (void)pointer.WriteInteger(u"Tracking", s.TrackEdges ? 1 : 0);
+    pointer.CloseKey();
+}
+
 LanguageChoice LoadLanguageChoice(SettingsKey& options) {
     LanguageChoice choice = LanguageChoice::AsWindows;
     if (options.KeyExists() && options.OpenKey(false)) {

@@ -78,6 +78,12 @@ void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensState& s);
 // of each key.
 void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState& s);
 int32_t RepairedBrightness(int32_t b);
+
+// The pointer aids, in the subkey "Pointer": Tracking (0 centred, 1 at the edges; any other
+// value reads as centred). Read at the start, written at every exit.
+inline constexpr const char16_t* PointerKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Pointer";
+void LoadPointerOptions(SettingsKey& pointer, LensState& s);
+void SavePointerOptions(SettingsKey& pointer, const LensState& s);
 int32_t RepairedContrast(int32_t c);
 
 // The program's other options, in the subkey "Options": "Language" is the language chosen in

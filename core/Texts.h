@@ -35,7 +35,7 @@ enum class TextId : uint16_t {
     FixedSize, StayOnTop, HideShow, ShowHide, FollowFocus, FollowCaret, StartWithWindows,
     LanguageMenu, LanguageAsWindows, LanguageChinese, LanguageEnglish,
     Picture, Smooth, Brightness, Contrast, InvertLightness,
-    PointerAids, FindPointer,
+    PointerAids, FindPointer, Tracking, Centred, AtTheEdges,
     Help, About, Exit,
     // About and Help
     OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, HelpHotkeys, HelpFollow, Ok,

@@ -93,6 +93,8 @@ void TLensWindow::HandleCreate(TObject*) {
     // The zoom's hundredths count where the whole level stored beside them is theirs.
     RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);
     LoadZoomAndPicture(zoom, picture, Lens);
+    RegistrySettingsKey pointerAids(HKEY_CURRENT_USER, PointerKeyPath);
+    LoadPointerOptions(pointerAids, Lens);
     Mark(MenuGroup::Zoom, Lens.MagPercent);
     MarkPictureOptions();
 
@@ -217,6 +219,8 @@ void TLensWindow::ReleaseRendererAndSave() {
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
     RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);
     SaveZoomAndPicture(zoom, picture, Lens);
+    RegistrySettingsKey pointerAids(HKEY_CURRENT_USER, PointerKeyPath);
+    SavePointerOptions(pointerAids, Lens);
     SaveKeyboardOptions();
 }
 

@@ -208,8 +208,10 @@ private:
     void SetContrast(int32_t percent);
     void MarkPictureOptions();
     void OfferSmoothing();
-    // Rings that close in on the pointer for about a second (PictureOptions.cpp).
+    // Rings that close in on the pointer for about a second; the view centred on the point or
+    // moved only near its edges (PictureOptions.cpp).
     void FindPointer();
+    void SetTracking(bool atEdges);
 
     // Runs the command of the item chosen in the menu (Setup.cpp).
     void RunMenuRow(TObject* Sender);

@@ -38,8 +38,15 @@ void TLensWindow::MarkPictureOptions() {
     Item(MenuEntry::InvertLightness)->SetChecked(Lens.InvertLightness);
     Mark(MenuGroup::Brightness, Lens.Brightness);
     Mark(MenuGroup::Contrast, Lens.Contrast);
+    Mark(MenuGroup::Tracking, Lens.TrackEdges ? 1 : 0);
 }
 
 void TLensWindow::FindPointer() { Finder.Start(); }
+
+void TLensWindow::SetTracking(bool atEdges) {
+    Lens.TrackEdges = atEdges;
+    Lens.EdgeViewKnown = false;  // starts from where the view is now, on the next tick
+    MarkPictureOptions();
+}
 
 void TLensWindow::OfferSmoothing() { Item(MenuEntry::Smooth)->SetEnabled(renderer().SmoothsIn(Lens.ViewMode)); }

@@ -62,9 +62,18 @@ void TLensWindow::ApplyZoomAndMirrors() {
 }
 
 void TLensWindow::SetZoomPercent(int32_t percent) {
+    const int32_t old = Lens.MagPercent;
+    // Tracking at the edges, the view keeps its centre through a new zoom.
+    const int32_t centreX = Lens.SrcLeft + Lens.SrcWidth / 2, centreY = Lens.SrcTop + Lens.SrcHeight / 2;
     SetZoom(Lens, percent);
+    if (Lens.ViewMode == vmFullscreen) KeepEdgeViewCentre(Lens, old, CoveredArea());
+    if (Lens.ViewMode == vmFullscreen2) KeepEdgeViewCentre(Lens, old, Screen->Desktop());
     ApplyZoomAndMirrors();
     ApplyZoomGeometry(Lens);
+    if (Lens.TrackEdges && (Lens.ViewMode == vmOutside || Lens.ViewMode == vmOutsidepre)) {
+        Lens.SrcLeft = centreX - Lens.SrcWidth / 2;
+        Lens.SrcTop = centreY - Lens.SrcHeight / 2;
+    }
     Mark(MenuGroup::Zoom, percent);
 }
 
@@ -141,10 +150,14 @@ void TLensWindow::TickWith(const PointerReading& pointer) {
     if (!FTickRunning && renderer().Running()) {
         BusyScope busy(FTickRunning);
         const TViewModes mode = Lens.ViewMode;
-        if (mode == vmFullscreen)
+        if (mode == vmFullscreen) {
             CoverMonitorUnder(POINT{drive.X, drive.Y});
-        else if (mode != vmFullscreen2)
+            if (Lens.TrackEdges) FullscreenAtEdges(Lens, drive.X, drive.Y, CoveredArea());
+        } else if (mode == vmFullscreen2) {
+            if (Lens.TrackEdges) (void)SystemFullscreenAtEdges(Lens, drive.X, drive.Y, Screen->Desktop());
+        } else {
             FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y));
+        }
         const MonitorRect covered = mode == vmFullscreen ? CoveredArea() : MonitorRect{};
         const MonitorRect desktop = mode == vmFullscreen2 ? Screen->Desktop() : MonitorRect{};
         // A picture that came out as the last one is not made or handed over again.
@@ -164,6 +177,7 @@ void TLensWindow::TickWith(const PointerReading& pointer) {
 void TLensWindow::FollowInSystemFullscreen() {
     const PointerReading pointer = ReadPointer();
     const ScreenPoint p = DrivingPointFor(pointer);
+    if (Lens.TrackEdges) (void)SystemFullscreenAtEdges(Lens, p.X, p.Y, Screen->Desktop());
     PictureInput in = PictureFor(Lens, pointer, p.X, p.Y, MonitorRect{}, Screen->Desktop());
     in.Always = true;
     (void)renderer().Show(in, Handle());
@@ -187,6 +201,7 @@ MonitorRect TLensWindow::CoveredArea() const {
 
 void TLensWindow::CoverMonitor(const MonitorRect& m) {
     FullscreenMonitor = m;
+    Lens.EdgeViewKnown = false;  // another monitor: the view starts afresh
     (void)SetWindowPos(Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(), Placement::Cover);
     renderer().Invalidate();
     KeepPaceWithMonitor();

@@ -57,6 +57,7 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
     case MenuGroup::Language: ChooseLanguage(static_cast<LanguageChoice>(row.Value)); break;
     case MenuGroup::Brightness: SetBrightness(row.Value); break;
     case MenuGroup::Contrast: SetContrast(row.Value); break;
+    case MenuGroup::Tracking: SetTracking(row.Value != 0); break;
     case MenuGroup::BorderStyle:
     case MenuGroup::None: break;
     }

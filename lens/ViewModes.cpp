@@ -61,6 +61,7 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     Renderer& drawing = renderer();
 
     RunClock(false);
+    Lens.EdgeViewKnown = false;  // a full screen's view starts afresh
     // The layered style is set afresh below, which drops the picture shown.
     drawing.Invalidate();
     for (size_t e = 0; e < Menu.Items().size(); ++e)

@@ -147,8 +147,7 @@ bool MagnifierRenderer::Show(const PictureInput& in, HWND) {
         FLastPointer = p;
         // A resting pointer costs no call.
         if (!in.Always && !(in.Percent > 100 && moved)) return false;
-        const FullscreenOffset o = SystemFullscreenOffset(p.x, p.y, in.Percent, in.Desktop);
-        MagApi.SetFullscreenTransform(static_cast<float>(in.Percent) / 100.0f, o.X, o.Y);
+        MagApi.SetFullscreenTransform(static_cast<float>(in.Percent) / 100.0f, in.Offset.X, in.Offset.Y);
         FFullscreenSet = true;
         return true;
     }

@@ -330,3 +330,22 @@ TEST(Settings, UnknownBrightnessAndContrastReadAsUnchanged) {
     LoadZoomAndPicture(zoom, picture, s);
     EXPECT_EQ(s.Brightness, 100);
 }
+
+TEST(Settings, TheTrackingRoundTripsAndAnUnknownValueIsCentred) {
+    LensState s = Fresh();
+    s.TrackEdges = true;
+    FakeKey pointer;
+    SavePointerOptions(pointer, s);
+    EXPECT_EQ(std::get<int32_t>(pointer.values[u"Tracking"]), 1);
+    LensState read = Fresh();
+    LoadPointerOptions(pointer, read);
+    EXPECT_TRUE(read.TrackEdges);
+    pointer.values[u"Tracking"] = int32_t{2};
+    read = Fresh();
+    LoadPointerOptions(pointer, read);
+    EXPECT_FALSE(read.TrackEdges);
+    FakeKey none;
+    read = Fresh();
+    LoadPointerOptions(none, read);
+    EXPECT_FALSE(read.TrackEdges);
+}

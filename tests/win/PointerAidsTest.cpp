@@ -8,6 +8,7 @@
 #include "forms/Application.h"
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
+#include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
 #include "tests/win/LensProbe.h"
 #include "tests/win/WinTestSupport.h"
@@ -89,4 +90,58 @@ TEST_F(PointerAids, ASecondPressStartsAgainAndTheHiddenLensFindsToo) {
     EXPECT_LT(UntilGone(2000), 1000u);
     EXPECT_FALSE(Probe().Finder().Running());
     EXPECT_EQ(LensWindow->Item(MenuEntry::FindPointer)->ShortcutText(), L"Alt+Shift+F");
+}
+
+// Tracking at the edges, chosen in the menu: the outside and full-screen views keep still while
+// the pointer moves inside them and move just enough near their edges; the renderer shows that
+// view; the choice is stored at exit.
+TEST_F(PointerAids, TheViewMovesOnlyNearItsEdgesWhereChosen) {
+    TMenuItem* tracking = LensWindow->Item(MenuEntry::Tracking);
+    ASSERT_EQ(tracking->Count(), 2);
+    EXPECT_TRUE(tracking->Items(0)->Checked()) << "centred at first";
+    tracking->Items(1)->Click();
+    EXPECT_TRUE(Probe().Lens().TrackEdges);
+    EXPECT_TRUE(tracking->Items(1)->Checked());
+    EXPECT_FALSE(tracking->Items(0)->Checked());
+
+    BOOL(WINAPI * source)(HWND, RECT*) = nullptr;
+    Resolve(GetModuleHandleW(L"magnification.dll"), "MagGetWindowSource", source);
+    const auto shown = [&] {
+        RECT r{};
+        if (source) source(Probe().Magnifier().Control(), &r);
+        return r;
+    };
+    SetCursorPos(1000, 500);
+    LensWindow->SetViewMode(vmOutside);
+    auto tick = [](int32_t x, int32_t y) { Probe().TickWith(PointerReading{x, y, 0}); };
+    tick(1000, 500);
+    EXPECT_EQ(Probe().Lens().SrcLeft, 880);
+    tick(1050, 520);
+    EXPECT_EQ(Probe().Lens().SrcLeft, 880) << "inside the view: still";
+    tick(1100, 560);
+    EXPECT_EQ(Probe().Lens().SrcLeft, 884);
+    EXPECT_EQ(Probe().Lens().SrcTop, 438);
+    if (LensWindow->MagnifierRuns()) {
+        const RECT r = shown();
+        EXPECT_EQ(r.left, 884);
+        EXPECT_EQ(r.top, 438);
+    }
+
+    LensWindow->SetViewMode(vmFullscreen);
+    tick(1000, 500);
+    EXPECT_EQ(Probe().Lens().EdgeViewLeft, 500);
+    tick(1100, 600);
+    EXPECT_EQ(Probe().Lens().EdgeViewLeft, 500) << "inside the view: still";
+    tick(1400, 600);
+    EXPECT_EQ(Probe().Lens().EdgeViewLeft, 537);
+    if (LensWindow->MagnifierRuns()) {
+        const RECT r = shown();
+        EXPECT_EQ(r.left, 537);
+        EXPECT_EQ(r.right, 961) << "the control's source one pixel larger";
+    }
+    LensWindow->SetViewMode(vmOutside);
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    DWORD v = 0;
+    EXPECT_TRUE(ReadUserDword(Key + L"\\Pointer", L"Tracking", v) && v == 1u);
 }
