@@ -28,11 +28,12 @@ LRESULT CALLBACK PointerFinder::Proc(HWND window, UINT msg, WPARAM wParam, LPARA
 
 void PointerFinder::Start() {
     if (!FWindow) {
-        WNDCLASSW wc{};
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
         wc.lpfnWndProc = Proc;
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = FinderClass;
-        (void)RegisterClassW(&wc);  // a second finder finds the class registered
+        (void)RegisterClassExW(&wc);  // a second finder finds the class registered
         FWindow = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
                                   FinderClass, L"", WS_POPUP, 0, 0, FindPointerSpan, FindPointerSpan, nullptr, nullptr,
                                   wc.hInstance, nullptr);
@@ -68,7 +69,7 @@ bool PointerFinder::Frame() {
     uint32_t* px = FPicture->Bits();
     for (int32_t y = 0; y < FindPointerSpan; ++y)
         for (int32_t x = 0; x < FindPointerSpan; ++x) {
-            const double d = std::hypot(x - centre, y - centre);
+            const double dx = x - centre, dy = y - centre, d = std::sqrt(dx * dx + dy * dy);
             double line = 0, edge = 0;
             for (const FinderRing& r : rings) {
                 line = std::max(line, RingCover(r, d));
