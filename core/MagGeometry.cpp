@@ -5,14 +5,21 @@
 
 #include "core/Zoom.h"
 
-void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
-    int32_t l = x - s.SrcHalfWidth, t = y - s.SrcHalfHeight;
+namespace {
+// The source from (l, t), kept on the monitor m: the left and top clamp first, then the far
+// edge wins.
+void PlaceSourceOn(LensState& s, int32_t l, int32_t t, const MonitorRect& m) {
     if (l < m.Left) l = m.Left;
     if (t < m.Top) t = m.Top;
     if (l + s.SrcWidth - m.Right > 0) l = m.Right - s.SrcWidth;
     if (t + s.SrcHeight - m.Bottom > 0) t = m.Bottom - s.SrcHeight;
     s.SrcLeft = l;
     s.SrcTop = t;
+}
+}  // namespace
+
+void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
+    PlaceSourceOn(s, x - s.SrcHalfWidth, y - s.SrcHalfHeight, m);
 }
 
 int32_t KeptAtEdges(int32_t origin, int32_t size, int32_t half, int32_t point) {
@@ -27,14 +34,8 @@ namespace {
 // The outside modes at the edges: the stored source moves only where it must, then the
 // monitor's clamps as the centred rule has them.
 void SourceAtEdges(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
-    int32_t l = KeptAtEdges(s.SrcLeft, s.SrcWidth, s.SrcHalfWidth, x);
-    int32_t t = KeptAtEdges(s.SrcTop, s.SrcHeight, s.SrcHalfHeight, y);
-    if (l < m.Left) l = m.Left;
-    if (t < m.Top) t = m.Top;
-    if (l + s.SrcWidth - m.Right > 0) l = m.Right - s.SrcWidth;
-    if (t + s.SrcHeight - m.Bottom > 0) t = m.Bottom - s.SrcHeight;
-    s.SrcLeft = l;
-    s.SrcTop = t;
+    PlaceSourceOn(s, KeptAtEdges(s.SrcLeft, s.SrcWidth, s.SrcHalfWidth, x),
+                  KeptAtEdges(s.SrcTop, s.SrcHeight, s.SrcHalfHeight, y), m);
 }
 }  // namespace
 
