@@ -45,6 +45,13 @@ void PointerFinder::Start() {
             FWindow = nullptr;
             return;
         }
+        const double centre = FindPointerSpan / 2.0 - 0.5;
+        FDistance.resize(static_cast<size_t>(FindPointerSpan) * FindPointerSpan);
+        for (int32_t y = 0; y < FindPointerSpan; ++y)
+            for (int32_t x = 0; x < FindPointerSpan; ++x) {
+                const double dx = x - centre, dy = y - centre;
+                FDistance[static_cast<size_t>(y * FindPointerSpan + x)] = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+            }
     }
     FStarted = GetTickCount();
     (void)Frame();
@@ -65,11 +72,10 @@ bool PointerFinder::Frame() {
     GetCursorPos(&tip);
     // Yellow rings with a dark edge, so that they show on light and dark alike; the alpha is
     // premultiplied, as a layered window takes it.
-    const double centre = FindPointerSpan / 2.0 - 0.5;
     uint32_t* px = FPicture->Bits();
     for (int32_t y = 0; y < FindPointerSpan; ++y)
         for (int32_t x = 0; x < FindPointerSpan; ++x) {
-            const double dx = x - centre, dy = y - centre, d = std::sqrt(dx * dx + dy * dy);
+            const double d = FDistance[static_cast<size_t>(y * FindPointerSpan + x)];
             double line = 0, edge = 0;
             for (const FinderRing& r : rings) {
                 line = std::max(line, RingCover(r, d));

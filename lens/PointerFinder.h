@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "forms/Bitmap.h"
 
@@ -30,4 +31,5 @@ private:
     HWND FWindow = nullptr;
     DWORD FStarted = 0;
     std::unique_ptr<TBitmap32> FPicture;
+    std::vector<float> FDistance;  // each pixel's distance from the window's centre, made once
 };

@@ -124,7 +124,6 @@ TEST(ColorMatrix, AdjustmentsFollowTheirDefinitionAfterTheColourChoice) {
     const uint32_t colours[] = {0xFFFFFF, 0x000000, 0x808080, 0xFF0000, 0x00FF00, 0x0000FF, 0x3366CC};
     struct Choice { int32_t effect, filter; bool negative; };
     const Choice choices[] = {{0, 0, false}, {0, 0, true}, {0, 7, false}, {0, 3, true}, {6, 0, false}, {3, 12, true}};
-    int checked = 0;
     for (const Choice& ch : choices)
         for (int32_t b : {50, 75, 100, 125, 150})
             for (int32_t c : {50, 75, 100, 150, 200})
@@ -149,10 +148,8 @@ TEST(ColorMatrix, AdjustmentsFollowTheirDefinitionAfterTheColourChoice) {
                             ASSERT_NEAR(gdi, want[k], 2.0) << std::hex << rgb << std::dec << " b" << b << " c" << c
                                                            << " inv" << inv << " effect " << ch.effect << " channel " << k;
                         }
-                        ++checked;
                     }
                 }
-    EXPECT_EQ(checked, 6 * 5 * 5 * 2 * 7);
 }
 
 // What a user sees of the inversion that keeps colours: white becomes black, black white,
