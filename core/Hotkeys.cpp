@@ -79,6 +79,7 @@ const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows() {
         {HotkeyAction::FollowKeyboard, u"FollowKeyboard", u"Alt+Shift+K"},
         {HotkeyAction::Smooth, u"Smooth", u"Alt+Shift+S"},
         {HotkeyAction::FindPointer, u"FindPointer", u"Alt+Shift+F"},
+        {HotkeyAction::Crosshair, u"Crosshair", u"Alt+Shift+C"},
     }};
     return rows;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class HotkeyAction : uint8_t { ZoomIn, ZoomOut, ShowHide, Negative, NextViewMode, FollowKeyboard, Smooth, FindPointer, Count };
+enum class HotkeyAction : uint8_t { ZoomIn, ZoomOut, ShowHide, Negative, NextViewMode, FollowKeyboard, Smooth, FindPointer, Crosshair, Count };
 inline constexpr size_t HotkeyActionCount = static_cast<size_t>(HotkeyAction::Count);
 
 // The modifier bits, as the system numbers them.

@@ -40,6 +40,14 @@ struct LensState {
     // How the outside and full-screen views follow the point: centred on it (the rule of
     // every version before), or moved only where it comes near their edges (stored).
     bool TrackEdges = false;
+    // The pointer aids (stored in the same subkey): the crosshair through the pointer's tip in
+    // the picture (its colour as the system writes colours, its width and the clear gap round
+    // the tip in pixels of the picture), and the pointer drawn at a multiple of its magnified
+    // size, in per cent.
+    bool Crosshair = false;
+    uint32_t CrosshairColor = 0x000000FF;
+    int32_t CrosshairWidth = 4, CrosshairGap = 24;
+    int32_t PointerSize = 100;
 
     int32_t MagPercent = 0;     // the zoom all geometry uses, in hundredths (100..3200)
 

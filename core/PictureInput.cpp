@@ -8,6 +8,11 @@ BorderRing RingOf(const LensState& s) {
     return {s.BorderWide, s.BorderPattern, s.BorderColor, s.FormWidth, s.FormHeight};
 }
 
+MonitorRect PictureView(const PictureInput& in) {
+    const int32_t inset = in.Path == PicturePath::Fullscreen ? 0 : in.Ring.Width;
+    return {inset, inset, inset + in.ViewWidth, inset + in.ViewHeight};
+}
+
 namespace {
 // The lens's colour choice, its window and its ring: what every path shares.
 PictureInput Common(const LensState& s, PicturePath path) {
@@ -23,7 +28,17 @@ PictureInput Common(const LensState& s, PicturePath path) {
     in.Contrast = s.Contrast;
     in.InvertLightness = s.InvertLightness;
     in.Smooth = s.Smooth;
+    in.Percent = s.MagPercent;
     return in;
+}
+
+// The crosshair through the pointer's tip, where it is on.
+void MarkTip(PictureInput& in, const LensState& s, const PointerReading& pointer) {
+    if (!s.Crosshair) return;
+    in.CrosshairShown = true;
+    in.Crosshair = {s.CrosshairColor, s.CrosshairWidth, s.CrosshairGap};
+    in.TipX = pointer.X;
+    in.TipY = pointer.Y;
 }
 }  // namespace
 
@@ -44,7 +59,11 @@ PictureInput WindowedPicture(const LensState& s, PicturePath path, const Pointer
     in.ViewHeight = s.ViewHeight;
     in.Ring = RingOf(s);
     in.PointerDrawn = s.CaptureCursor && pointer.Shape != 0;
-    if (in.PointerDrawn) in.Pointer = pointer;
+    if (in.PointerDrawn) {
+        in.Pointer = pointer;
+        in.PointerSize = s.PointerSize;
+    }
+    MarkTip(in, s, pointer);
     return in;
 }
 
@@ -70,13 +89,16 @@ PictureInput PictureFor(const LensState& s, const PointerReading& pointer, int32
     PictureInput in;
     switch (s.ViewMode) {
     case vmFullscreen:
-        return FullscreenPicture(s, x, y, covered);
+        in = FullscreenPicture(s, x, y, covered);
+        MarkTip(in, s, pointer);
+        return in;
     case vmFullscreen2:
         in.Path = PicturePath::SystemFullscreen;
         in.Percent = s.MagPercent;
         in.DriveX = x;
         in.DriveY = y;
         in.Desktop = desktop;
+        MarkTip(in, s, pointer);
         in.Offset = s.TrackEdges && s.EdgeViewKnown ? FullscreenOffset{s.EdgeViewLeft, s.EdgeViewTop}
                                                     : SystemFullscreenOffset(x, y, s.MagPercent, desktop);
         return in;

@@ -9,6 +9,7 @@
 #include "core/BorderLines.h"
 #include "core/LensState.h"
 #include "core/MagGeometry.h"
+#include "core/PointerMarks.h"
 
 // The renderer's three ways to make a picture.
 enum class PicturePath : uint8_t {
@@ -49,11 +50,19 @@ struct PictureInput {
     // The pointer drawn into the picture, at its desktop place, or none.
     bool PointerDrawn = false;
     PointerReading Pointer;
+    // The drawn pointer's size in per cent of its magnified size.
+    int32_t PointerSize = 100;
+    // The crosshair over the picture through the pointer's tip at (TipX, TipY) on the desktop,
+    // after the colour; where it is off, none (and no tip: a move then changes nothing).
+    bool CrosshairShown = false;
+    CrosshairStyle Crosshair;
+    int32_t TipX = 0, TipY = 0;
     // The source as the magnifier control takes it (signed extents mirror; the full-screen
     // source one pixel larger each way).
     SourceRect MagnifierSource;
-    // The system full screen: its zoom in hundredths, the point kept in place, the whole
-    // desktop, and whether the system is told even where the point rests.
+    // The zoom in hundredths (the magnifier control's, the system full screen's). The system
+    // full screen: the point kept in place, the whole desktop, and whether the system is told
+    // even where the point rests.
     int32_t Percent = 0;
     int32_t DriveX = 0, DriveY = 0;
     FullscreenOffset Offset;  // the offset the system is given
@@ -61,6 +70,9 @@ struct PictureInput {
     bool Always = false;
     bool operator==(const PictureInput&) const = default;
 };
+
+// The part of the picture that shows the source: inside the ring, or the whole covered monitor.
+MonitorRect PictureView(const PictureInput& in);
 
 // The border ring of the lens as the state has it.
 BorderRing RingOf(const LensState& s);

@@ -1,6 +1,7 @@
 // The settings algorithm: version guard, ordered reads and writes, silent stops.
 #include "core/Settings.h"
 
+#include "core/PointerMarks.h"
 #include "core/Zoom.h"
 
 namespace {
@@ -128,12 +129,23 @@ void LoadPointerOptions(SettingsKey& pointer, LensState& s) {
     if (!pointer.KeyExists() || !pointer.OpenKey(false)) return;
     int32_t tracking = 0;
     if (pointer.ReadInteger(u"Tracking", tracking)) s.TrackEdges = tracking == 1;
+    int32_t v = 0;
+    if (pointer.ReadInteger(u"Crosshair", v)) s.Crosshair = v == 1;
+    if (pointer.ReadInteger(u"CrosshairColor", v)) s.CrosshairColor = static_cast<uint32_t>(v) & 0xFFFFFFu;
+    if (pointer.ReadInteger(u"CrosshairWidth", v)) s.CrosshairWidth = CrosshairWidthWithin(v);
+    if (pointer.ReadInteger(u"CrosshairGap", v)) s.CrosshairGap = CrosshairGapWithin(v);
+    if (pointer.ReadInteger(u"Size", v)) s.PointerSize = PointerSizeWithin(v);
     pointer.CloseKey();
 }
 
 void SavePointerOptions(SettingsKey& pointer, const LensState& s) {
     if (!pointer.OpenKey(true)) return;
     (void)pointer.WriteInteger(u"Tracking", s.TrackEdges ? 1 : 0);
+    (void)pointer.WriteInteger(u"Crosshair", s.Crosshair ? 1 : 0);
+    (void)pointer.WriteInteger(u"CrosshairColor", static_cast<int32_t>(s.CrosshairColor));
+    (void)pointer.WriteInteger(u"CrosshairWidth", s.CrosshairWidth);
+    (void)pointer.WriteInteger(u"CrosshairGap", s.CrosshairGap);
+    (void)pointer.WriteInteger(u"Size", s.PointerSize);
     pointer.CloseKey();
 }
 

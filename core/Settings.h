@@ -80,7 +80,10 @@ void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState
 int32_t RepairedBrightness(int32_t b);
 
 // The pointer aids, in the subkey "Pointer": Tracking (0 centred, 1 at the edges; any other
-// value reads as centred). Read at the start, written at every exit.
+// value reads as centred), Crosshair (1 on, anything else off), CrosshairColor (a colour as
+// the system writes them; the top byte is dropped), CrosshairWidth (held to 1..50),
+// CrosshairGap (held to 0..400) and Size (100, 150, 200 or 300; anything else reads as 100).
+// Read at the start, written at every exit.
 inline constexpr const char16_t* PointerKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Pointer";
 void LoadPointerOptions(SettingsKey& pointer, LensState& s);
 void SavePointerOptions(SettingsKey& pointer, const LensState& s);

@@ -78,6 +78,8 @@ constexpr Row Rows[] = {
     {T::Contrast, {u"对比度", u"Contrast"}},
     {T::InvertLightness, {u"反转亮度", u"Invert lightness"}},
     {T::PointerAids, {u"指针", u"Pointer aids"}},
+    {T::Crosshair, {u"十字线", u"Crosshair"}},
+    {T::PointerSize, {u"指针大小", u"Pointer size"}},
     {T::FindPointer, {u"找到指针", u"Find pointer"}},
     {T::Tracking, {u"跟随方式", u"Tracking"}},
     {T::Centred, {u"居中", u"Centred"}},
@@ -94,8 +96,8 @@ constexpr Row Rows[] = {
     {T::HelpResize, {u"# 按住鼠标右键，然后在放大镜窗口上移动以更改大小。", u"# Hold the right mouse button on the lens and move to resize it."}},
     {T::HelpZoom, {u"# 在放大镜窗口上滚动鼠标滚轮以更改缩放级别。", u"# Turn the mouse wheel over the lens to change the zoom."}},
     {T::HelpHide, {u"# 单击弹出菜单上的“隐藏” |“显示项目”以隐藏或显示放大镜窗口。", u"# Click Hide/Show in the menu to hide or show the lens."}},
-    {T::HelpHotkeys, {u"# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，Alt+Shift+S 平滑，Alt+Shift+F 找到指针。",
-                      u"# Hotkeys: Alt+Shift+Plus/Minus zoom, Alt+Shift+M hide/show, Alt+Shift+N negative, Alt+Shift+V view mode, Alt+Shift+S smooth, Alt+Shift+F find the pointer."}},
+    {T::HelpHotkeys, {u"# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线。",
+                      u"# Hotkeys: Alt+Shift+Plus/Minus zoom, Alt+Shift+M hide/show, Alt+Shift+N negative, Alt+Shift+V view mode, Alt+Shift+S smooth, Alt+Shift+F find the pointer, Alt+Shift+C crosshair."}},
     {T::HelpFollow, {u"# Alt+Shift+K：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。",
                      u"# Alt+Shift+K: the lens follows the keyboard focus and the text caret (each also in the menu)."}},
     {T::Ok, {u"确定", u"OK"}},
@@ -111,6 +113,7 @@ constexpr Row Rows[] = {
     {T::FollowKeyboardAction, {u"跟随键盘", u"Follow the keyboard"}},
     {T::SmoothAction, {u"平滑", u"Smooth"}},
     {T::FindPointerAction, {u"找到指针", u"Find pointer"}},
+    {T::CrosshairAction, {u"十字线", u"Crosshair"}},
 };
 static_assert(std::size(Rows) == TextCount, "one row per text");
 

@@ -35,13 +35,14 @@ enum class TextId : uint16_t {
     FixedSize, StayOnTop, HideShow, ShowHide, FollowFocus, FollowCaret, StartWithWindows,
     LanguageMenu, LanguageAsWindows, LanguageChinese, LanguageEnglish,
     Picture, Smooth, Brightness, Contrast, InvertLightness,
-    PointerAids, FindPointer, Tracking, Centred, AtTheEdges,
+    PointerAids, Crosshair, PointerSize, FindPointer, Tracking, Centred, AtTheEdges,
     Help, About, Exit,
     // About and Help
     OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, HelpHotkeys, HelpFollow, Ok,
     // The hotkeys' balloon; %1 is an action's name, %2 its keys
     HotkeysBalloonTitle, HotkeyNotUnderstood, HotkeyTaken,
     ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction, SmoothAction, FindPointerAction,
+    CrosshairAction,
     Count
 };
 inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);

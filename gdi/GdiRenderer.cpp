@@ -8,6 +8,7 @@
 
 #include "core/ColorMatrix.h"
 #include "core/ColorPass.h"
+#include "core/PointerMarks.h"
 #include "forms/Handles.h"
 #include "forms/Screen.h"
 
@@ -34,9 +35,26 @@ bool PresentationReadsAlpha() {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
-// Draws the pointer at its own size into a DC so that its hot spot lands at (x, y).
-void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y) {
-    (void)DrawIconEx(dc, x - shape.HotX, y - shape.HotY, shape.Handle, 0, 0, 0, nullptr, DI_NORMAL);
+// Draws the pointer at `size` per cent of its own size into a DC so that its hot spot lands
+// at (x, y).
+void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y, int32_t size) {
+    const MonitorRect box = LargerPointerBox(x, y, shape.HotX, shape.HotY, shape.Width, shape.Height, size);
+    (void)DrawIconEx(dc, box.Left, box.Top, shape.Handle, size == 100 ? 0 : box.Width(), size == 100 ? 0 : box.Height(),
+                     0, nullptr, DI_NORMAL);
+}
+
+// The crosshair's lines over the picture, in the user's colour.
+void DrawCrosshair(HDC dc, const PictureInput& in, const MonitorRect& view) {
+    if (!in.CrosshairShown) return;
+    const CrosshairParts parts =
+        CrosshairIn(view, TipInPicture(in.Source, in.Stretch, in.TipX, in.TipY), in.Crosshair.Width, in.Crosshair.Gap);
+    if (parts.Count == 0) return;
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(in.Crosshair.Color & 0xFFFFFFu));
+    for (int i = 0; i < parts.Count; ++i) {
+        const MonitorRect& p = parts.Part[i];
+        const RECT r{p.Left, p.Top, p.Right, p.Bottom};
+        (void)FillRect(dc, &r, brush.Get());
+    }
 }
 }  // namespace
 
@@ -184,8 +202,10 @@ bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
     case PicturePath::SystemFullscreen: return false;  // not this renderer's
     }
     if (in.ColorEffect == 0) Adjust(in);
-    // The colour-processed capture, enlarged (and mirrored) into the picture, then the ring.
+    // The colour-processed capture, enlarged (and mirrored) into the picture, then the
+    // crosshair in its own colour and the ring.
     Enlarge(in);
+    DrawCrosshair(FPicture->DC(), in, PictureView(in));
     if (in.Path != PicturePath::Fullscreen) FRing.Draw(FPicture->DC(), in.Ring);
     PresentAt(lens, in.Window);
     return true;
@@ -211,8 +231,7 @@ void GdiRenderer::Enlarge(const PictureInput& in) {
         return;
     }
     // Only the view is filtered: the stretch may reach a little past it.
-    const int32_t inset = in.Path == PicturePath::Fullscreen ? 0 : in.Ring.Width;
-    const MonitorRect view{inset, inset, inset + in.ViewWidth, inset + in.ViewHeight};
+    const MonitorRect view = PictureView(in);
     GdiFlush();
     const auto area = [](TBitmap32& b) {
         return PixelArea{b.Bits(), static_cast<size_t>(b.Width()), b.Width(), b.Height()};
@@ -231,15 +250,16 @@ void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shap
         if (shape) {
             // The capture is coloured already, so the pointer's own rectangle goes through the
             // same operation on a patch; pixels it does not cover come back unchanged.
-            const int32_t cw = std::min(shape->Width, FPointerPatch->Width());
-            const int32_t ch = std::min(shape->Height, FPointerPatch->Height());
-            const int32_t px = x - l - shape->HotX, py = y - t - shape->HotY;
-            BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FCapture->DC(), px, py, rop);
-            DrawPointer(FPointerPatch->DC(), *shape, shape->HotX, shape->HotY);
-            BitBlt(FCapture->DC(), px, py, cw, ch, FPointerPatch->DC(), 0, 0, rop);
+            const MonitorRect box =
+                LargerPointerBox(x - l, y - t, shape->HotX, shape->HotY, shape->Width, shape->Height, in.PointerSize);
+            const int32_t cw = std::min(box.Width(), FPointerPatch->Width());
+            const int32_t ch = std::min(box.Height(), FPointerPatch->Height());
+            BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FCapture->DC(), box.Left, box.Top, rop);
+            DrawPointer(FPointerPatch->DC(), *shape, x - l - box.Left, y - t - box.Top, in.PointerSize);
+            BitBlt(FCapture->DC(), box.Left, box.Top, cw, ch, FPointerPatch->DC(), 0, 0, rop);
         }
     } else {
-        if (shape) DrawPointer(FCapture->DC(), *shape, x - l, y - t);
+        if (shape) DrawPointer(FCapture->DC(), *shape, x - l, y - t, in.PointerSize);
         (void)ColorPass(in);
     }
 }
@@ -251,7 +271,7 @@ void GdiRenderer::ColorAbsoluteOutside(const PictureInput& in, const PointerShap
     const int32_t bw = in.Ring.Width;
     BitBlt(FCapture->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
            in.Window.Height() - 2 * bw, nullptr, 0, 0, BLACKNESS);
-    if (shape) DrawPointer(FCapture->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t);
+    if (shape) DrawPointer(FCapture->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t, in.PointerSize);
     if (!ColorPass(in)) ColorByRaster(in);
 }
 

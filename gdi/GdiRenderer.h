@@ -1,6 +1,6 @@
 // The GDI renderer: it captures the source from the screen, draws the pointer into it, colours
-// it, enlarges the result into its picture, draws the ring round it and presents the picture as
-// the content of the layered lens window. It owns its buffers (picture and capture buffers of
+// it, enlarges the result into its picture, draws the crosshair and the ring round it and
+// presents the picture as the content of the layered lens window. It owns its buffers (picture and capture buffers of
 // the largest monitor's size, the pointer patch), the ring's lines and pens and the colour
 // matrix made ready for its pass. It reads only the picture's input it is given.
 #pragma once

@@ -24,6 +24,7 @@ std::u16string ActionName(HotkeyAction a) {
     case HotkeyAction::FollowKeyboard: return Say(TextId::FollowKeyboardAction);
     case HotkeyAction::Smooth: return Say(TextId::SmoothAction);
     case HotkeyAction::FindPointer: return Say(TextId::FindPointerAction);
+    case HotkeyAction::Crosshair: return Say(TextId::CrosshairAction);
     case HotkeyAction::Count: break;
     }
     return u"";

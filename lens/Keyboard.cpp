@@ -30,6 +30,7 @@ void TLensWindow::ShowHotkeysInMenu() {
     Item(MenuEntry::FollowCaret)->SetShortcutText(text(HotkeyAction::FollowKeyboard));
     Item(MenuEntry::Smooth)->SetShortcutText(text(HotkeyAction::Smooth));
     Item(MenuEntry::FindPointer)->SetShortcutText(text(HotkeyAction::FindPointer));
+    Item(MenuEntry::Crosshair)->SetShortcutText(text(HotkeyAction::Crosshair));
 }
 
 void TLensWindow::RunHotkey(int id) {
@@ -57,6 +58,7 @@ void TLensWindow::RunHotkey(int id) {
     }
     case HotkeyAction::Smooth: ToggleSmooth(); break;
     case HotkeyAction::FindPointer: FindPointer(); break;
+    case HotkeyAction::Crosshair: ToggleCrosshair(); break;
     case HotkeyAction::Count: break;
     }
 }

@@ -12,14 +12,14 @@
 class TLensWindow;
 
 // The radio groups of the menu: the rows of one group set one value.
-enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWide, BorderStyle, Language, Brightness, Contrast, Tracking };
+enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWide, BorderStyle, Language, Brightness, Contrast, Tracking, PointerSize };
 // The menu items the program reaches by name: the submenus, the switches and the commands.
 enum class MenuEntry : uint8_t {
     Zoom, Mirror, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer, CaptureSpeed, ViewMode,
     CursorMode, InsideMode, OutsideMode, AbsoluteOutsideMode, FullscreenMode, SystemFullscreenMode,
     BorderWide, BorderStyle, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop, HideShow,
     FollowFocus, FollowCaret, StartWithWindows, Language, Help, About, Exit,
-    MoreZoomLevels, Picture, Smooth, Brightness, Contrast, InvertLightness, PointerAids, FindPointer, Tracking,
+    MoreZoomLevels, Picture, Smooth, Brightness, Contrast, InvertLightness, PointerAids, Crosshair, PointerSize, FindPointer, Tracking,
     Count
 };
 

@@ -211,6 +211,8 @@ private:
     // Rings that close in on the pointer for about a second; the view centred on the point or
     // moved only near its edges (PictureOptions.cpp).
     void FindPointer();
+    void ToggleCrosshair();
+    void SetPointerSize(int32_t percent);
     void SetTracking(bool atEdges);
 
     // Runs the command of the item chosen in the menu (Setup.cpp).

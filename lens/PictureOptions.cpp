@@ -1,5 +1,5 @@
 // What the picture does for the eye: the smooth enlargement, the finer zoom steps, brightness,
-// contrast and the lightness inverted with the colours kept.
+// contrast and the lightness inverted with the colours kept; and the pointer aids.
 #include "lens/LensWindow.h"
 
 void TLensWindow::ToggleSmooth() {
@@ -39,9 +39,25 @@ void TLensWindow::MarkPictureOptions() {
     Mark(MenuGroup::Brightness, Lens.Brightness);
     Mark(MenuGroup::Contrast, Lens.Contrast);
     Mark(MenuGroup::Tracking, Lens.TrackEdges ? 1 : 0);
+    Item(MenuEntry::Crosshair)->SetChecked(Lens.Crosshair);
+    Mark(MenuGroup::PointerSize, Lens.PointerSize);
 }
 
 void TLensWindow::FindPointer() { Finder.Start(); }
+
+void TLensWindow::ToggleCrosshair() {
+    Lens.Crosshair = !Lens.Crosshair;
+    MarkPictureOptions();  // the next picture shows it or not
+}
+
+void TLensWindow::SetPointerSize(int32_t percent) {
+    const bool controlSizeBefore = Lens.PointerSize == 100;
+    Lens.PointerSize = percent;
+    MarkPictureOptions();
+    // Whether the magnifier control draws the pointer itself is fixed when it is made.
+    if (Lens.CaptureCursor && controlSizeBefore != (percent == 100) && renderer().RestartForPointer(*this))
+        SetViewMode(Lens.ViewMode);
+}
 
 void TLensWindow::SetTracking(bool atEdges) {
     Lens.TrackEdges = atEdges;

@@ -58,6 +58,7 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
     case MenuGroup::Brightness: SetBrightness(row.Value); break;
     case MenuGroup::Contrast: SetContrast(row.Value); break;
     case MenuGroup::Tracking: SetTracking(row.Value != 0); break;
+    case MenuGroup::PointerSize: SetPointerSize(row.Value); break;
     case MenuGroup::BorderStyle:
     case MenuGroup::None: break;
     }

@@ -41,7 +41,8 @@ MagnifierRenderer::~MagnifierRenderer() { DestroyControl(); }
 
 bool MagnifierRenderer::CreateControl(HWND lens, const LensState& s, bool drawPointer, int32_t largestWidth,
                                       int32_t largestHeight) {
-    const DWORD style = WS_CHILD | WS_VISIBLE | (drawPointer ? MS_SHOWMAGNIFIEDCURSOR : 0);
+    // Clipped by its siblings: the crosshair and the larger pointer lie above it.
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (drawPointer ? MS_SHOWMAGNIFIEDCURSOR : 0);
     FControl = CreateWindowExW(0, MagnifierClassName, L"MagnifierControl", style, s.BorderWide, s.BorderWide,
                                largestWidth, largestHeight, lens, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!FControl) return false;
@@ -70,6 +71,7 @@ void MagnifierRenderer::SetRegion(int32_t w, int32_t h, const std::function<void
 
 void MagnifierRenderer::PlaceControl(int32_t x, int32_t y) {
     if (FControl) (void)SetWindowPos(FControl, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
+    FMarks.Raise();
 }
 
 bool MagnifierRenderer::ApplyTransform(const LensState& s) {
@@ -140,8 +142,9 @@ MagnifierRenderer::Binding MagnifierRenderer::Bind(const OSVERSIONINFOW& version
     return MagApi.WindowedBound() ? Binding::Bound : Binding::Incomplete;
 }
 
-bool MagnifierRenderer::Show(const PictureInput& in, HWND) {
+bool MagnifierRenderer::Show(const PictureInput& in, HWND lens) {
     if (in.Path == PicturePath::SystemFullscreen) {
+        FMarks.ShowOnDesktop(in);
         const POINT p{in.DriveX, in.DriveY};
         const bool moved = p.x != FLastPointer.x || p.y != FLastPointer.y;
         FLastPointer = p;
@@ -152,6 +155,7 @@ bool MagnifierRenderer::Show(const PictureInput& in, HWND) {
         return true;
     }
     ShowSource(in.MagnifierSource);
+    if (FControl) FMarks.ShowOverControl(in, lens, PictureView(in));
     return true;
 }
 
@@ -159,12 +163,14 @@ void MagnifierRenderer::DrawRing(HDC window, const BorderRing& ring) { FRing.Dra
 
 void MagnifierRenderer::Finish(RendererHost& host) {
     host.RunClock(false);
+    FMarks.Hide();
     DestroyControl();
     host.ClearWindow();
 }
 
 void MagnifierRenderer::Release(RendererHost& host) {
     Finish(host);
+    FMarks.Destroy();
     if (FFullscreenSet) ResetSystemFullscreen();
     Uninitialize();
 }
@@ -209,7 +215,7 @@ void MagnifierRenderer::EnterMode(RendererHost& host, TViewModes mode, TViewMode
 }
 
 void MagnifierRenderer::StartWindowed(RendererHost& host) {
-    if (!StartControl(host, host.State().CaptureCursor)) return;
+    if (!StartControl(host, ControlDrawsPointer(host.State()))) return;
     ApplySmoothing(host.State());
     host.ApplyColor();
     host.ApplyZoomAndMirrors();
@@ -218,7 +224,7 @@ void MagnifierRenderer::StartWindowed(RendererHost& host) {
 
 void MagnifierRenderer::EnterFullscreen(RendererHost& host) {
     // The real cursor stays visible above the lens; the control draws none.
-    if (host.State().CaptureCursor) Finish(host);
+    if (ControlDrawsPointer(host.State())) Finish(host);
     if (!StartControl(host, false)) return;
     const MonitorRect m = host.CoveredMonitor();
     SetRegion(m.Width(), m.Height());
@@ -231,7 +237,7 @@ void MagnifierRenderer::EnterFullscreen(RendererHost& host) {
 void MagnifierRenderer::LeaveFullscreen(RendererHost& host, TViewModes to) {
     if (to == vmFullscreen2) return;
     const LensState& s = host.State();
-    if (s.CaptureCursor) {
+    if (ControlDrawsPointer(s)) {
         // Made again so that the control draws the magnified cursor again.
         Finish(host);
         if (!StartControl(host, true)) return;
@@ -254,6 +260,7 @@ void MagnifierRenderer::EnterSystemFullscreen(RendererHost& host, TViewModes fro
 }
 
 void MagnifierRenderer::LeaveSystemFullscreen() {
+    FMarks.Hide();
     ResetSystemFullscreen();
     Uninitialize();
     Initialize();

@@ -13,6 +13,7 @@
 #include "core/MagGeometry.h"
 #include "render/BorderRingPainter.h"
 #include "magapi/MagApi.h"
+#include "magapi/MarksOverControl.h"
 #include "render/Renderer.h"
 
 class MagnifierRenderer final : public Renderer {
@@ -64,6 +65,12 @@ public:
 
     // The control, null when there is none.
     HWND Control() const { return FControl; }
+    // The crosshair and the larger pointer above it (or on the desktop in the system's full
+    // screen).
+    const MarksOverControl& Marks() const { return FMarks; }
+    // Whether the control draws the magnified pointer itself: the pointer is shown, at the
+    // control's own size (a larger one is drawn above it instead).
+    static bool ControlDrawsPointer(const LensState& s) { return s.CaptureCursor && s.PointerSize == 100; }
 
     // Makes the control in the lens window: screen-sized at (border, border), cut to the
     // picture by its region, drawing the magnified pointer if asked; the lens gets the mouse
@@ -104,6 +111,7 @@ private:
     HWND FControl = nullptr;
     HRGN FRegion = nullptr;  // the last region handed over; the control owns it
     MagTransformMatrix FTransform{};
+    MarksOverControl FMarks;
     POINT FLastPointer{};
     bool FFullscreenSet = false;
 };

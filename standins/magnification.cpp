@@ -287,7 +287,9 @@ void ShowFullscreen() {
     POINT pos{L, T}, origin{0, 0};
     SIZE size{W, H};
     UpdateLayeredWindow(Full.window, nullptr, &pos, &size, out.dc, &origin, 0, nullptr, ULW_OPAQUE);
-    ShowWindow(Full.window, SW_SHOWNOACTIVATE);
+    // The system enlarges what every window shows, topmost ones too: the picture goes above
+    // any window made topmost since.
+    SetWindowPos(Full.window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 }  // namespace
 

@@ -95,7 +95,7 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     EXPECT_NE(IdOf(VK_OEM_MINUS), 0);
     EXPECT_NE(IdOf(VK_SUBTRACT), 0);
     EXPECT_EQ(IdOf('M'), 0);
-    EXPECT_EQ(Registered.size(), 8u);  // F9, two for Minus, N, V, K, S and F
+    EXPECT_EQ(Registered.size(), 9u);  // F9, two for Minus, N, V, K, S, F and C
     EXPECT_TRUE(Balloon.empty()) << "nothing to say";
     EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->ShortcutText(), L"Alt+Shift+N");
     EXPECT_EQ(LensWindow->Item(MenuEntry::ViewMode)->ShortcutText(), L"Alt+Shift+V");
@@ -180,7 +180,7 @@ TEST_F(Keyboard, HotkeysRefusedOrUnreadableAreSaidOnceAndTheOthersWork) {
 TEST_F(Keyboard, WindowsBeforeSevenTakeTheHotkeysWithoutNoRepeat) {
     RefuseNoRepeat = true;
     Start();
-    ASSERT_EQ(Registered.size(), 10u);  // two keys each for Plus and Minus
+    ASSERT_EQ(Registered.size(), 11u);  // two keys each for Plus and Minus
     for (const Registration& r : Registered) EXPECT_EQ(r.modifiers, UINT{MOD_ALT | MOD_SHIFT});
     EXPECT_TRUE(Balloon.empty());
 }

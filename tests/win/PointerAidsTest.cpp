@@ -1,10 +1,16 @@
 // What helps a user find the pointer, with either renderer: the rings that close in on it on
-// demand (the menu's command and its hotkey), over everything, never taking the focus.
+// demand (the menu's command and its hotkey), over everything, never taking the focus; the
+// crosshair through its tip and the larger pointer in the pixels the user sees; the view that
+// moves only at its edges.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
+#include <vector>
+
 #include "core/FindPointer.h"
 #include "core/Hotkeys.h"
+#include "core/PointerMarks.h"
 #include "forms/Application.h"
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
@@ -15,6 +21,14 @@
 
 namespace {
 const std::wstring Key = L"Software\\Brackenmoorsys\\Tarnwick";
+const std::wstring PointerKey = Key + L"\\Pointer";
+
+// A pattern whose pixels name their own place: red the column's low byte, green the row's,
+// blue a constant no crosshair colour of these tests has.
+constexpr int PatX = 200, PatY = 100, PatW = 800, PatH = 500;
+uint32_t PlaceColour(int x, int y) {
+    return (static_cast<uint32_t>((x + PatX) & 0xFF) << 16) | (static_cast<uint32_t>((y + PatY) & 0xFF) << 8) | 0x40u;
+}
 
 class PointerAids : public testing::Test {
 protected:
@@ -144,4 +158,300 @@ TEST_F(PointerAids, TheViewMovesOnlyNearItsEdgesWhereChosen) {
     LensWindow = nullptr;
     DWORD v = 0;
     EXPECT_TRUE(ReadUserDword(Key + L"\\Pointer", L"Tracking", v) && v == 1u);
+}
+
+namespace {
+// The pattern of places for one test. The pointer over it is the arrow, as the readings of
+// these tests have it: the clock's own ticks read the real pointer.
+struct PlacePattern {
+    HWND Window = ShowPattern(PatX, PatY, PatW, PatH, PlaceColour);
+    PlacePattern() {
+        SetClassLongPtrW(Window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorW(nullptr, IDC_ARROW)));
+    }
+    ~PlacePattern() { DestroyWindow(Window); }
+};
+
+// The lens window's pixels as the user sees them after one tick with the pointer read as
+// `pointer`: the GDI renderer's picture, or the screen where the magnifier control and the
+// marks above it drew.
+std::unique_ptr<TBitmap32> LensPixels(const PointerReading& pointer) {
+    SetCursorPos(pointer.X, pointer.Y);  // the clock's own ticks agree with this one
+    Probe().Gdi().Invalidate();
+    Probe().TickWith(pointer);
+    RECT r{};
+    GetWindowRect(LensWindow->Handle(), &r);
+    auto shot = std::make_unique<TBitmap32>(r.right - r.left, r.bottom - r.top);
+    if (!LensWindow->MagnifierRuns()) {
+        GdiFlush();
+        for (int y = 0; y < shot->Height(); ++y)
+            for (int x = 0; x < shot->Width(); ++x) shot->Bits()[y * shot->Width() + x] = Probe().Gdi().Picture()->Pixel(x, y);
+        return shot;
+    }
+    RedrawWindow(Probe().Magnifier().Control(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpFor(200);
+    WindowDC screen(nullptr);
+    BitBlt(shot->DC(), 0, 0, shot->Width(), shot->Height(), screen.Get(), r.left, r.top, SRCCOPY);
+    GdiFlush();
+    return shot;
+}
+uint32_t PixelOf(const TBitmap32& b, int x, int y) { return b.Pixel(x, y) & 0xFFFFFFu; }
+
+// The longest run of `colour` along a row (or a column) of the area: its start and length.
+struct ColourRun {
+    int Start = -1, Length = 0;
+};
+ColourRun LongestRun(const TBitmap32& b, const MonitorRect& area, int at, bool alongRow, uint32_t colour) {
+    ColourRun best, now;
+    const int from = alongRow ? area.Left : area.Top, to = alongRow ? area.Right : area.Bottom;
+    for (int i = from; i < to; ++i) {
+        const bool hit = PixelOf(b, alongRow ? i : at, alongRow ? at : i) == colour;
+        if (hit && now.Length++ == 0) now.Start = i;
+        if (!hit) now = {};
+        if (now.Length > best.Length) best = now;
+    }
+    return best;
+}
+}  // namespace
+
+// The crosshair in the pixels: the user's colour exactly (after a negative too), its width,
+// the gap round the tip, and its lines crossing on the enlarged pixel under the tip, mirrored
+// or not, in the outside and the full-screen modes.
+TEST_F(PointerAids, TheCrosshairCrossesAtTheTipInTheUsersColour) {
+    Application->DestroyForms();
+    SetUserDword(PointerKey, L"CrosshairColor", 0x0000FF00);  // green, as the system writes colours
+    SetUserDword(PointerKey, L"CrosshairWidth", 6);
+    SetUserDword(PointerKey, L"CrosshairGap", 10);
+    Application->CreateForm(LensWindow);
+    LensWindow->Show();
+    LensWindow->Item(MenuEntry::Pointer)->Click();  // no pointer drawn: the tip's pixel shows
+    ASSERT_FALSE(Probe().Lens().CaptureCursor);
+    TMenuItem* crosshair = LensWindow->Item(MenuEntry::Crosshair);
+    EXPECT_FALSE(crosshair->Checked());
+    crosshair->Click();
+    ASSERT_TRUE(Probe().Lens().Crosshair);
+    EXPECT_TRUE(crosshair->Checked());
+    const PlacePattern pattern;
+    PumpFor(100);
+    constexpr uint32_t Green = 0x00FF00;
+    constexpr int X = 600, Y = 350;
+
+    struct Case {
+        const char* what;
+        TViewModes mode;
+        int32_t percent;
+        bool mirrored, negative;
+    };
+    const Case cases[] = {
+        {"outside, 2x", vmOutside, 200, false, false},
+        {"outside, 3x, mirrored", vmOutside, 300, true, false},
+        {"outside, 2x, negative", vmOutside, 200, false, true},
+        {"full screen, 2x", vmFullscreen, 200, false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.mirrored != Probe().Lens().MirrorVertical) LensWindow->Item(MenuEntry::VerticalMirror)->Click();
+        if (c.negative != Probe().Lens().ColorNegative) LensWindow->Item(MenuEntry::Negative)->Click();
+        LensWindow->SetViewMode(c.mode);
+        LensWindow->SetZoomPercent(c.percent);
+        LensWindow->SetViewMode(c.mode);
+        if (c.mode == vmFullscreen && LensWindow->MagnifierRuns()) {
+            // Wine's control would enlarge the lens's own picture again (it captures the lens):
+            // the lines' window is read instead of the pixels.
+            Probe().TickWith(PointerReading{X, Y, 0});
+            const HWND lines = Probe().Magnifier().Marks().CrosshairWindow();
+            ASSERT_TRUE(lines && IsWindowVisible(lines)) << c.what;
+            const GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+            ASSERT_NE(GetWindowRgn(lines, region.Get()), ERROR);
+            const auto in = [&](int x, int y) { return PtInRegion(region.Get(), x, y) != FALSE; };
+            // The pointer's pixel covers columns 600 and 601 (the point under it kept in place):
+            // the lines cross between them, 6 wide, 10 clear either side.
+            EXPECT_TRUE(in(598, 100) && in(603, 100) && in(100, 348) && in(100, 353)) << c.what;
+            EXPECT_FALSE(in(597, 100) || in(604, 100) || in(100, 347) || in(100, 354)) << c.what;
+            EXPECT_TRUE(in(601, 340) && !in(601, 341) && !in(601, 360) && in(601, 361)) << c.what;
+            EXPECT_TRUE(in(590, 351) && !in(591, 351) && !in(610, 351) && in(611, 351)) << c.what;
+            continue;
+        }
+        // The GDI renderer makes its picture with the lens hidden: it would capture itself.
+        if (c.mode == vmFullscreen) {
+            LensWindow->Hide();
+            PumpFor(300);  // the pattern paints itself again where the lens was
+        }
+        const std::unique_ptr<TBitmap32> shot = LensPixels(PointerReading{X, Y, 0});
+        if (c.mode == vmFullscreen) LensWindow->Show();
+        const LensState& s = Probe().Lens();
+        const int inset = c.mode == vmFullscreen ? 0 : s.BorderWide;
+        const MonitorRect view = c.mode == vmFullscreen ? MonitorRect{0, 0, shot->Width(), shot->Height()}
+                                                        : MonitorRect{inset, inset, inset + s.ViewWidth, inset + s.ViewHeight};
+        // The vertical line along a row far from the tip, the horizontal one along a column.
+        const ColourRun across = LongestRun(*shot, view, view.Top + 2, true, Green);
+        const ColourRun down = LongestRun(*shot, view, view.Left + 2, false, Green);
+        ASSERT_EQ(across.Length, 6) << c.what;
+        ASSERT_EQ(down.Length, 6) << c.what;
+        const int cx = across.Start + 3, cy = down.Start + 3;  // where they cross
+        // The tip's enlarged pixel is where they cross, and clear: both pixels beside the
+        // crossing show the source pixel under the tip.
+        for (const auto& [px, py] : {std::pair{cx - 1, cy - 1}, std::pair{cx, cy}}) {
+            uint32_t p = PixelOf(*shot, px, py);
+            if (c.negative) p = ~p & 0xFFFFFFu;
+            EXPECT_EQ(p >> 16, static_cast<uint32_t>(X & 0xFF)) << c.what << " at " << px << "," << py << std::hex << " " << p;
+            EXPECT_EQ((p >> 8) & 0xFF, static_cast<uint32_t>(Y & 0xFF)) << c.what << " at " << px << "," << py;
+        }
+        // The gap: 10 pixels clear either side of the crossing, the line beyond.
+        EXPECT_NE(PixelOf(*shot, cx, cy - 10), Green) << c.what;
+        EXPECT_EQ(PixelOf(*shot, cx, cy - 11), Green) << c.what;
+        EXPECT_NE(PixelOf(*shot, cx + 9, cy), Green) << c.what;
+        EXPECT_EQ(PixelOf(*shot, cx + 10, cy), Green) << c.what;
+        // The lines reach across the whole view and stop at its edge.
+        EXPECT_EQ(PixelOf(*shot, cx, view.Bottom - 1), Green) << c.what;
+        EXPECT_EQ(PixelOf(*shot, view.Right - 1, cy), Green) << c.what;
+        if (c.mode != vmFullscreen) {
+            EXPECT_NE(PixelOf(*shot, cx, 0), Green) << c.what << ": the ring stays";
+        } else {
+            // The point under the pointer stays where it is.
+            EXPECT_LE(std::abs(cx - X), 1) << c.what;
+            EXPECT_LE(std::abs(cy - Y), 1) << c.what;
+        }
+    }
+
+    // The hotkey takes it away (and the picture with it), and is shown in the menu.
+    EXPECT_EQ(crosshair->ShortcutText(), L"Alt+Shift+C");
+    LensWindow->SetViewMode(vmOutside);
+    Press(HotkeyAction::Crosshair);
+    EXPECT_FALSE(Probe().Lens().Crosshair);
+    EXPECT_FALSE(crosshair->Checked());
+    const std::unique_ptr<TBitmap32> plain = LensPixels(PointerReading{X, Y, 0});
+    const LensState& s = Probe().Lens();
+    const MonitorRect view{s.BorderWide, s.BorderWide, s.BorderWide + s.ViewWidth, s.BorderWide + s.ViewHeight};
+    EXPECT_EQ(LongestRun(*plain, view, view.Top + 2, true, Green).Length, 0);
+    Press(HotkeyAction::Crosshair);
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    DWORD v = 0;
+    EXPECT_TRUE(ReadUserDword(PointerKey, L"Crosshair", v) && v == 1u);
+    EXPECT_TRUE(ReadUserDword(PointerKey, L"CrosshairColor", v) && v == 0x0000FF00u);
+    EXPECT_TRUE(ReadUserDword(PointerKey, L"CrosshairWidth", v) && v == 6u);
+    EXPECT_TRUE(ReadUserDword(PointerKey, L"CrosshairGap", v) && v == 10u);
+}
+
+// The inside mode shows the crosshair only while the pointer is over the lens.
+TEST_F(PointerAids, TheInsideModeShowsTheCrosshairOnlyOverTheLens) {
+    LensWindow->Item(MenuEntry::Pointer)->Click();
+    LensWindow->Item(MenuEntry::Crosshair)->Click();
+    const PlacePattern pattern;
+    LensWindow->SetViewMode(vmInside);
+    const LensState& s = Probe().Lens();
+    const MonitorRect view{s.BorderWide, s.BorderWide, s.BorderWide + s.ViewWidth, s.BorderWide + s.ViewHeight};
+    constexpr uint32_t Red = 0xFF0000;
+    const PointerReading elsewhere{600, 350, 0}, overLens{s.FormLeft + s.FormWidth / 2, s.FormTop + s.FormHeight / 2, 0};
+    if (LensWindow->MagnifierRuns()) {
+        // Wine's control enlarges the lens's own picture again (it captures the lens): the
+        // lines' window is looked at instead of the pixels.
+        const auto shown = [] {
+            const HWND lines = Probe().Magnifier().Marks().CrosshairWindow();
+            return lines && IsWindowVisible(lines);
+        };
+        Probe().TickWith(elsewhere);
+        EXPECT_FALSE(shown()) << "the pointer is far from the lens";
+        Probe().TickWith(overLens);
+        EXPECT_TRUE(shown()) << "over the lens";
+        return;
+    }
+    const std::unique_ptr<TBitmap32> away = LensPixels(elsewhere);
+    EXPECT_EQ(LongestRun(*away, view, view.Top + 2, true, Red).Length, 0) << "the pointer is far from the lens";
+    const std::unique_ptr<TBitmap32> overShot = LensPixels(overLens);
+    EXPECT_EQ(LongestRun(*overShot, view, view.Top + 2, true, Red).Length, 4) << "over the lens: the default width";
+}
+
+// The pointer drawn larger keeps its tip in place: each edge of what it covers moves away from
+// the tip in proportion to the size; the magnifier control then draws none of its own.
+TEST_F(PointerAids, TheLargerPointerScalesAboutItsTip) {
+    ASSERT_TRUE(Probe().Lens().CaptureCursor);
+    const PlacePattern pattern;
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->SetZoomPercent(200);
+    LensWindow->SetViewMode(vmOutside);
+    const auto arrow = reinterpret_cast<uintptr_t>(LoadCursorW(nullptr, IDC_ARROW));
+    constexpr int X = 600, Y = 350;
+    TMenuItem* sizes = LensWindow->Item(MenuEntry::PointerSize);
+    ASSERT_EQ(sizes->Count(), 4);
+    EXPECT_EQ(sizes->Items(0)->Caption(), L"1\u00D7");
+    EXPECT_EQ(sizes->Items(3)->Caption(), L"3\u00D7");
+    EXPECT_TRUE(sizes->Items(0)->Checked());
+    struct Extent {
+        double left, top, right, bottom;  // from the tip, over the size
+    };
+    std::vector<std::pair<int, Extent>> seen;
+    // Up to 2x: the pointer stays inside the view (the outside mode's source reaches 68 rows
+    // below the tip at 2x).
+    for (int i : {0, 1, 2}) {
+        const int32_t size = PointerSizes[i];
+        sizes->Items(i)->Click();
+        ASSERT_EQ(Probe().Lens().PointerSize, size);
+        EXPECT_TRUE(sizes->Items(i)->Checked());
+        // The control's own magnified pointer is the real one, not the reading: 1x is the
+        // GDI renderer's alone here.
+        if (LensWindow->MagnifierRuns()) {
+            const LONG_PTR style = GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE);
+            EXPECT_EQ((style & 1) != 0, size == 100) << "the control draws the pointer only at 1x";
+            if (size == 100) continue;
+        }
+        const std::unique_ptr<TBitmap32> shot = LensPixels(PointerReading{X, Y, arrow});
+        const LensState& s = Probe().Lens();
+        const int tipX = s.BorderWide + (X - s.SrcLeft) * 2, tipY = s.BorderWide + (Y - s.SrcTop) * 2;
+        // The pointer's pixels are those the pattern never has (its blue is always 0x40).
+        MonitorRect box{100000, 100000, -1, -1};
+        for (int y = s.BorderWide; y < s.BorderWide + s.ViewHeight; ++y)
+            for (int x = s.BorderWide; x < s.BorderWide + s.ViewWidth; ++x)
+                if ((PixelOf(*shot, x, y) & 0xFF) != 0x40) {
+                    box.Left = std::min(box.Left, x);
+                    box.Top = std::min(box.Top, y);
+                    box.Right = std::max(box.Right, x + 1);
+                    box.Bottom = std::max(box.Bottom, y + 1);
+                }
+        ASSERT_GT(box.Width(), 8 * size / 100) << size;
+        const double k = size / 100.0;
+        seen.push_back({size, {(box.Left - tipX) / k, (box.Top - tipY) / k, (box.Right - tipX) / k, (box.Bottom - tipY) / k}});
+    }
+    ASSERT_GE(seen.size(), 2u);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        const Extent& a = seen[0].second;
+        const Extent& b = seen[i].second;
+        EXPECT_NEAR(b.left, a.left, 1.5) << seen[i].first;
+        EXPECT_NEAR(b.top, a.top, 1.5) << seen[i].first;
+        EXPECT_NEAR(b.right, a.right, 1.5) << seen[i].first;
+        EXPECT_NEAR(b.bottom, a.bottom, 1.5) << seen[i].first;
+    }
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    DWORD v = 0;
+    EXPECT_TRUE(ReadUserDword(PointerKey, L"Size", v) && v == 200u);
+}
+
+// The system's full screen enlarges the desktop: the crosshair is drawn there, thinner by the
+// zoom, in a window that lets the mouse through; it goes with the mode.
+TEST_F(PointerAids, TheSystemFullScreenCrosshairIsDrawnOnTheDesktop) {
+    if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible() ||
+        !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled())
+        GTEST_SKIP() << "the system's full screen is not offered here";
+    LensWindow->Item(MenuEntry::Crosshair)->Click();
+    LensWindow->SetZoomPercent(200);
+    LensWindow->SetViewMode(vmFullscreen2);
+    Probe().TickWith(PointerReading{600, 350, 0});
+    const HWND lines = Probe().Magnifier().Marks().DesktopCrosshairWindow();
+    ASSERT_TRUE(lines && IsWindowVisible(lines));
+    const LONG_PTR ex = GetWindowLongPtrW(lines, GWL_EXSTYLE);
+    for (LONG_PTR bit : {LONG_PTR{WS_EX_TRANSPARENT}, LONG_PTR{WS_EX_TOPMOST}, LONG_PTR{WS_EX_NOACTIVATE}, LONG_PTR{WS_EX_LAYERED}})
+        EXPECT_TRUE(ex & bit) << std::hex << bit;
+    RECT w{};
+    GetWindowRect(lines, &w);
+    const GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(lines, region.Get()), ERROR);
+    const auto in = [&](int x, int y) { return PtInRegion(region.Get(), x - w.left, y - w.top) != FALSE; };
+    // 4 pixels at 2x: 2 on the desktop, round the tip; 24 clear: 12.
+    EXPECT_TRUE(in(599, 200) && in(600, 200));
+    EXPECT_FALSE(in(598, 200) || in(601, 200));
+    EXPECT_TRUE(in(600, 337) && in(300, 350) && in(300, 349));
+    EXPECT_FALSE(in(600, 338) || in(600, 361) || in(300, 351));
+    EXPECT_TRUE(in(600, 362));
+    LensWindow->SetViewMode(vmOutside);
+    EXPECT_FALSE(IsWindowVisible(lines));
 }
