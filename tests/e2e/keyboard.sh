@@ -53,6 +53,18 @@ sleep 0.3
 check_eq "$(twctl count TarnwickPointerFinder)" 1 "the pointer's rings show ($version)"
 sleep 2
 check_eq "$(twctl count TarnwickPointerFinder)" 0 "the pointer's rings went ($version)"
+# The crosshair by its hotkey: red lines 4 pixels wide across the lens's picture, gone again by
+# the same keys.
+xdotool key alt+shift+c
+sleep 0.8
+capture "$TW_BUILD/e2e-keyboard-$version.ppm"
+python3 "$(dirname "$0")/crosshair.py" "$TW_BUILD/e2e-keyboard-$version.ppm" $view 255 0 0 4 ||
+    fail "no crosshair 4 pixels wide in the lens ($version)"
+xdotool key alt+shift+c
+sleep 0.8
+capture "$TW_BUILD/e2e-keyboard-$version.ppm"
+python3 "$(dirname "$0")/crosshair.py" "$TW_BUILD/e2e-keyboard-$version.ppm" $view 255 0 0 4 --absent >/dev/null ||
+    fail "the crosshair stayed after its hotkey again ($version)"
 xdotool type --delay 40 "The quick brown fox jumps over the lazy dog 0123456789"
 sleep 0.3
 xdotool mousemove 450 320  # over the text: the lens shows it at zoom 3
@@ -116,6 +128,8 @@ check_eq "$(reg_get CN)" 0x0 "no negative: its keys were another program's ($ver
 hotkeys() { reg_value "$KEY\\$1" "$2"; }
 check_eq "$(hotkeys Hotkeys ZoomOut)" "Shift+F9" "the binding kept ($version)"
 check_eq "$(hotkeys Hotkeys ZoomIn)" "Alt+Shift+Plus" "the default written ($version)"
+check_eq "$(hotkeys Hotkeys Crosshair)" "Alt+Shift+C" "the crosshair's default written ($version)"
+check_eq "$(hotkeys Pointer Crosshair)" 0x0 "the crosshair off again, stored ($version)"
 check_eq "$(hotkeys Follow Focus)" 0x1 "following the focus saved ($version)"
 check_eq "$(hotkeys Follow Caret)" 0x1 "following the caret saved ($version)"
 run_value() {
