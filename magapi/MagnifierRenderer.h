@@ -1,8 +1,8 @@
 // The magnifier-control renderer: the system's magnifier draws the picture in a child window
 // of the lens (the control), or enlarges the whole screen itself. It binds magnification.dll,
 // initialises and releases the API, and owns the control, the region that cuts the control to
-// the picture, the control's transform, and whether the system's full-screen magnifier holds a
-// transform or colour effect of ours. It calls the entry points gathered in MagApi and reads
+// the picture, the control's transform, the crosshair and the larger pointer above it, and
+// whether the system's full-screen magnifier holds a transform or colour effect of ours. It calls the entry points gathered in MagApi and reads
 // the lens state it is given.
 #pragma once
 #include <windows.h>

@@ -12,6 +12,12 @@ namespace {
 constexpr const wchar_t* MarkClass = L"TarnwickPointerMark";
 constexpr UINT QuietPlacement = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
+// Hidden where shown (a tick with nothing to show costs no call); a child of a hidden lens
+// counts as shown, as it would be with the lens.
+void HideShown(HWND window) {
+    if (window && (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)) ShowWindow(window, SW_HIDE);
+}
+
 bool SameParts(const CrosshairParts& a, const CrosshairParts& b) {
     if (a.Count != b.Count) return false;
     for (int i = 0; i < a.Count; ++i)
@@ -107,7 +113,7 @@ void MarksOverControl::SetLines(HWND window, const CrosshairParts& parts, POINT 
 }
 
 void MarksOverControl::ShowOverControl(const PictureInput& in, HWND lens, const MonitorRect& view) {
-    if (FDesktop) ShowWindow(FDesktop, SW_HIDE);
+    HideShown(FDesktop);
     FLastDesktopLines = {};
     if (FParent != lens) {
         // Another lens window (made again): the marks are made again in it.
@@ -129,7 +135,7 @@ void MarksOverControl::ShowCrosshair(const PictureInput& in, const ControlLayout
         parts = CrosshairIn(view, TipInPicture(layout.Source, layout.Stretch, in.TipX, in.TipY), in.Crosshair.Width,
                             in.Crosshair.Gap);
     if (parts.Count == 0) {
-        if (FCross) ShowWindow(FCross, SW_HIDE);
+        HideShown(FCross);
         FLastLines = {};
         return;
     }
@@ -214,7 +220,7 @@ void MarksOverControl::ShowPointer(const PictureInput& in, const ControlLayout& 
                             LargerPointerBox(in.Pointer.X, in.Pointer.Y, FHotX, FHotY, FPointerWidth, FPointerHeight,
                                              in.PointerSize));
     if (box.Width() <= 0 || box.Height() <= 0) {
-        if (FPointer) ShowWindow(FPointer, SW_HIDE);
+        HideShown(FPointer);
         FLastPointerBox = {};
         return;
     }
@@ -240,8 +246,8 @@ void MarksOverControl::ShowPointer(const PictureInput& in, const ControlLayout& 
 }
 
 void MarksOverControl::ShowOnDesktop(const PictureInput& in) {
-    if (FCross) ShowWindow(FCross, SW_HIDE);
-    if (FPointer) ShowWindow(FPointer, SW_HIDE);
+    HideShown(FCross);
+    HideShown(FPointer);
     FLastLines = {};
     FLastPointerBox = {};
     const MonitorRect& d = in.Desktop;
@@ -251,7 +257,7 @@ void MarksOverControl::ShowOnDesktop(const PictureInput& in) {
         parts = CrosshairIn(d, CrossPoint{in.TipX, in.TipY}, style.Width, style.Gap);
     }
     if (parts.Count == 0) {
-        if (FDesktop) ShowWindow(FDesktop, SW_HIDE);
+        HideShown(FDesktop);
         FLastDesktopLines = {};
         return;
     }
@@ -272,8 +278,7 @@ void MarksOverControl::Raise() {
 }
 
 void MarksOverControl::Hide() {
-    for (HWND w : {FCross, FPointer, FDesktop})
-        if (w) ShowWindow(w, SW_HIDE);
+    for (HWND w : {FCross, FPointer, FDesktop}) HideShown(w);
     FLastLines = FLastDesktopLines = {};
     FLastPointerBox = {};
 }
