@@ -134,20 +134,26 @@ void MarksOverControl::ShowCrosshair(const PictureInput& in, const ControlLayout
     if (in.CrosshairShown)
         parts = CrosshairIn(view, TipInPicture(layout.Source, layout.Stretch, in.TipX, in.TipY), in.Crosshair.Width,
                             in.Crosshair.Gap);
+    ShowLines(FCross, lens, FCrossPaint, FLastLines, parts, in.Crosshair.Color, view);
+}
+
+void MarksOverControl::ShowLines(HWND& window, HWND parent, Paint& paint, CrosshairParts& shown,
+                                 const CrosshairParts& parts, uint32_t colour, const MonitorRect& area) {
     if (parts.Count == 0) {
-        HideShown(FCross);
-        FLastLines = {};
+        HideShown(window);
+        shown = {};
         return;
     }
-    if (!FCross && !(FCross = MakeWindow(lens, &FCrossPaint))) return;
-    const COLORREF colour = in.Crosshair.Color & 0xFFFFFFu;
-    const bool recoloured = colour != FCrossPaint.Color;
-    FCrossPaint.Color = colour;
-    if (SameParts(parts, FLastLines) && !recoloured && IsWindowVisible(FCross)) return;
-    FLastLines = parts;
-    SetLines(FCross, parts, POINT{view.Left, view.Top});
-    (void)SetWindowPos(FCross, HWND_TOP, view.Left, view.Top, view.Width(), view.Height(), QuietPlacement | SWP_SHOWWINDOW);
-    (void)InvalidateRect(FCross, nullptr, FALSE);
+    if (!window && !(window = MakeWindow(parent, &paint))) return;
+    const bool recoloured = (colour & 0xFFFFFFu) != paint.Color;
+    paint.Color = colour & 0xFFFFFFu;
+    if (SameParts(parts, shown) && !recoloured && IsWindowVisible(window)) return;
+    shown = parts;
+    SetLines(window, parts, POINT{area.Left, area.Top});
+    // Above the control in the lens; on the desktop, above everything.
+    (void)SetWindowPos(window, parent ? HWND_TOP : HWND_TOPMOST, area.Left, area.Top, area.Width(), area.Height(),
+                       QuietPlacement | SWP_SHOWWINDOW);
+    (void)InvalidateRect(window, nullptr, FALSE);
 }
 
 bool MarksOverControl::PreparePointer(const PictureInput& in, const ControlLayout& layout) {
@@ -256,20 +262,7 @@ void MarksOverControl::ShowOnDesktop(const PictureInput& in) {
         const CrosshairStyle style = DesktopCrosshair(in.Crosshair, in.Percent);
         parts = CrosshairIn(d, CrossPoint{in.TipX, in.TipY}, style.Width, style.Gap);
     }
-    if (parts.Count == 0) {
-        HideShown(FDesktop);
-        FLastDesktopLines = {};
-        return;
-    }
-    if (!FDesktop && !(FDesktop = MakeWindow(nullptr, &FDesktopPaint))) return;
-    const COLORREF colour = in.Crosshair.Color & 0xFFFFFFu;
-    const bool recoloured = colour != FDesktopPaint.Color;
-    FDesktopPaint.Color = colour;
-    if (SameParts(parts, FLastDesktopLines) && !recoloured && IsWindowVisible(FDesktop)) return;
-    FLastDesktopLines = parts;
-    SetLines(FDesktop, parts, POINT{d.Left, d.Top});
-    (void)SetWindowPos(FDesktop, HWND_TOPMOST, d.Left, d.Top, d.Width(), d.Height(), QuietPlacement | SWP_SHOWWINDOW);
-    (void)InvalidateRect(FDesktop, nullptr, FALSE);
+    ShowLines(FDesktop, nullptr, FDesktopPaint, FLastDesktopLines, parts, in.Crosshair.Color, d);
 }
 
 void MarksOverControl::Raise() {

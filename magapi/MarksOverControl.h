@@ -51,7 +51,12 @@ private:
     // The pointer's picture at its drawn size (coloured, mirrored as the picture is) and which
     // of its pixels show; false where the pointer cannot be read.
     bool PreparePointer(const PictureInput& in, const ControlLayout& layout);
-    // The lines as a region of the window whose top-left is `origin`; shown or hidden.
+    // The lines' window over `area` (made where there is none: in `parent`, or on the desktop
+    // without one), showing `parts` in `colour`, or hidden where there are none; nothing is
+    // done where they are those `shown` already.
+    void ShowLines(HWND& window, HWND parent, Paint& paint, CrosshairParts& shown, const CrosshairParts& parts,
+                   uint32_t colour, const MonitorRect& area);
+    // The lines as a region of the window whose top-left is `origin`.
     static void SetLines(HWND window, const CrosshairParts& parts, POINT origin);
 
     HWND FCross = nullptr, FPointer = nullptr, FDesktop = nullptr;

@@ -351,6 +351,18 @@ TEST(Settings, TheTrackingRoundTripsAndAnUnknownValueIsCentred) {
 }
 
 TEST(Settings, ThePointerAidsRoundTripAndStoredValuesAreHeldToWhatIsOffered) {
+    struct Aids {
+        bool on;
+        uint32_t color;
+        int32_t width, gap, size;
+    };
+    const auto expectRead = [](const LensState& read, const Aids& want, const char* what) {
+        EXPECT_EQ(read.Crosshair, want.on) << what;
+        EXPECT_EQ(read.CrosshairColor, want.color) << what;
+        EXPECT_EQ(read.CrosshairWidth, want.width) << what;
+        EXPECT_EQ(read.CrosshairGap, want.gap) << what;
+        EXPECT_EQ(read.PointerSize, want.size) << what;
+    };
     LensState s = Fresh();
     s.Crosshair = true;
     s.CrosshairColor = 0x00FF8000;
@@ -364,23 +376,17 @@ TEST(Settings, ThePointerAidsRoundTripAndStoredValuesAreHeldToWhatIsOffered) {
     EXPECT_EQ(std::get<int32_t>(pointer.values[u"Size"]), 150);
     LensState read = Fresh();
     LoadPointerOptions(pointer, read);
-    EXPECT_TRUE(read.Crosshair);
-    EXPECT_EQ(read.CrosshairColor, 0x00FF8000u);
-    EXPECT_EQ(read.CrosshairWidth, 7);
-    EXPECT_EQ(read.CrosshairGap, 0);
-    EXPECT_EQ(read.PointerSize, 150);
+    expectRead(read, {true, 0x00FF8000u, 7, 0, 150}, "written and read");
 
     // Values no menu offers, as a hand in the registry may leave them.
     struct Case {
         int32_t crosshair, color, width, gap, size;
-        bool wantOn;
-        uint32_t wantColor;
-        int32_t wantWidth, wantGap, wantSize;
+        Aids want;
     };
     const Case cases[] = {
-        {2, -1, 0, -5, 120, false, 0x00FFFFFFu, 1, 0, 100},
-        {1, 0x000000FF, 51, 401, 300, true, 0x000000FFu, 50, 400, 300},
-        {0, 0x01000000, 50, 400, 0, false, 0u, 50, 400, 100},
+        {2, -1, 0, -5, 120, {false, 0x00FFFFFFu, 1, 0, 100}},
+        {1, 0x000000FF, 51, 401, 300, {true, 0x000000FFu, 50, 400, 300}},
+        {0, 0x01000000, 50, 400, 0, {false, 0u, 50, 400, 100}},
     };
     for (const Case& c : cases) {
         pointer.values[u"Crosshair"] = c.crosshair;
@@ -390,19 +396,11 @@ TEST(Settings, ThePointerAidsRoundTripAndStoredValuesAreHeldToWhatIsOffered) {
         pointer.values[u"Size"] = c.size;
         read = Fresh();
         LoadPointerOptions(pointer, read);
-        EXPECT_EQ(read.Crosshair, c.wantOn) << c.width;
-        EXPECT_EQ(read.CrosshairColor, c.wantColor) << c.width;
-        EXPECT_EQ(read.CrosshairWidth, c.wantWidth) << c.width;
-        EXPECT_EQ(read.CrosshairGap, c.wantGap) << c.width;
-        EXPECT_EQ(read.PointerSize, c.wantSize) << c.width;
+        expectRead(read, c.want, "held to what is offered");
     }
     // Nothing stored: the defaults, a red crosshair 4 wide with 24 clear, off.
     FakeKey none;
     read = Fresh();
     LoadPointerOptions(none, read);
-    EXPECT_FALSE(read.Crosshair);
-    EXPECT_EQ(read.CrosshairColor, 0x000000FFu);
-    EXPECT_EQ(read.CrosshairWidth, 4);
-    EXPECT_EQ(read.CrosshairGap, 24);
-    EXPECT_EQ(read.PointerSize, 100);
+    expectRead(read, {false, 0x000000FFu, 4, 24, 100}, "nothing stored");
 }
