@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "core/Texts.h"
+#include "forms/AppMessages.h"
 #include "forms/Application.h"
 #include "lens/LensWindow.h"
 #include "settings/Language.h"
@@ -43,6 +44,9 @@ int StartTarnwick() {
     AppTitle = Wide(AppTitleText());
     // The second name is not touched when the first is taken.
     if (OwnedElsewhere(MutexName1) || OwnedElsewhere(MutexName2)) {
+        // The running copy shows its lens if it was hidden; the message says it runs.
+        if (const HWND running = FindWindowW(FormClassName, Wide(CaptionText()).c_str()))
+            (void)PostMessageW(running, WM_SHOWLENS, 0, 0);
         StartupMessage(TextId::AlreadyRunning);
         return 0;
     }

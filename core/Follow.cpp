@@ -31,7 +31,8 @@ void DrivingPoint::Focus(ScreenPoint p) {
 void DrivingPoint::Caret(std::optional<ScreenRect> caret) {
     const std::optional<ScreenPoint> at = caret ? CaretPoint(*caret) : std::nullopt;
     if (!at) {
-        FCaret.reset();
+        // Gone for now (a blink, its window inactive): its last place is kept, so that a caret
+        // back where it was is no move.
         FCaretKnown = true;
         return;
     }

@@ -35,9 +35,10 @@ public:
     void Pointer(ScreenPoint p);
     // The focus changed to an object that shows this point.
     void Focus(ScreenPoint p);
-    // The caret as it is now (each tick while followed): a caret that moved, or appeared, drives;
-    // one that is gone drives nothing and keeps no place. The first sighting after Forget
-    // only learns where it is.
+    // The caret as it is now (each tick while followed): a caret that moved, or appeared
+    // somewhere other than its last place, drives; one that is gone drives nothing, and one
+    // back where it was (it blinked, its window was inactive for a while) is no move. The
+    // first sighting after Forget only learns where it is.
     void Caret(std::optional<ScreenRect> caret);
     // Starts afresh: the pointer drives, the caret's place is unknown.
     void Forget();

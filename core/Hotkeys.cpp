@@ -1,6 +1,10 @@
 // Hotkey texts and codes.
 #include "core/Hotkeys.h"
 
+#include <optional>
+
+#include "core/Texts.h"
+
 namespace {
 struct KeyName {
     const char16_t* Name;
@@ -80,6 +84,7 @@ const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows() {
         {HotkeyAction::Smooth, u"Smooth", u"Alt+Shift+S"},
         {HotkeyAction::FindPointer, u"FindPointer", u"Alt+Shift+F"},
         {HotkeyAction::Crosshair, u"Crosshair", u"Alt+Shift+C"},
+        {HotkeyAction::OpenMenu, u"OpenMenu", u"Alt+Shift+O"},
     }};
     return rows;
 }
@@ -129,4 +134,70 @@ std::vector<uint32_t> KeyCodes(const std::u16string& key) {
     std::vector<uint32_t> codes;
     if (!LookUpKey(key, canonical, codes)) codes.clear();
     return codes;
+}
+
+HotkeyBindings DefaultBindings() {
+    HotkeyBindings out;
+    for (const HotkeyRow& row : HotkeyRows()) {
+        Hotkey h;
+        (void)ParseHotkey(row.Default, h);
+        out[static_cast<size_t>(row.Action)] = {HotkeyText(h), true};
+    }
+    return out;
+}
+
+namespace {
+// What Help calls each action on its line (the keyboard's following has a line of its own).
+std::optional<TextId> HelpName(HotkeyAction a) {
+    switch (a) {
+    case HotkeyAction::ZoomIn: return TextId::HelpZoomIn;
+    case HotkeyAction::ZoomOut: return TextId::HelpZoomOut;
+    case HotkeyAction::ShowHide: return TextId::HelpShowHide;
+    case HotkeyAction::Negative: return TextId::HelpNegative;
+    case HotkeyAction::NextViewMode: return TextId::HelpNextViewMode;
+    case HotkeyAction::Smooth: return TextId::HelpSmooth;
+    case HotkeyAction::FindPointer: return TextId::HelpFindPointer;
+    case HotkeyAction::Crosshair: return TextId::HelpCrosshair;
+    case HotkeyAction::OpenMenu: return TextId::HelpOpenMenu;
+    case HotkeyAction::FollowKeyboard:
+    case HotkeyAction::Count: break;
+    }
+    return std::nullopt;
+}
+
+std::u16string Piece(const HotkeyBinding& b, TextId name) {
+    if (b.Keys.empty()) return Fill(Say(TextId::HelpHotkeyOff), u"", Say(name));
+    return Fill(Say(b.Working ? TextId::HelpHotkeyBound : TextId::HelpHotkeyUnavailable), b.Keys, Say(name));
+}
+
+// The keys without their last part ("Alt+Shift+" of "Alt+Shift+Plus"), where they end in it.
+std::optional<std::u16string> Before(const std::u16string& keys, const std::u16string& last) {
+    if (keys.size() <= last.size() || keys.compare(keys.size() - last.size(), last.size(), last) != 0) return std::nullopt;
+    return keys.substr(0, keys.size() - last.size());
+}
+}  // namespace
+
+std::u16string HotkeysHelpLine(const HotkeyBindings& b) {
+    std::vector<std::u16string> pieces;
+    const HotkeyBinding& in = b[static_cast<size_t>(HotkeyAction::ZoomIn)];
+    const HotkeyBinding& out = b[static_cast<size_t>(HotkeyAction::ZoomOut)];
+    // Plus and Minus with the same modifiers, both working: one piece, as a pair.
+    const std::optional<std::u16string> plus = Before(in.Keys, u"Plus"), minus = Before(out.Keys, u"Minus");
+    const bool pair = in.Working && out.Working && plus && minus && *plus == *minus;
+    if (pair) pieces.push_back(Fill(Say(TextId::HelpZoomPair), *plus));
+    for (const HotkeyRow& row : HotkeyRows()) {
+        const bool zoom = row.Action == HotkeyAction::ZoomIn || row.Action == HotkeyAction::ZoomOut;
+        const std::optional<TextId> name = HelpName(row.Action);
+        if (name && !(pair && zoom)) pieces.push_back(Piece(b[static_cast<size_t>(row.Action)], *name));
+    }
+    std::u16string line = Say(TextId::HelpHotkeysStart);
+    for (size_t i = 0; i < pieces.size(); ++i) line += (i ? std::u16string(Say(TextId::HelpHotkeysJoin)) : u"") + pieces[i];
+    return line + Say(TextId::HelpHotkeysEnd);
+}
+
+std::u16string FollowHelpLine(const HotkeyBinding& b) {
+    const std::u16string keys = b.Keys.empty() ? std::u16string(Say(TextId::HelpNoHotkey))
+                                : b.Working   ? b.Keys
+                                              : Fill(Say(TextId::HelpKeysUnavailable), b.Keys);
+    return Fill(Say(TextId::HelpFollowKeys), keys);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class HotkeyAction : uint8_t { ZoomIn, ZoomOut, ShowHide, Negative, NextViewMode, FollowKeyboard, Smooth, FindPointer, Crosshair, Count };
+enum class HotkeyAction : uint8_t { ZoomIn, ZoomOut, ShowHide, Negative, NextViewMode, FollowKeyboard, Smooth, FindPointer, Crosshair, OpenMenu, Count };
 inline constexpr size_t HotkeyActionCount = static_cast<size_t>(HotkeyAction::Count);
 
 // The modifier bits, as the system numbers them.
@@ -28,6 +28,11 @@ struct HotkeyRow {
 };
 const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows();
 const HotkeyRow& RowOf(HotkeyAction action);
+// Whether an action repeats while its keys are held (the zoom steps, as fast as the keyboard
+// repeats); the others run once a press.
+constexpr bool RepeatsWhileHeld(HotkeyAction action) {
+    return action == HotkeyAction::ZoomIn || action == HotkeyAction::ZoomOut;
+}
 
 // Reads a hotkey from its text: modifiers from Ctrl, Alt, Shift and Win, each followed by "+",
 // then one key: A-Z, 0-9, F1-F24, Plus, Minus, Up, Down, Left, Right, PageUp, PageDown, Home,
@@ -37,6 +42,20 @@ bool ParseHotkey(const std::u16string& text, Hotkey& out);
 // The text of a hotkey as menus show it and the registry keeps it: "Ctrl+Alt+Shift+Win+Key"
 // with the modifiers it has, in that order; empty for no hotkey.
 std::u16string HotkeyText(const Hotkey& h);
+// What became of an action's hotkey: its keys as shown (canonical where they were understood;
+// empty where the hotkey is switched off), and whether they work now.
+struct HotkeyBinding {
+    std::u16string Keys;
+    bool Working = false;
+};
+using HotkeyBindings = std::array<HotkeyBinding, HotkeyActionCount>;
+// Every hotkey at its default, working.
+HotkeyBindings DefaultBindings();
+// Help's line of hotkeys and its line on following the keyboard, in the language spoken, as
+// the hotkeys are bound now: a hotkey switched off or not available says so.
+std::u16string HotkeysHelpLine(const HotkeyBindings& bindings);
+std::u16string FollowHelpLine(const HotkeyBinding& followKeyboard);
+
 // The system's virtual-key codes of a key name: Plus and Minus are each two keys (the main
 // keyboard's and the keypad's); none for an unknown name.
 std::vector<uint32_t> KeyCodes(const std::u16string& key);

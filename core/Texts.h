@@ -38,11 +38,16 @@ enum class TextId : uint16_t {
     PointerAids, Crosshair, PointerSize, FindPointer, Tracking, Centred, AtTheEdges,
     Help, About, Exit,
     // About and Help
-    OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, HelpHotkeys, HelpFollow, Ok,
+    OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, Ok,
     // The hotkeys' balloon; %1 is an action's name, %2 its keys
     HotkeysBalloonTitle, HotkeyNotUnderstood, HotkeyTaken,
     ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction, SmoothAction, FindPointerAction,
-    CrosshairAction,
+    CrosshairAction, OpenMenuAction,
+    SystemFullscreenRefused,
+    // Help's hotkey lines as the hotkeys are bound now: %1 the keys, %2 what they do
+    HelpHotkeysStart, HelpHotkeysJoin, HelpHotkeysEnd, HelpHotkeyBound, HelpHotkeyOff, HelpHotkeyUnavailable, HelpKeysUnavailable,
+    HelpZoomPair, HelpZoomIn, HelpZoomOut, HelpShowHide, HelpNegative, HelpNextViewMode, HelpSmooth, HelpFindPointer,
+    HelpCrosshair, HelpOpenMenu, HelpFollowKeys, HelpNoHotkey,
     Count
 };
 inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);

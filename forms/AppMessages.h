@@ -5,6 +5,8 @@
 inline constexpr UINT WM_TRAYICON = WM_APP + 1;     // the tray icon's callback message
 inline constexpr UINT WM_RELEASEFORM = WM_APP + 2;  // frees a closed form (lParam) later
 inline constexpr UINT WM_CLOCKTICK = WM_APP + 3;    // a tick of the exact clock (wParam: its settings' number)
+inline constexpr UINT WM_SHOWLENS = WM_APP + 4;     // from a second start: show the lens if it is hidden
+inline constexpr UINT WM_FULLSCREENREFUSED = WM_APP + 5;  // the system refused its full-screen magnifier
 
 inline constexpr UINT_PTR TimerId = 1;  // each timer has its own window, so one id serves all
 inline constexpr UINT_PTR TrayRetryTimerId = 2;  // the tray icon's window: try to add the icon again

@@ -82,7 +82,12 @@ void TTrayIcon::ShowPendingBalloon() {
 
 void TTrayIcon::Add() {
     if (!FVisible || FAdded) return;
-    SetShown(Notify(NIM_ADD));
+    // An add that timed out may have put the icon there after all; every later add then fails.
+    // A try after the first asks the shell to change the icon first: that works only where it
+    // is there.
+    const bool tried = FAddTried;
+    FAddTried = true;
+    SetShown((tried && Notify(NIM_MODIFY)) || Notify(NIM_ADD));
     if (FAdded)
         KillTimer(FHandle, TrayRetryTimerId);
     else
@@ -101,7 +106,8 @@ void TTrayIcon::SetVisible(bool v) {
         return;
     }
     KillTimer(FHandle, TrayRetryTimerId);
-    if (FAdded) Notify(NIM_DELETE);
+    if (FAdded || FAddTried) Notify(NIM_DELETE);
+    FAddTried = false;
     SetShown(false);
 }
 
@@ -123,6 +129,7 @@ LRESULT TTrayIcon::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // The shell restarted and forgot the icon: without it a hidden lens can't be reached.
         // Deleting first makes the add succeed also where the shell kept the icon after all.
         if (FAdded) Notify(NIM_DELETE);
+        FAddTried = false;
         SetShown(false);
         Add();
         return 0;

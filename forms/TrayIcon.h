@@ -43,6 +43,7 @@ private:
     bool FBalloonPending = false;
     bool FVisible = false;
     bool FAdded = false;
+    bool FAddTried = false;  // an add was asked for since the icon was last deleted
     HICON FIcon = nullptr;
     UINT FTaskbarCreated = 0;
 };

@@ -1,6 +1,7 @@
 // The Help window: eight lines on how the lens is used (the mouse, the menu, the hotkeys and
 // following the keyboard), and OK. Frees itself when closed.
 #pragma once
+#include "core/Hotkeys.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 
@@ -11,11 +12,17 @@ public:
     TLabel TitleLabel, MenuLine, MoveLine, ResizeLine, ZoomLine, HideLine, HotkeysLine, FollowLine;
     TButton OkButton;
 
+    // The hotkey lines as the hotkeys are bound now (made with the defaults).
+    void SayHotkeys(const HotkeyBindings& bindings);
+
     void HandleCreate(TObject* Sender);
     void StartDrag(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void HandleClose(TObject* Sender, TCloseAction& Action);
     void HandleDestroy(TObject* Sender);
     void CloseOnOk(TObject* Sender);
+
+private:
+    void FitWidth();
 };
 
 extern THelpForm* HelpForm;

@@ -73,6 +73,7 @@ void TLensWindow::ShowHelp() {
         return;
     }
     Application->CreateForm(HelpForm);
+    HelpForm->SayHotkeys(Hotkeys.Bindings());
     HelpForm->Show();
 }
 

@@ -25,6 +25,7 @@ std::u16string ActionName(HotkeyAction a) {
     case HotkeyAction::Smooth: return Say(TextId::SmoothAction);
     case HotkeyAction::FindPointer: return Say(TextId::FindPointerAction);
     case HotkeyAction::Crosshair: return Say(TextId::CrosshairAction);
+    case HotkeyAction::OpenMenu: return Say(TextId::OpenMenuAction);
     case HotkeyAction::Count: break;
     }
     return u"";
@@ -37,23 +38,30 @@ std::wstring GlobalHotkeys::Register(HWND window, const std::array<std::u16strin
         const size_t i = static_cast<size_t>(row.Action);
         const std::u16string& text = texts[i];
         Hotkey h;
+        FHotkeys[i] = {};
         if (!ParseHotkey(text, h)) {
             problems += Wide(Fill(Say(TextId::HotkeyNotUnderstood), ActionName(row.Action), text)) + L"\n";
+            FBindings[i] = {text, false};
             continue;
         }
         FHotkeys[i] = h;
+        FBindings[i] = {HotkeyText(h), true};
         if (h.Empty()) continue;
         bool any = false;
         const std::vector<uint32_t> codes = KeyCodes(h.Key);
         for (size_t k = 0; k < codes.size(); ++k) {
-            // Without repeats where the system offers that (Windows 7 on), else as it can.
-            const bool taken = System().RegisterHotKey(window, HotkeyId(i, k), h.Modifiers | NoRepeat, codes[k]) ||
-                               System().RegisterHotKey(window, HotkeyId(i, k), h.Modifiers, codes[k]);
+            // The zoom repeats while held; the others without repeats where the system offers
+            // that (Windows 7 on), else as it can.
+            const bool taken =
+                (!RepeatsWhileHeld(row.Action) &&
+                 System().RegisterHotKey(window, HotkeyId(i, k), h.Modifiers | NoRepeat, codes[k])) ||
+                System().RegisterHotKey(window, HotkeyId(i, k), h.Modifiers, codes[k]);
             any = any || taken;
         }
         if (!any) {
             problems += Wide(Fill(Say(TextId::HotkeyTaken), ActionName(row.Action), HotkeyText(h))) + L"\n";
             FHotkeys[i] = {};
+            FBindings[i].Working = false;
         }
     }
     if (!problems.empty()) problems.pop_back();

@@ -18,9 +18,12 @@ public:
     void Unregister(HWND window);
     // The hotkey of an action as registered (empty where none is).
     const Hotkey& Registered(HotkeyAction a) const { return FHotkeys[static_cast<size_t>(a)]; }
+    // Every action's keys as the user wrote them and whether they work (what Help says).
+    const HotkeyBindings& Bindings() const { return FBindings; }
     // The action of a hotkey id, or none.
     static std::optional<HotkeyAction> ActionOf(int id);
 
 private:
     std::array<Hotkey, HotkeyActionCount> FHotkeys{};
+    HotkeyBindings FBindings = DefaultBindings();
 };

@@ -59,6 +59,7 @@ void TLensWindow::RunHotkey(int id) {
     case HotkeyAction::Smooth: ToggleSmooth(); break;
     case HotkeyAction::FindPointer: FindPointer(); break;
     case HotkeyAction::Crosshair: ToggleCrosshair(); break;
+    case HotkeyAction::OpenMenu: OpenMenuFromKeyboard(); break;
     case HotkeyAction::Count: break;
     }
 }
@@ -89,9 +90,15 @@ void TLensWindow::ShowZoomTip() {
     SetTimer(Handle(), ZoomTipTimerId, ZoomTipMilliseconds, nullptr);
 }
 
-bool TLensWindow::KeyboardMessage(UINT msg, WPARAM wParam) {
+bool TLensWindow::KeyboardMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_HOTKEY) {
         RunHotkey(static_cast<int>(wParam));
+        return true;
+    }
+    // Shift+F10 or the menu key while the lens has the keyboard (a right click comes with
+    // its place and opens the menu by itself).
+    if (msg == WM_CONTEXTMENU && lParam == -1) {
+        OpenMenuFromKeyboard();
         return true;
     }
     if (msg == WM_TIMER && wParam == ZoomTipTimerId) {
@@ -100,6 +107,16 @@ bool TLensWindow::KeyboardMessage(UINT msg, WPARAM wParam) {
         return true;
     }
     return false;
+}
+
+void TLensWindow::OpenMenuFromKeyboard() {
+    // Where the user looks: at the pointer where the lens follows it or covers the screen (or
+    // is hidden), else in the middle of the lens. The menu takes the keyboard.
+    POINT at{Lens.FormLeft + Lens.FormWidth / 2, Lens.FormTop + Lens.FormHeight / 2};
+    const bool atPointer = !Visible() || Lens.ViewMode == vmCursor || Lens.ViewMode == vmFullscreen ||
+                           Lens.ViewMode == vmFullscreen2;
+    if (atPointer) GetCursorPos(&at);
+    Menu.Popup().Popup(at.x, at.y);
 }
 
 // Following the keyboard focus and the text caret.

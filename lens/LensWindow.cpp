@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "core/Texts.h"
+#include "forms/AppMessages.h"
 #include "forms/Application.h"
 #include "forms/DisplayState.h"
 #include "forms/Screen.h"
@@ -225,7 +226,7 @@ void TLensWindow::ReleaseRendererAndSave() {
 }
 
 LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (KeyboardMessage(msg, wParam)) return 0;
+    if (KeyboardMessage(msg, wParam, lParam)) return 0;
     switch (msg) {
     case WM_PAINT: {
         // The magnifier control covers the picture only; the ring around it is the lens
@@ -258,6 +259,14 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_WTSSESSION_CHANGE:
         if (Pacer.SessionChanged(static_cast<uint32_t>(wParam))) SeenAgain();
+        return 0;
+    case WM_FULLSCREENREFUSED:
+        SystemFullscreenRefused();
+        return 0;
+    case WM_SHOWLENS:
+        // A second start: a user who hid the lens and forgot how gets it back. Hidden only
+        // where the tray icon could bring it back, it is shown the same way.
+        if (!Visible()) HideOrShow();
         return 0;
     case WM_DWMCOMPOSITIONCHANGED: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);

@@ -117,6 +117,9 @@ private:
     Renderer& renderer();
     // The system made no magnifier control: the GDI renderer takes over (absolute outside mode).
     void ControlRefused() override;
+    // The system refused its full-screen magnifier: the in-window full screen instead, said
+    // once in a balloon.
+    void SystemFullscreenRefused();
 
     // The view modes' table (ViewModes.cpp) and the window's own steps on entry.
     struct ViewModeRow;
@@ -163,8 +166,9 @@ private:
     void RunHotkey(int id);
     void EnterNextViewMode();
     void ShowZoomTip();
-    // The hotkeys and the tip's timer; true where the message was one of them.
-    bool KeyboardMessage(UINT msg, WPARAM wParam);
+    // The hotkeys, the menu asked for from the keyboard and the tip's timer; true where the
+    // message was one of them.
+    bool KeyboardMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void ToggleFollowFocus();
     void ToggleFollowCaret();
     void ToggleStartWithWindows();
@@ -211,6 +215,8 @@ private:
     // Rings that close in on the pointer for about a second; the view centred on the point or
     // moved only near its edges (PictureOptions.cpp).
     void FindPointer();
+    // The popup menu opened from the keyboard (a hotkey, Shift+F10, the menu key).
+    void OpenMenuFromKeyboard();
     void ToggleCrosshair();
     void SetPointerSize(int32_t percent);
     void SetTracking(bool atEdges);
@@ -255,6 +261,7 @@ private:
     bool FCompositionEnabled = false;
     bool FMagnifierRuns = false;
     bool FControlRefused = false;  // the system made no control since composition last changed
+    bool FFullscreenRefusalSaid = false;  // the balloon on a refused system full screen shown
     LensMenu Menu;
     bool FModeEntered = false;   // a view mode was entered: the ticks run
     RefreshPacer Pacer;  // the refresh clock and who can see the lens

@@ -3,6 +3,9 @@
 // menu marks and the lens window's own placement stay here.
 #include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
+#include "core/Text.h"
+#include "core/TextTables.h"
+#include "core/Texts.h"
 #include "core/Zoom.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
@@ -37,6 +40,15 @@ void TLensWindow::ControlRefused() {
     Gdi.StartDrawing(*this);
     Lens.ViewMode = vmOutsidepre;
     OfferRendererModes();
+}
+
+void TLensWindow::SystemFullscreenRefused() {
+    if (Lens.ViewMode != vmFullscreen2) return;  // left since
+    // The lens fills the screen itself instead of showing nothing; said once a run.
+    SetViewMode(vmFullscreen);
+    if (FFullscreenRefusalSaid) return;
+    FFullscreenRefusalSaid = true;
+    TrayIcon.ShowBalloon(Wide(CaptionText()), Wide(Say(TextId::SystemFullscreenRefused)));
 }
 
 void TLensWindow::ShowEmptyLens() {

@@ -47,7 +47,10 @@ struct MagApiEntries {
     BOOL SetWindowTransform(HWND w, MagTransformMatrix* m) const {
         return MagSetWindowTransform ? MagSetWindowTransform(w, m) : FALSE;
     }
-    void SetFullscreenTransform(float f, int x, int y) const { if (MagSetFullscreenTransform) MagSetFullscreenTransform(f, x, y); }
+    // False where the system refused it (another magnifier may hold the full screen).
+    bool SetFullscreenTransform(float f, int x, int y) const {
+        return !MagSetFullscreenTransform || MagSetFullscreenTransform(f, x, y);
+    }
     void SetFullscreenColorEffect(MagColorEffect* m) const { if (MagSetFullscreenColorEffect) MagSetFullscreenColorEffect(m); }
     void SetLensSmoothing(HWND w, bool on) const { if (MagSetLensUseBitmapSmoothing) MagSetLensUseBitmapSmoothing(w, on); }
     void SetFullscreenSmoothing(bool on) const {

@@ -6,6 +6,7 @@
 #include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
 #include "core/DragRules.h"
+#include "forms/AppMessages.h"
 #include "forms/Screen.h"
 
 namespace {
@@ -150,8 +151,13 @@ bool MagnifierRenderer::Show(const PictureInput& in, HWND lens) {
         FLastPointer = p;
         // A resting pointer costs no call.
         if (!in.Always && !(in.Percent > 100 && moved)) return false;
-        MagApi.SetFullscreenTransform(static_cast<float>(in.Percent) / 100.0f, in.Offset.X, in.Offset.Y);
         FFullscreenSet = true;
+        if (!MagApi.SetFullscreenTransform(static_cast<float>(in.Percent) / 100.0f, in.Offset.X, in.Offset.Y)) {
+            // Another magnifier may hold the full screen: the lens window is told after this
+            // step, and fills the screen itself.
+            (void)PostMessageW(lens, WM_FULLSCREENREFUSED, 0, 0);
+            return false;
+        }
         return true;
     }
     ShowSource(in.MagnifierSource);

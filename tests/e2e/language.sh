@@ -14,7 +14,7 @@ CHINESE_HELP='Tarnwick 是 Windows 系统桌面的屏幕放大镜
 # 按住鼠标右键，然后在放大镜窗口上移动以更改大小。
 # 在放大镜窗口上滚动鼠标滚轮以更改缩放级别。
 # 单击弹出菜单上的“隐藏” |“显示项目”以隐藏或显示放大镜窗口。
-# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线。
+# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线，Alt+Shift+O 菜单。
 # Alt+Shift+K：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。
 确定'
 ENGLISH_TITLE='Tarnwick is a screen magnifier for the Windows desktop'

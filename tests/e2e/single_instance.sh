@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One instance at a time: a second start shows the message and creates no window while the
-# first goes on; a killed instance blocks nothing; a process that holds either name alone
-# blocks the start.
+# first goes on, and shows the first one's lens where it was hidden; a killed instance blocks
+# nothing; a process that holds either name alone blocks the start.
 source "$(dirname "$0")/lib.sh"
 # As Windows 7: composition off, the GDI renderer draws (first_start.sh runs as Windows 10).
 set_version win7
@@ -19,6 +19,16 @@ await_exit "$second" 30
 check_eq "$LAST_EXIT" 0 "exit code of the refused start"
 check_eq "$(twctl count $LENS_CLASS)" 1 "lens windows while the first runs"
 kill -0 "$first" || fail "the first instance ended"
+# A second start while the first one's lens is hidden (from the tray) shows that lens again,
+# beside its message.
+xdotool mousemove 13 32 click 1
+sleep 0.6
+check_eq "$(twctl visible $LENS_CLASS)" 0 "hidden from the tray"
+start_lens
+second=$LAST_PID
+check_eq "$(twctl msgbox Tarnwick 8000)" "$ALREADY_RUNNING" "message of the start while the lens is hidden"
+await_exit "$second" 30
+check_eq "$(twctl visible $LENS_CLASS)" 1 "the running lens shown again by the second start"
 stop_lens "$first"
 check_eq "$LAST_EXIT" 0 "exit code of the first instance"
 

@@ -52,6 +52,11 @@ TEST(Follow, TheNewestSourceDrivesAndThePointerOnlyWhenItMoves) {
     EXPECT_EQ(d.Point(), (ScreenPoint{11, 10}));
     d.Pointer({12, 10});
     EXPECT_EQ(d.Point(), (ScreenPoint{12, 10}));
+    // The caret blinks away for a tick and is back where it was: the pointer keeps the lens.
+    d.Caret(std::nullopt);
+    d.Caret(line1);
+    EXPECT_EQ(d.Source(), DrivingSource::Pointer);
+    EXPECT_EQ(d.Point(), (ScreenPoint{12, 10}));
     d.Focus({700, 500});
     d.Forget();  // the options off: the pointer again, the caret unknown
     EXPECT_EQ(d.Point(), (ScreenPoint{12, 10}));

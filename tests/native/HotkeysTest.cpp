@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Hotkeys.h"
+#include "core/Texts.h"
 
 TEST(Hotkeys, TheGrammarReadsWhatItShouldAndNothingElse) {
     struct Case {
@@ -74,4 +75,32 @@ TEST(Hotkeys, EveryDefaultParsesToItselfWithAltAndShift) {
         EXPECT_EQ(h.Modifiers, HotkeyAlt | HotkeyShift) << "no Ctrl+Alt: that is AltGr on many layouts";
         EXPECT_EQ(&RowOf(row.Action), &row);
     }
+}
+
+// Help's lines name the hotkeys as they are bound now: at their defaults the lines read as
+// they always did; a rebound key, one switched off and one another program holds say so.
+TEST(Hotkeys, HelpSaysTheHotkeysAsBoundNow) {
+    const Language before = Spoken();
+    Speak(Language::English);
+    HotkeyBindings b = DefaultBindings();
+    EXPECT_EQ(HotkeysHelpLine(b), u"# Hotkeys: Alt+Shift+Plus/Minus zoom, Alt+Shift+M hide/show, Alt+Shift+N negative, "
+                                  u"Alt+Shift+V view mode, Alt+Shift+S smooth, Alt+Shift+F find the pointer, "
+                                  u"Alt+Shift+C crosshair, Alt+Shift+O menu.");
+    EXPECT_EQ(FollowHelpLine(b[static_cast<size_t>(HotkeyAction::FollowKeyboard)]),
+              u"# Alt+Shift+K: the lens follows the keyboard focus and the text caret (each also in the menu).");
+    b[static_cast<size_t>(HotkeyAction::ZoomIn)] = {u"Ctrl+F9", true};
+    b[static_cast<size_t>(HotkeyAction::ShowHide)] = {u"", false};
+    b[static_cast<size_t>(HotkeyAction::Negative)] = {u"Alt+Shift+N", false};
+    b[static_cast<size_t>(HotkeyAction::FollowKeyboard)] = {u"", false};
+    EXPECT_EQ(HotkeysHelpLine(b), u"# Hotkeys: Ctrl+F9 zoom in, Alt+Shift+Minus zoom out, hide/show off, "
+                                  u"Alt+Shift+N negative (not available), Alt+Shift+V view mode, Alt+Shift+S smooth, "
+                                  u"Alt+Shift+F find the pointer, Alt+Shift+C crosshair, Alt+Shift+O menu.");
+    EXPECT_EQ(FollowHelpLine(b[static_cast<size_t>(HotkeyAction::FollowKeyboard)]),
+              u"# no hotkey: the lens follows the keyboard focus and the text caret (each also in the menu).");
+    Speak(Language::Chinese);
+    EXPECT_EQ(HotkeysHelpLine(DefaultBindings()),
+              u"# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，"
+              u"Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线，Alt+Shift+O 菜单。");
+    EXPECT_EQ(FollowHelpLine({u"Alt+Shift+K", false}), u"# Alt+Shift+K（不可用）：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。");
+    Speak(before);
 }

@@ -601,6 +601,34 @@ TEST(TrayIcon, AnIconTheShellRefusesIsTriedAgainUntilItIsThere) {
     System() = saved;
 }
 
+namespace {
+// A shell whose first add times out although the icon is added; every later add then fails.
+int TimedOutAdds = 0;
+BOOL WINAPI ShellTimesOutOnTheFirstAdd(DWORD message, PNOTIFYICONDATAW data) {
+    const BOOL done = Shell_NotifyIconW(message, data);
+    if (message == NIM_ADD && TimedOutAdds++ == 0) return FALSE;
+    return done;
+}
+}  // namespace
+
+// The retry finds the icon that the timed-out add put there, and counts it shown.
+TEST(TrayIcon, AnAddThatTimedOutButWorkedCountsOnTheRetry) {
+    const SystemEntries saved = System();
+    System().ShellNotifyIcon = ShellTimesOutOnTheFirstAdd;
+    TimedOutAdds = 0;
+    {
+        TTrayIcon tray;
+        tray.SetVisible(true);
+        EXPECT_FALSE(tray.Shown());
+        EXPECT_TRUE(IconExists(tray.Handle())) << "the shell added it all the same";
+        PumpFor(TrayRetryMilliseconds + 500);
+        EXPECT_TRUE(tray.Shown());
+        tray.SetVisible(false);
+        EXPECT_FALSE(IconExists(tray.Handle()));
+    }
+    System() = saved;
+}
+
 TEST(Screen, PrimaryDisplayOfTheTestServer) {
     EXPECT_EQ(Screen->Width(), 1920);
     EXPECT_EQ(Screen->Height(), 1080);

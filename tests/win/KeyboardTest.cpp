@@ -11,6 +11,7 @@
 #include "forms/Application.h"
 #include "forms/Registry.h"
 #include "forms/SystemEntries.h"
+#include "info/Help.h"
 #include "lens/LensWindow.h"
 #include "tests/win/WinTestSupport.h"
 #include "tests/win/LensProbe.h"
@@ -89,19 +90,30 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     Start();
     constexpr UINT AltShift = MOD_ALT | MOD_SHIFT | 0x4000;
     EXPECT_NE(IdOf(VK_F9), 0);
-    for (const Registration& r : Registered)
-        EXPECT_EQ(r.modifiers, r.key == VK_F9 ? UINT{MOD_CONTROL | 0x4000} : AltShift) << r.key;
+    // The zoom's keys repeat while held (bound to F9 or not); the others do not repeat.
+    for (const Registration& r : Registered) {
+        const bool zoom = r.key == VK_F9 || r.key == VK_OEM_MINUS || r.key == VK_SUBTRACT;
+        EXPECT_EQ(r.modifiers, r.key == VK_F9 ? UINT{MOD_CONTROL} : zoom ? UINT{MOD_ALT | MOD_SHIFT} : AltShift) << r.key;
+    }
     // Minus is both the main keyboard's and the keypad's; nothing for the empty text.
     EXPECT_NE(IdOf(VK_OEM_MINUS), 0);
     EXPECT_NE(IdOf(VK_SUBTRACT), 0);
     EXPECT_EQ(IdOf('M'), 0);
-    EXPECT_EQ(Registered.size(), 9u);  // F9, two for Minus, N, V, K, S, F and C
+    EXPECT_EQ(Registered.size(), 10u);  // F9, two for Minus, N, V, K, S, F, C and O
     EXPECT_TRUE(Balloon.empty()) << "nothing to say";
     EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->ShortcutText(), L"Alt+Shift+N");
     EXPECT_EQ(LensWindow->Item(MenuEntry::ViewMode)->ShortcutText(), L"Alt+Shift+V");
     EXPECT_EQ(LensWindow->Item(MenuEntry::FollowCaret)->ShortcutText(), L"Alt+Shift+K");
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->ShortcutText(), L"");
     EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->Caption(), L"负片") << "the caption stays as it is";
+    // Help names the keys bound now: the binding from the registry, the one switched off.
+    LensWindow->Item(MenuEntry::Help)->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    EXPECT_EQ(HelpForm->HotkeysLine.Caption(),
+              L"# 快捷键：Ctrl+F9 放大，Alt+Shift+Minus 缩小，隐藏/显示 无快捷键，Alt+Shift+N 负片，Alt+Shift+V 查看模式，"
+              L"Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线，Alt+Shift+O 菜单。");
+    HelpForm->Close();
+    PumpFor(50);
 
     // Zoom: one step a press within 1 to 12, with the tip for about a second.
     Press(VK_F9);
@@ -175,12 +187,22 @@ TEST_F(Keyboard, HotkeysRefusedOrUnreadableAreSaidOnceAndTheOthersWork) {
     EXPECT_FALSE(LensWindow->Visible());
     Press('M');
     EXPECT_TRUE(LensWindow->Visible());
+    // Help says each as it is now: unreadable and held ones not available, the rest as bound.
+    LensWindow->Item(MenuEntry::Help)->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    const std::wstring line = HelpForm->HotkeysLine.Caption();
+    EXPECT_NE(line.find(L"Hyper+Q 放大（不可用）"), std::wstring::npos) << line;
+    EXPECT_NE(line.find(L"Alt+Shift+Minus 缩小"), std::wstring::npos) << line;
+    EXPECT_NE(line.find(L"Alt+Shift+N 负片（不可用）"), std::wstring::npos) << line;
+    EXPECT_NE(line.find(L"Alt+Shift+M 隐藏/显示"), std::wstring::npos) << line;
+    HelpForm->Close();
+    PumpFor(50);
 }
 
 TEST_F(Keyboard, WindowsBeforeSevenTakeTheHotkeysWithoutNoRepeat) {
     RefuseNoRepeat = true;
     Start();
-    ASSERT_EQ(Registered.size(), 11u);  // two keys each for Plus and Minus
+    ASSERT_EQ(Registered.size(), 12u);  // two keys each for Plus and Minus
     for (const Registration& r : Registered) EXPECT_EQ(r.modifiers, UINT{MOD_ALT | MOD_SHIFT});
     EXPECT_TRUE(Balloon.empty());
 }
@@ -236,4 +258,29 @@ TEST_F(Keyboard, TheLensGlidesToARealCaretAndThePointerTakesOverWhenItMoves) {
     DestroyWindow(field);
     PumpFor(30);
     EXPECT_EQ(Probe().DrivingPointFor(PointerReading{6, 5, 0}), (ScreenPoint{6, 5})) << "a caret gone moves nothing";
+}
+
+// The menu without the mouse: its hotkey opens it in the middle of the lens, or at the pointer
+// where the lens follows the pointer; Shift+F10 or the menu key on the lens (a context menu
+// without a place) does the same; a right click's context menu, which has its place, opens
+// nothing more.
+TEST_F(Keyboard, TheMenuOpensFromTheKeyboard) {
+    Start();
+    ASSERT_NE(IdOf('O'), 0);
+    SetCursorPos(300, 300);
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->SetBounds(700, 200, 482, 272);  // room for the whole menu below and right of its middle
+    PumpFor(50);
+    const LensState& s = Probe().Lens();
+    RECT where{};
+    EXPECT_TRUE(MenuOpens([] { Press('O'); }, &where));
+    EXPECT_NEAR(where.left, s.FormLeft + s.FormWidth / 2, 2);
+    EXPECT_NEAR(where.top, s.FormTop + s.FormHeight / 2, 2);
+    EXPECT_TRUE(MenuOpens([] { SendMessageW(LensWindow->Handle(), WM_CONTEXTMENU, 0, -1); }, &where));
+    EXPECT_NEAR(where.left, s.FormLeft + s.FormWidth / 2, 2);
+    EXPECT_FALSE(MenuOpens([] { SendMessageW(LensWindow->Handle(), WM_CONTEXTMENU, 0, MAKELPARAM(1500, 100)); }));
+    LensWindow->SetViewMode(vmCursor);
+    EXPECT_TRUE(MenuOpens([] { Press('O'); }, &where));
+    EXPECT_NEAR(where.left, 300, 2);
+    EXPECT_NEAR(where.top, 300, 2);
 }

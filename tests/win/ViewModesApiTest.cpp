@@ -1,4 +1,5 @@
 // The view modes with the magnifier control: what reaches the magnification API.
+#include "forms/SystemEntries.h"
 #include "tests/win/ViewModesFixture.h"
 #include "tests/win/LensProbe.h"
 
@@ -120,3 +121,37 @@ TEST_F(MagnifierViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSave
     EXPECT_EQ(UserValueCount(Key), 18);
 }
 
+
+namespace {
+// Another magnifier holds the system's full screen.
+BOOL WINAPI RefuseFullTransform(float f, int x, int y) {
+    RecFullTransform(f, x, y);
+    return FALSE;
+}
+int Balloons = 0;
+BOOL WINAPI CountBalloons(DWORD message, PNOTIFYICONDATAW data) {
+    if (data->uFlags & NIF_INFO) ++Balloons;
+    return Shell_NotifyIconW(message, data);
+}
+}  // namespace
+
+// Where the system refuses its full-screen magnifier, the lens fills the screen itself instead
+// of showing nothing, and says so once a run.
+TEST_F(MagnifierViewModes, ARefusedSystemFullScreenFallsBackToTheLenssOwn) {
+    if (!LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) GTEST_SKIP() << "no system full screen here";
+    const SystemEntries saved = System();
+    System().ShellNotifyIcon = CountBalloons;
+    Balloons = 0;
+    MagApi.MagSetFullscreenTransform = RefuseFullTransform;
+    LensWindow->SetZoomPercent(200);
+    for (int round = 0; round < 2; ++round) {
+        LensWindow->SetViewMode(vmFullscreen2);
+        PumpFor(100);
+        EXPECT_EQ(Probe().Lens().ViewMode, vmFullscreen) << round;
+        EXPECT_TRUE(LensWindow->Item(MenuEntry::FullscreenMode)->Checked()) << round;
+        EXPECT_NE(Probe().Magnifier().Control(), nullptr) << round << ": the lens's own full screen";
+    }
+    EXPECT_EQ(Balloons, 1) << "said once";
+    EXPECT_NE(Probe().TrayIcon().BalloonText().find(L"全屏 X"), std::wstring::npos);
+    System() = saved;
+}
