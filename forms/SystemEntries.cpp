@@ -26,6 +26,7 @@ SystemEntries Resolved() {
     e.RegisterHotKey = ::RegisterHotKey;
     e.GetUserDefaultUILanguage = ::GetUserDefaultUILanguage;
     e.CreateDIBSection = ::CreateDIBSection;
+    e.CaptureScreen = ::BitBlt;
     return e;
 }
 }  // namespace

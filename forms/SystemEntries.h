@@ -29,6 +29,9 @@ struct SystemEntries {
     // Fails where memory or the GDI's share of it runs out (display-sized buffers of several
     // 4K monitors or one 8K one).
     HBITMAP(WINAPI* CreateDIBSection)(HDC, const BITMAPINFO*, UINT, void**, HANDLE, DWORD) = nullptr;
+    // The screen's capture: it fails while the secure desktop is up (a UAC prompt,
+    // Ctrl+Alt+Del).
+    BOOL(WINAPI* CaptureScreen)(HDC, int, int, int, int, HDC, int, int, DWORD) = nullptr;
 };
 
 // The entries, resolved on first use.

@@ -11,6 +11,7 @@
 #include "core/PointerMarks.h"
 #include "forms/Handles.h"
 #include "forms/Screen.h"
+#include "forms/SystemEntries.h"
 
 namespace {
 constexpr DWORD PSna = 0x0030032A;  // brush AND NOT source
@@ -117,7 +118,12 @@ void GdiRenderer::Finish() {
 bool GdiRenderer::CaptureUnchanged(const PictureInput& in, DWORD rop) {
     const int32_t w = std::clamp(in.Source.Width, 0, FCapture->Width());
     const int32_t h = std::clamp(in.Source.Height, 0, FCapture->Height());
-    BitBlt(FCapture->DC(), 0, 0, w, h, FScreen->Get(), in.Source.Left, in.Source.Top, rop);
+    // Where the screen cannot be read (the secure desktop is up), the last picture stays: the
+    // buffer still holds the last capture, coloured already, which must not be coloured again.
+    if (!System().CaptureScreen(FCapture->DC(), 0, 0, w, h, FScreen->Get(), in.Source.Left, in.Source.Top, rop)) {
+        FLastValid = false;  // the first capture that works is made into a picture
+        return true;
+    }
     GdiFlush();
     ++FCaptured;
     const size_t rowBytes = static_cast<size_t>(w) * 4, stride = static_cast<size_t>(FCapture->Width());

@@ -104,7 +104,8 @@ private:
     // Hands the top-left of the picture to the layered lens window, placed over area.
     void PresentAt(HWND lens, const MonitorRect& area);
     // Captures the input's source into the capture buffer (top left), as the screen shows it;
-    // true when the capture and the input are those of the last picture.
+    // true when the capture and the input are those of the last picture, or where the screen
+    // could not be read.
     bool CaptureUnchanged(const PictureInput& in, DWORD rop);
 
     std::unique_ptr<TBitmap32> FPicture, FCapture, FPointerPatch;

@@ -492,3 +492,37 @@ TEST_F(GdiPictures, BuffersTheSystemCannotGiveLeaveALiveLens) {
     LensWindow->Tick();
     System() = saved;
 }
+
+namespace {
+// The secure desktop is up: the screen cannot be read.
+bool CaptureFails = false;
+BOOL WINAPI CaptureThatMayFail(HDC d, int x, int y, int w, int h, HDC s, int sx, int sy, DWORD rop) {
+    return CaptureFails ? FALSE : BitBlt(d, x, y, w, h, s, sx, sy, rop);
+}
+}  // namespace
+
+// While the screen cannot be read the lens keeps its last picture (never one coloured twice,
+// never garbage), and the first tick after shows the screen again.
+TEST_F(GdiPictures, WhileTheScreenCannotBeReadTheLastPictureStays) {
+    const SystemEntries saved = System();
+    System().CaptureScreen = CaptureThatMayFail;
+    CaptureFails = false;
+    const Colour negative{0, 0, true};
+    Configure(2, false, false, negative);
+    Probe().Clock().SetEnabled(false);  // the test ticks by hand
+    SetCursorPos(800, 250);
+    PumpFor(20);
+    Probe().Gdi().Invalidate();
+    LensWindow->Tick();
+    ASSERT_EQ(CompareView(negative, "before"), 0);
+    const uint64_t presented = Probe().Gdi().Presented();
+    CaptureFails = true;
+    for (int i = 0; i < 3; ++i) LensWindow->Tick();
+    EXPECT_EQ(Probe().Gdi().Presented(), presented) << "nothing new while the screen is away";
+    EXPECT_EQ(CompareView(negative, "while the capture fails"), 0);
+    CaptureFails = false;
+    LensWindow->Tick();
+    EXPECT_EQ(Probe().Gdi().Presented(), presented + 1) << "back at the next tick";
+    EXPECT_EQ(CompareView(negative, "after"), 0);
+    System() = saved;
+}
