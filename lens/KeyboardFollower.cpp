@@ -26,11 +26,16 @@ void KeyboardFollower::Follow(bool focus, bool caret) {
 }
 
 void CALLBACK KeyboardFollower::FocusChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
-    if (!FocusFollower || !window) return;
-    std::optional<ScreenRect> r = FocusFollower->FocusedObjectRect(window, object, child);
-    if (!r) return;
-    const std::optional<ScreenPoint> p = FocusPoint(*r, FocusFollower->FLens.SrcWidth, FocusFollower->FLens.SrcHeight);
-    if (p) FocusFollower->FDriving.Focus(*p);
+    if (FocusFollower && window) FocusFollower->FocusEvent(window, object, child);
+}
+
+void KeyboardFollower::FocusEvent(HWND window, LONG object, LONG child) {
+    const uint64_t number = ++FFocusEvents;
+    const std::optional<ScreenRect> r = FocusedObjectRect(window, object, child);
+    // A newer event came while this one was read: this one is out of date.
+    if (!r || number != FFocusEvents) return;
+    const std::optional<ScreenPoint> p = FocusPoint(*r, FLens.SrcWidth, FLens.SrcHeight);
+    if (p) FDriving.Focus(*p);
 }
 
 std::optional<ScreenRect> KeyboardFollower::FocusedObjectRect(HWND window, LONG object, LONG child) {

@@ -27,6 +27,13 @@ public:
     ScreenPoint DrivingPointFor(const PointerReading& pointer, uint64_t now);
     // What a focus event gives: the focused object's rectangle on the desktop.
     std::optional<ScreenRect> FocusedObjectRect(HWND window, LONG object, LONG child);
+    // A focus event, as the hook hands it on: its object is read (accessibility may handle
+    // messages meanwhile, and a newer event may come and be read first); only the newest
+    // event's object drives.
+    void FocusEvent(HWND window, LONG object, LONG child);
+    // Tests stand in the accessibility call that reads an event's object.
+    using ObjectFromEvent = HRESULT(WINAPI*)(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*);
+    void UseObjectFromEvent(ObjectFromEvent entry) { FAccessibility = {true, true, entry, nullptr}; }
     // The hook gone, accessibility released.
     void Stop();
 
@@ -42,10 +49,11 @@ private:
     DrivingPoint FDriving;  // the newest of pointer, focus and caret
     Glide FGlide;           // the view on its way to a point the keyboard moved it to
     ScreenPoint FShownPoint;
+    uint64_t FFocusEvents = 0;  // focus events seen: the number of the newest
     // Accessibility, bound on the first focus event: the focused object's own place.
     struct Accessibility {
         bool Tried = false, ComReady = false;
-        HRESULT(WINAPI* FromEvent)(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*) = nullptr;
+        ObjectFromEvent FromEvent = nullptr;
         void(WINAPI* Uninitialize)() = nullptr;
     } FAccessibility;
 };

@@ -163,3 +163,36 @@ TEST_F(Seams, TheGlideToTheCaretTakesItsWholeLength) {
     DestroyWindow(field);
     PumpFor(30);
 }
+
+namespace {
+// Reading the first focused object takes a while, and a second focus event comes meanwhile
+// (accessibility handles messages while it asks another program); then the first is read
+// from its window.
+HWND SecondFocus = nullptr;
+int ObjectReads = 0;
+HRESULT WINAPI SlowObjectFromEvent(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*) {
+    if (ObjectReads++ == 0) Probe().Follower().FocusEvent(SecondFocus, OBJID_CLIENT, CHILDID_SELF);
+    return E_FAIL;
+}
+}  // namespace
+
+// Focus events read out of order: only the newest one's object drives the lens.
+TEST_F(Seams, AnOlderFocusEventReadLateDoesNotWin) {
+    HWND first = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 200, 200,
+                                 100, 40, nullptr, nullptr, nullptr, nullptr);
+    SecondFocus = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 1200,
+                                  700, 100, 40, nullptr, nullptr, nullptr, nullptr);
+    KeyboardFollower& follower = Probe().Follower();
+    follower.Follow(true, false);
+    follower.UseObjectFromEvent(SlowObjectFromEvent);
+    const PointerReading pointer{100, 100, 0};
+    (void)follower.DrivingPointFor(pointer, 5000000);  // the pointer rests here
+    ObjectReads = 0;
+    follower.FocusEvent(first, OBJID_CLIENT, CHILDID_SELF);
+    EXPECT_EQ(ObjectReads, 2);
+    (void)follower.DrivingPointFor(pointer, 5001000);  // the glide sets out
+    EXPECT_EQ(follower.DrivingPointFor(pointer, 5002000), (ScreenPoint{1250, 720})) << "the second focus, not the first";
+    follower.Follow(false, false);
+    DestroyWindow(first);
+    DestroyWindow(SecondFocus);
+}
