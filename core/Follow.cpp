@@ -28,6 +28,12 @@ void DrivingPoint::Focus(ScreenPoint p) {
     FSource = DrivingSource::Focus;
 }
 
+ScreenRect CaretOnScreen(const ScreenRect& r, ScreenPoint o, uint32_t monitorDpi, uint32_t windowDpi) {
+    const int64_t num = monitorDpi && windowDpi ? monitorDpi : 1, den = monitorDpi && windowDpi ? windowDpi : 1;
+    const auto at = [&](int32_t v, int32_t origin) { return static_cast<int32_t>(origin + int64_t{v} * num / den); };
+    return {at(r.Left, o.X), at(r.Top, o.Y), at(r.Right, o.X), at(r.Bottom, o.Y)};
+}
+
 void DrivingPoint::Caret(std::optional<ScreenRect> caret) {
     const std::optional<ScreenPoint> at = caret ? CaretPoint(*caret) : std::nullopt;
     if (!at) {

@@ -25,6 +25,12 @@ std::optional<ScreenPoint> FocusPoint(const ScreenRect& object, int32_t sourceWi
 // The point a caret shows: its centre; none for a caret with no height (gone or empty).
 std::optional<ScreenPoint> CaretPoint(const ScreenRect& caret);
 
+// A caret's rectangle on the screen: `inWindow` is in its window's own client coordinates,
+// which the system scales by monitorDpi / windowDpi for a program that is not aware of the
+// monitor's density (0 for either: not scaled); `clientOrigin` is the client area's corner on
+// the screen.
+ScreenRect CaretOnScreen(const ScreenRect& inWindow, ScreenPoint clientOrigin, uint32_t monitorDpi, uint32_t windowDpi);
+
 enum class DrivingSource : uint8_t { Pointer, Focus, Caret };
 
 // The newest of the three drives: the pointer when it moved, the focus when it changed, the

@@ -20,6 +20,8 @@ SystemEntries Resolved() {
     Resolve(L"user32.dll", "QueryDisplayConfig", e.QueryDisplayConfig);
     Resolve(L"user32.dll", "DisplayConfigGetDeviceInfo", e.DisplayConfigGetDeviceInfo);
     Resolve(L"user32.dll", "ChangeWindowMessageFilterEx", e.ChangeWindowMessageFilterEx);
+    Resolve(L"user32.dll", "GetDpiForWindow", e.GetDpiForWindow);
+    ::Resolve(SystemLibrary(L"shcore.dll"), "GetDpiForMonitor", e.GetDpiForMonitor);
     e.TimeBeginPeriod = timeBeginPeriod;
     e.TimeEndPeriod = timeEndPeriod;
     e.ShellNotifyIcon = Shell_NotifyIconW;

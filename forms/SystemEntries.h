@@ -29,6 +29,10 @@ struct SystemEntries {
     // Fails where memory or the GDI's share of it runs out (display-sized buffers of several
     // 4K monitors or one 8K one).
     HBITMAP(WINAPI* CreateDIBSection)(HDC, const BITMAPINFO*, UINT, void**, HANDLE, DWORD) = nullptr;
+    // The density a window draws at (user32, Windows 10 1607 on) and a monitor's (shcore,
+    // Windows 8.1 on): a caret of a program the system scales is found on the screen by them.
+    UINT(WINAPI* GetDpiForWindow)(HWND) = nullptr;
+    HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;
     // The screen's capture: it fails while the secure desktop is up (a UAC prompt,
     // Ctrl+Alt+Del).
     BOOL(WINAPI* CaptureScreen)(HDC, int, int, int, int, HDC, int, int, DWORD) = nullptr;

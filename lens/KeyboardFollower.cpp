@@ -76,9 +76,19 @@ std::optional<ScreenRect> KeyboardFollower::ReadCaret() {
     if (!front) return std::nullopt;
     const DWORD thread = GetWindowThreadProcessId(front, nullptr);
     if (!GetGUIThreadInfo(thread, &info) || !info.hwndCaret) return std::nullopt;
-    POINT corners[2] = {{info.rcCaret.left, info.rcCaret.top}, {info.rcCaret.right, info.rcCaret.bottom}};
-    MapWindowPoints(info.hwndCaret, nullptr, corners, 2);
-    return ScreenRect{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    // The caret is in its window's own coordinates; a window the system scales (a program not
+    // aware of the monitor's density) has them smaller by the scale. Its client area's corner
+    // comes in this program's, the screen's pixels.
+    POINT origin{0, 0};
+    MapWindowPoints(info.hwndCaret, nullptr, &origin, 1);
+    const uint32_t windowDpi = System().GetDpiForWindow ? System().GetDpiForWindow(info.hwndCaret) : 0;
+    UINT monitorDpi = 0, unused = 0;
+    if (!System().GetDpiForMonitor ||
+        FAILED(System().GetDpiForMonitor(MonitorFromWindow(info.hwndCaret, MONITOR_DEFAULTTONEAREST), 0, &monitorDpi,
+                                         &unused)))
+        monitorDpi = 0;  // MDT_EFFECTIVE_DPI above
+    const ScreenRect r{info.rcCaret.left, info.rcCaret.top, info.rcCaret.right, info.rcCaret.bottom};
+    return CaretOnScreen(r, {origin.x, origin.y}, monitorDpi, windowDpi);
 }
 
 ScreenPoint KeyboardFollower::DrivingPointFor(const PointerReading& pointer, uint64_t now) {

@@ -100,3 +100,24 @@ TEST(Follow, TheGlideEndsExactlyOnThePointAndNeverOvershoots) {
     now.Start({0, 0}, {300, 200}, 50, 0);  // animations off: there at once
     EXPECT_EQ(now.At(50), (ScreenPoint{300, 200}));
 }
+
+// A caret of a program the system scales: its rectangle comes in the program's own pixels and
+// is enlarged by the scale from the client area's corner.
+TEST(Follow, AScaledProgramsCaretLandsWhereTheScreenShowsIt) {
+    struct Case {
+        uint32_t monitorDpi, windowDpi;
+        ScreenRect want;
+    };
+    const ScreenRect caret{600, 10, 602, 26};
+    const ScreenPoint origin{100, 200};
+    const Case cases[] = {
+        {144, 96, {1000, 215, 1003, 239}},  // 150 %, a program unaware of densities
+        {144, 144, {700, 210, 702, 226}},   // a program aware of the monitor's density
+        {144, 120, {820, 212, 822, 231}},   // a program that knows only the system's density
+        {96, 96, {700, 210, 702, 226}},
+        {0, 96, {700, 210, 702, 226}},  // the system cannot say: as it is
+        {144, 0, {700, 210, 702, 226}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CaretOnScreen(caret, origin, c.monitorDpi, c.windowDpi), c.want) << c.monitorDpi << "/" << c.windowDpi;
+}

@@ -2,6 +2,7 @@
 // both ends of every zoom source, sizes that differ between the view and the window, the exact
 // threshold of the covered-lens test, the glide's length. Either renderer.
 #include "forms/Application.h"
+#include "forms/SystemEntries.h"
 #include "lens/CoveredLens.h"
 #include "tests/win/LensProbe.h"
 #include "tests/win/ViewModesFixture.h"
@@ -195,4 +196,39 @@ TEST_F(Seams, AnOlderFocusEventReadLateDoesNotWin) {
     follower.Follow(false, false);
     DestroyWindow(first);
     DestroyWindow(SecondFocus);
+}
+
+namespace {
+UINT WINAPI UnawareWindow(HWND) { return 96; }
+HRESULT WINAPI MonitorAt150(HMONITOR, int, UINT* x, UINT* y) {
+    *x = *y = 144;
+    return S_OK;
+}
+}  // namespace
+
+// At 150 % a program unaware of densities reports its caret in its own, smaller pixels: the
+// lens goes where the screen shows the caret, not short of it by the scale.
+TEST_F(Seams, TheCaretOfAScaledProgramIsFollowedWhereItIsSeen) {
+    const SystemEntries saved = System();
+    System().GetDpiForWindow = UnawareWindow;
+    System().GetDpiForMonitor = MonitorAt150;
+    HWND field = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 200, 1200, 60, nullptr, nullptr,
+                                 nullptr, nullptr);
+    SetForegroundWindow(field);
+    PumpFor(30);
+    ASSERT_TRUE(CreateCaret(field, nullptr, 2, 16));
+    SetCaretPos(500, 10);
+    ShowCaret(field);
+    KeyboardFollower& follower = Probe().Follower();
+    follower.Follow(false, true);
+    const PointerReading pointer{100, 100, 0};
+    (void)follower.DrivingPointFor(pointer, 7000000);  // the caret learnt
+    SetCaretPos(600, 10);                                 // typing
+    (void)follower.DrivingPointFor(pointer, 7000010);
+    // Its middle (601, 18) in the program's pixels is (901, 27) on the screen from the corner.
+    EXPECT_EQ(follower.DrivingPointFor(pointer, 7001000), (ScreenPoint{100 + 901, 200 + 27}));
+    follower.Follow(false, false);
+    DestroyCaret();
+    DestroyWindow(field);
+    System() = saved;
 }
