@@ -90,6 +90,15 @@ int32_t TScreen::PixelsPerInch() const {
     return GetDeviceCaps(dc.Get(), LOGPIXELSY);
 }
 
+uint32_t TScreen::PixelsPerInchAt(int64_t x, int64_t y) const {
+    UINT dpi = 0, unused = 0;
+    const POINT p{static_cast<LONG>(x), static_cast<LONG>(y)};
+    if (FPpi <= 0 && System().GetDpiForMonitor &&
+        SUCCEEDED(System().GetDpiForMonitor(MonitorFromPoint(p, MONITOR_DEFAULTTONEAREST), 0, &dpi, &unused)) && dpi > 0)
+        return dpi;  // 0: the effective density
+    return static_cast<uint32_t>(PixelsPerInch());
+}
+
 void TScreen::OverrideSize(int32_t width, int32_t height) {
     OverrideMonitors(width > 0 && height > 0 ? std::vector<MonitorRect>{{0, 0, width, height}} : std::vector<MonitorRect>{});
 }

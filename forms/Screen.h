@@ -14,6 +14,9 @@ public:
     int32_t Width() const;
     int32_t Height() const;
     int32_t PixelsPerInch() const;
+    // The density of the monitor at a point (Windows 8.1 on; before, or where a test stands
+    // one in, the system's).
+    uint32_t PixelsPerInchAt(int64_t x, int64_t y) const;
     MonitorRect Primary() const { return {0, 0, Width(), Height()}; }
     // The monitor that holds the point, or the nearest one when none does.
     MonitorRect MonitorAt(int64_t x, int64_t y) const;

@@ -81,12 +81,18 @@ void TLensWindow::EnterNextViewMode() {
 
 void TLensWindow::ShowZoomTip() {
     if (!Visible()) return;
-    // Below the lens, or above it where the monitor ends; inside a full-screen lens at its top.
+    // Below the lens, or above it where the monitor ends; inside a full-screen lens at its top;
+    // large, and its distances, at the monitor's density.
     const MonitorRect m = LensMonitor();
+    const uint32_t dpi = Screen->PixelsPerInchAt(int64_t{m.Left} + m.Width() / 2, int64_t{m.Top} + m.Height() / 2);
+    const auto scaled = [dpi](int32_t v) { return MulDiv(v, static_cast<int>(dpi), 96); };
+    const std::wstring text = L"×" + Wide(ZoomText(Lens.MagPercent));
+    const SIZE size = ZoomTip.SizeFor(text, dpi);
     const bool full = Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmFullscreen2;
-    int32_t x = full ? m.Left + 16 : Lens.FormLeft, y = full ? m.Top + 16 : Lens.FormTop + Lens.FormHeight + 4;
-    if (!full && y + 32 > m.Bottom) y = Lens.FormTop - 32;
-    ZoomTip.Show(Handle(), L"×" + Wide(ZoomText(Lens.MagPercent)), x, y);
+    int32_t x = full ? m.Left + scaled(16) : Lens.FormLeft;
+    int32_t y = full ? m.Top + scaled(16) : Lens.FormTop + Lens.FormHeight + scaled(4);
+    if (!full && y + size.cy > m.Bottom) y = Lens.FormTop - scaled(4) - size.cy;
+    ZoomTip.Show(Handle(), text, x, y, dpi);
     SetTimer(Handle(), ZoomTipTimerId, ZoomTipMilliseconds, nullptr);
 }
 

@@ -68,7 +68,7 @@ private:
     // window alone writes it.
     LensState Lens;
     TTrayIcon TrayIcon;
-    TTip ZoomTip;  // shows a new zoom level chosen with a hotkey
+    TTip ZoomTip;  // shows a new zoom level, whichever way it was chosen
     PointerFinder Finder;  // the rings round the pointer, on demand
     // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
     // control, its region and transform; the buffers and the colour pass of the GDI picture.

@@ -64,10 +64,12 @@ void TLensWindow::OnPointerLeave(TObject*) {
 
 void TLensWindow::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) {
     ZoomBy(+1);
+    ShowZoomTip();
 }
 
 void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
     ZoomBy(-1);
+    ShowZoomTip();
 }
 
 void TLensWindow::FixSizeToZoom() {

@@ -48,7 +48,10 @@ void TLensWindow::RunMenuRow(TObject* Sender) {
         return;
     }
     switch (row.Group) {
-    case MenuGroup::Zoom: SetZoomPercent(row.Value); break;
+    case MenuGroup::Zoom:
+        SetZoomPercent(row.Value);
+        ShowZoomTip();
+        break;
     case MenuGroup::Filter: SetFilter(row.Value); break;
     case MenuGroup::Effect: SetEffect(row.Value); break;
     case MenuGroup::CaptureSpeed: SetCaptureSpeed(row.Value); break;

@@ -40,13 +40,13 @@ view="1439 1 480 270"
 
 # Zoom 2 -> 4 by the default hotkey, the main key and the keypad's; back to 3 by the binding
 # from the registry; the default of that action is no longer bound.
-tips=$(twctl count tooltips_class32)
+tips=$(twctl count TwZoomTip)
 xdotool key alt+shift+plus
 sleep 0.3
-check_eq "$(twctl count tooltips_class32)" $((tips + 1)) "the zoom tip shows ($version)"
+check_eq "$(twctl count TwZoomTip)" $((tips + 1)) "the zoom tip shows ($version)"
 xdotool key alt+shift+KP_Add shift+F9 alt+shift+minus
 sleep 1.5
-check_eq "$(twctl count tooltips_class32)" "$tips" "the zoom tip went ($version)"
+check_eq "$(twctl count TwZoomTip)" "$tips" "the zoom tip went ($version)"
 # Finding the pointer: its rings show at once and go by themselves within two seconds.
 xdotool key alt+shift+f
 sleep 0.3

@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "forms/Application.h"
+#include "forms/Handles.h"
 #include "forms/Registry.h"
 #include "forms/SystemEntries.h"
 #include "info/Help.h"
@@ -120,6 +122,29 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     EXPECT_EQ(Probe().Lens().ZoomLevel, 3);
     EXPECT_TRUE(Probe().ZoomTip().Shown());
     EXPECT_EQ(Probe().ZoomTip().Text(), L"×3");
+    {
+        // Large enough to read: three times the menu font's height, white on black, by the lens.
+        NONCLIENTMETRICSW m{};
+        m.cbSize = sizeof m;
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0));
+        RECT tip{};
+        GetWindowRect(Probe().ZoomTip().Window(), &tip);
+        EXPECT_GE(tip.bottom - tip.top, 3 * std::abs(m.lfMenuFont.lfHeight));
+        const LensState& s = Probe().Lens();
+        EXPECT_EQ(tip.left, s.FormLeft);
+        EXPECT_EQ(tip.top, s.FormTop + s.FormHeight + 4);
+        PumpFor(50);
+        WindowDC screen(nullptr);
+        int white = 0, black = 0, other = 0;
+        for (int y = tip.top + 2; y < tip.bottom - 2; ++y)
+            for (int x = tip.left + 2; x < tip.right - 2; ++x) {
+                const COLORREF c = GetPixel(screen.Get(), x, y);
+                (c == RGB(255, 255, 255) ? white : c == RGB(0, 0, 0) ? black : other)++;
+            }
+        EXPECT_GT(white, 100) << "the text";
+        EXPECT_GT(black, white) << "on black";
+        EXPECT_LT(other, (white + black) / 4) << "and little between (the text's smoothed edges)";
+    }
     PumpFor(1300);
     EXPECT_FALSE(Probe().ZoomTip().Shown());
     for (int i = 0; i < 5; ++i) Press(VK_SUBTRACT);
@@ -283,4 +308,19 @@ TEST_F(Keyboard, TheMenuOpensFromTheKeyboard) {
     EXPECT_TRUE(MenuOpens([] { Press('O'); }, &where));
     EXPECT_NEAR(where.left, 300, 2);
     EXPECT_NEAR(where.top, 300, 2);
+}
+
+// The zoom tip shows after every zoom change: the wheel and the menu as well as the hotkeys.
+TEST_F(Keyboard, TheZoomTipFollowsTheWheelAndTheMenuToo) {
+    Start();
+    const LensState& s = Probe().Lens();
+    SendMessageW(LensWindow->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
+                 MAKELPARAM(s.FormLeft + 10, s.FormTop + 10));
+    EXPECT_TRUE(Probe().ZoomTip().Shown()) << "the wheel";
+    EXPECT_EQ(Probe().ZoomTip().Text(), L"×3");
+    PumpFor(1300);
+    EXPECT_FALSE(Probe().ZoomTip().Shown());
+    LensWindow->Item(MenuEntry::Zoom)->Items(4)->Click();  // 5
+    EXPECT_TRUE(Probe().ZoomTip().Shown()) << "the menu";
+    EXPECT_EQ(Probe().ZoomTip().Text(), L"×5");
 }
