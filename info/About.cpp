@@ -65,16 +65,7 @@ void TAboutForm::HandleCreate(TObject*) {
     CopyrightLabel.SetCaption(Wide(CopyrightText()));
     MakerLabel.FontColor = RGB(0x80, 0x00, 0x80);  // purple
     CopyrightLabel.FontColor = RGB(0x00, 0x00, 0x80);  // navy
-    ProductLabel.SetBounds(64, 16, ProductLabel.Width(), ProductLabel.Height());
-    MakerLabel.SetBounds(64, ProductLabel.Top() + ProductLabel.Height() + 16, MakerLabel.Width(), MakerLabel.Height());
-    CopyrightLabel.SetBounds(64, MakerLabel.Top() + MakerLabel.Height() + 32, CopyrightLabel.Width(), CopyrightLabel.Height());
-    const int32_t ppi = Screen->PixelsPerInch();
-    // Margins of 64 (icons) + 32 across and 16 + 16 + 32 + 32 down, at the screen's density.
-    int32_t cw = MulDiv(96, ppi, 96), ch = MulDiv(96, ppi, 96);
-    for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) ScaleLabel(*l, ppi);
-    cw += std::max({ProductLabel.Width(), MakerLabel.Width(), CopyrightLabel.Width()});
-    ch += ProductLabel.Height() + MakerLabel.Height() + CopyrightLabel.Height();
-    SetClientSize(cw, ch);
+    LayOut(Screen->PixelsPerInch());
     for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) l->SetVisible(true);
     if (AboutCompositionEnabled) {
         SheetOfGlass(Handle());
@@ -84,8 +75,26 @@ void TAboutForm::HandleCreate(TObject*) {
     CenterOnScreen();
 }
 
+void TAboutForm::LayOut(int32_t ppi) {
+    // The design at 96 dots per inch, then the density's.
+    FPpi = ppi;
+    for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) {
+        l->SetFont(-16);
+        l->AutoSize();
+    }
+    ProductLabel.SetBounds(64, 16, ProductLabel.Width(), ProductLabel.Height());
+    MakerLabel.SetBounds(64, ProductLabel.Top() + ProductLabel.Height() + 16, MakerLabel.Width(), MakerLabel.Height());
+    CopyrightLabel.SetBounds(64, MakerLabel.Top() + MakerLabel.Height() + 32, CopyrightLabel.Width(), CopyrightLabel.Height());
+    // Margins of 64 (icons) + 32 across and 16 + 16 + 32 + 32 down, at the screen's density.
+    int32_t cw = MulDiv(96, ppi, 96), ch = MulDiv(96, ppi, 96);
+    for (TLabel* l : {&ProductLabel, &MakerLabel, &CopyrightLabel}) ScaleLabel(*l, ppi);
+    cw += std::max({ProductLabel.Width(), MakerLabel.Width(), CopyrightLabel.Width()});
+    ch += ProductLabel.Height() + MakerLabel.Height() + CopyrightLabel.Height();
+    SetClientSize(cw, ch);
+}
+
 void TAboutForm::PaintIcons(TObject*) {
-    const int32_t x = Screen->PixelsPerInch() * 16 / 96;
+    const int32_t x = FPpi * 16 / 96;
     HICON appIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     if (appIcon) DrawIcon(Canvas().Handle(), x, ProductLabel.Top(), appIcon);
     if (MakerIcon.Get()) DrawIcon(Canvas().Handle(), x, MakerLabel.Top(), MakerIcon.Get());
@@ -111,6 +120,14 @@ LRESULT TAboutForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
         // Another window was activated: the About window goes.
         Close();
+        return 0;
+    }
+    if (msg == WM_DPICHANGED) {
+        // Moved onto a monitor of another density: laid out again there, where the system says.
+        LayOut(LOWORD(wParam));
+        if (const auto* r = reinterpret_cast<const RECT*>(lParam))
+            (void)SetWindowPos(Handle(), nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        (void)InvalidateRect(Handle(), nullptr, TRUE);
         return 0;
     }
     return TForm::WndProc(msg, wParam, lParam);

@@ -24,6 +24,11 @@ public:
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The lines placed, sized and set in their fonts at a density; the window fitted to them.
+    void LayOut(int32_t ppi);
+    int32_t FPpi = 96;
 };
 
 extern TAboutForm* AboutForm;

@@ -2,6 +2,7 @@
 #include "info/Help.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Hotkeys.h"
 #include "core/Text.h"
@@ -16,36 +17,24 @@ THelpForm::THelpForm()
       HideLine(*this), HotkeysLine(*this), FollowLine(*this), OkButton(*this) {
     Color = GetSysColor(COLOR_BTNFACE);
     SetFormStyle(fsStayOnTop);
-    // The design, at 96 dots per inch: left, top and font of each line.
-    struct Line { TLabel* label; int32_t top, font; const char16_t* text; };
     const HotkeyBindings defaults = DefaultBindings();
-    const std::u16string hotkeys = HotkeysHelpLine(defaults),
-                         follow = FollowHelpLine(defaults[static_cast<size_t>(HotkeyAction::FollowKeyboard)]);
-    const Line lines[] = {
-        {&TitleLabel, 24, -16, Say(TextId::HelpTitle)},
-        {&MenuLine, 56, -13, Say(TextId::HelpMenu)},
-        {&MoveLine, 88, -13, Say(TextId::HelpMove)},
-        {&ResizeLine, 120, -13, Say(TextId::HelpResize)},
-        {&ZoomLine, 152, -13, Say(TextId::HelpZoom)},
-        {&HideLine, 184, -13, Say(TextId::HelpHide)},
-        {&HotkeysLine, 216, -13, hotkeys.c_str()},
-        {&FollowLine, 248, -13, follow.c_str()},
+    const std::pair<TLabel*, std::u16string> captions[] = {
+        {&TitleLabel, Say(TextId::HelpTitle)},
+        {&MenuLine, Say(TextId::HelpMenu)},
+        {&MoveLine, Say(TextId::HelpMove)},
+        {&ResizeLine, Say(TextId::HelpResize)},
+        {&ZoomLine, Say(TextId::HelpZoom)},
+        {&HideLine, Say(TextId::HelpHide)},
+        {&HotkeysLine, HotkeysHelpLine(defaults)},
+        {&FollowLine, FollowHelpLine(defaults[static_cast<size_t>(HotkeyAction::FollowKeyboard)])},
     };
-    const int32_t ppi = Screen->PixelsPerInch();
-    for (const Line& l : lines) {
-        l.label->SetFont(l.font);
-        l.label->SetBounds(32, l.top, 10, 10);
-        l.label->SetCaption(Wide(l.text));
-        ScaleLabel(*l.label, ppi);
-    }
+    for (const auto& [label, text] : captions) label->SetCaption(Wide(text));
     OkButton.SetCaption(Wide(Say(TextId::Ok)));
-    OkButton.SetBounds(MulDiv(32, ppi, 96), MulDiv(304, ppi, 96), MulDiv(75, ppi, 96), MulDiv(25, ppi, 96));
-    OkButton.SetFont(MulDiv(-11, ppi, 96));
     OkButton.OnClick = Bind(this, &THelpForm::CloseOnOk);
     // Return presses OK, Escape closes, Tab shows the focus on OK.
     DialogKeys = true;
     SetDefaultButton(OkButton);
-    FitWidth();
+    LayOut(Screen->PixelsPerInch());
     CenterOnScreen();
     OnCreate = Bind(this, &THelpForm::HandleCreate);
     OnMouseDown = Bind(this, &THelpForm::StartDrag);
@@ -53,9 +42,27 @@ THelpForm::THelpForm()
     OnDestroy = Bind(this, &THelpForm::HandleDestroy);
 }
 
+void THelpForm::LayOut(int32_t ppi) {
+    // The design, at 96 dots per inch: the top and font of each line, all at the left of 32.
+    FPpi = ppi;
+    struct Line { TLabel* label; int32_t top, font; };
+    const Line lines[] = {
+        {&TitleLabel, 24, -16}, {&MenuLine, 56, -13},  {&MoveLine, 88, -13},     {&ResizeLine, 120, -13},
+        {&ZoomLine, 152, -13},  {&HideLine, 184, -13}, {&HotkeysLine, 216, -13}, {&FollowLine, 248, -13},
+    };
+    for (const Line& l : lines) {
+        l.label->SetFont(l.font);
+        l.label->SetBounds(32, l.top, 10, 10);
+        ScaleLabel(*l.label, ppi);
+    }
+    OkButton.SetBounds(MulDiv(32, ppi, 96), MulDiv(304, ppi, 96), MulDiv(75, ppi, 96), MulDiv(25, ppi, 96));
+    OkButton.SetFont(MulDiv(-11, ppi, 96));
+    FitWidth();
+}
+
 void THelpForm::FitWidth() {
     // As wide as the design, or as the widest line needs.
-    const int32_t ppi = Screen->PixelsPerInch();
+    const int32_t ppi = FPpi;
     int32_t width = MulDiv(566, ppi, 96);
     for (const TLabel* l : {&TitleLabel, &MenuLine, &MoveLine, &ResizeLine, &ZoomLine, &HideLine, &HotkeysLine, &FollowLine})
         width = std::max(width, l->Left() + l->Width() + MulDiv(32, ppi, 96));
@@ -81,3 +88,15 @@ void THelpForm::HandleClose(TObject*, TCloseAction& Action) { Action = caFree; }
 void THelpForm::HandleDestroy(TObject*) { HelpForm = nullptr; }
 
 void THelpForm::CloseOnOk(TObject*) { Close(); }
+
+LRESULT THelpForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_DPICHANGED) {
+        // Moved onto a monitor of another density: laid out again there, where the system says.
+        LayOut(LOWORD(wParam));
+        if (const auto* r = reinterpret_cast<const RECT*>(lParam))
+            (void)SetWindowPos(Handle(), nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        (void)InvalidateRect(Handle(), nullptr, TRUE);
+        return 0;
+    }
+    return TForm::WndProc(msg, wParam, lParam);
+}

@@ -21,8 +21,14 @@ public:
     void HandleDestroy(TObject* Sender);
     void CloseOnOk(TObject* Sender);
 
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    // The lines and OK placed and set in their fonts at a density; the window fitted to them.
+    void LayOut(int32_t ppi);
     void FitWidth();
+    int32_t FPpi = 96;
 };
 
 extern THelpForm* HelpForm;

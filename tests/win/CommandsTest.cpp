@@ -315,6 +315,44 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_EQ(AboutForm, nullptr);
 }
 
+// Moved onto a monitor of another density, Help and About lay themselves out again at it, at
+// the place the system suggests.
+TEST_F(Commands, HelpAndAboutLayThemselvesOutAgainAtANewDensity) {
+    LensWindow->Item(MenuEntry::Help)->Click();
+    ASSERT_NE(HelpForm, nullptr);
+    THelpForm* help = HelpForm;
+    const int32_t width = help->ClientWidth();
+    ASSERT_EQ(help->HotkeysLine.FontHeight(), -13) << "the design's font at 96 dots per inch";
+    RECT suggested{300, 200, 300 + width * 3 / 2, 200 + 522};
+    SendMessageW(help->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(help->HotkeysLine.FontHeight(), -20) << "13 at 150 %, rounded";
+    EXPECT_EQ(help->ClientHeight(), 522);
+    EXPECT_GE(help->ClientWidth(), width * 3 / 2 - 2);
+    for (TLabel* line : {&help->TitleLabel, &help->HotkeysLine, &help->FollowLine})
+        EXPECT_LE(line->Left() + line->Width() + 48, help->ClientWidth()) << "every line whole";
+    EXPECT_EQ(help->OkButton.Top(), 456);
+    RECT r{};
+    GetWindowRect(help->Handle(), &r);
+    EXPECT_EQ(r.left, 300);
+    EXPECT_EQ(r.top, 200);
+    help->Close();
+    PumpFor(50);
+
+    LensWindow->Item(MenuEntry::About)->Click();
+    ASSERT_NE(AboutForm, nullptr);
+    TAboutForm* about = AboutForm;
+    const int32_t productFont = about->ProductLabel.FontHeight();
+    RECT there{400, 300, 900, 600};
+    SendMessageW(about->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&there));
+    EXPECT_EQ(about->ProductLabel.FontHeight(), productFont * 3 / 2);
+    EXPECT_EQ(about->ProductLabel.Left(), 96);
+    EXPECT_EQ(about->ProductLabel.Top(), 24);
+    EXPECT_EQ(about->ClientWidth(),
+              144 + std::max({about->ProductLabel.Width(), about->MakerLabel.Width(), about->CopyrightLabel.Width()}));
+    about->Close();
+    PumpFor(50);
+}
+
 TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     Screen->OverrideSize(1280, 720);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
