@@ -21,6 +21,9 @@ SystemEntries Resolved() {
     Resolve(L"user32.dll", "DisplayConfigGetDeviceInfo", e.DisplayConfigGetDeviceInfo);
     Resolve(L"user32.dll", "ChangeWindowMessageFilterEx", e.ChangeWindowMessageFilterEx);
     Resolve(L"user32.dll", "GetDpiForWindow", e.GetDpiForWindow);
+    Resolve(L"user32.dll", "RegisterPowerSettingNotification", e.RegisterPowerSettingNotification);
+    ::Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", e.WTSRegisterSessionNotification);
+    e.GetSystemMetrics = ::GetSystemMetrics;
     ::Resolve(SystemLibrary(L"shcore.dll"), "GetDpiForMonitor", e.GetDpiForMonitor);
     e.TimeBeginPeriod = timeBeginPeriod;
     e.TimeEndPeriod = timeEndPeriod;

@@ -33,6 +33,12 @@ struct SystemEntries {
     // Windows 8.1 on): a caret of a program the system scales is found on the screen by them.
     UINT(WINAPI* GetDpiForWindow)(HWND) = nullptr;
     HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;
+    // Who can see the lens: the display's state (user32, Vista on), the session's changes
+    // (wtsapi32, which refuses before the terminal service is ready at sign-in) and whether
+    // the session is a remote one.
+    HANDLE(WINAPI* RegisterPowerSettingNotification)(HANDLE, const GUID*, DWORD) = nullptr;
+    BOOL(WINAPI* WTSRegisterSessionNotification)(HWND, DWORD) = nullptr;
+    int(WINAPI* GetSystemMetrics)(int) = nullptr;
     // The screen's capture: it fails while the secure desktop is up (a UAC prompt,
     // Ctrl+Alt+Del).
     BOOL(WINAPI* CaptureScreen)(HDC, int, int, int, int, HDC, int, int, DWORD) = nullptr;

@@ -260,6 +260,9 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_WTSSESSION_CHANGE:
         if (Pacer.SessionChanged(static_cast<uint32_t>(wParam))) SeenAgain();
         return 0;
+    case WM_TIMER:
+        if (Pacer.ListenAgain(wParam)) return 0;
+        break;
     case WM_FULLSCREENREFUSED:
         SystemFullscreenRefused();
         return 0;

@@ -18,27 +18,52 @@ void RefreshPacer::Run(bool on) {
 }
 
 void RefreshPacer::Listen(HWND window, bool windows8) {
-    // XP x64 has neither notification.
-    using RegisterPower = HANDLE(WINAPI*)(HANDLE, const GUID*, DWORD);
-    RegisterPower registerPower = nullptr;
-    Resolve(GetModuleHandleW(L"user32.dll"), "RegisterPowerSettingNotification", registerPower);
-    if (registerPower)
-        FDisplayNotice = registerPower(window, windows8 ? &ConsoleDisplayState : &MonitorPowerOn, DEVICE_NOTIFY_WINDOW_HANDLE);
-    // The session: locked, unlocked, given up or taken back at the console or remotely.
-    using RegisterSession = BOOL(WINAPI*)(HWND, DWORD);
-    RegisterSession registerSession = nullptr;
-    Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", registerSession);
-    FSessionNotice = registerSession && registerSession(window, NOTIFY_FOR_THIS_SESSION);
+    FWindow = window;
+    FWindows8 = windows8;
+    ListenToDisplay();
+    FSessionTries = 0;
+    ListenToSessions();
+}
+
+void RefreshPacer::ListenToDisplay() {
+    // XP x64 has no notification of the display's state. Windows 8 on: the console's display,
+    // or in a remote session that session's own (the host's monitor may sleep while a remote
+    // user works); Vista and 7: the monitor's power.
+    UnregisterDisplay();
+    FRemote = System().GetSystemMetrics && System().GetSystemMetrics(SM_REMOTESESSION) != 0;
+    const GUID* setting = !FWindows8 ? &MonitorPowerOn : FRemote ? &SessionDisplayStatus : &ConsoleDisplayState;
+    if (System().RegisterPowerSettingNotification)
+        FDisplayNotice = System().RegisterPowerSettingNotification(FWindow, setting, DEVICE_NOTIFY_WINDOW_HANDLE);
+}
+
+void RefreshPacer::ListenToSessions() {
+    // The session: locked, unlocked, given up or taken back at the console or remotely. At
+    // sign-in the terminal service may not be ready yet: asked again a while later.
+    FSessionNotice = System().WTSRegisterSessionNotification &&
+                     System().WTSRegisterSessionNotification(FWindow, NOTIFY_FOR_THIS_SESSION);
+    if (!FSessionNotice && System().WTSRegisterSessionNotification && ++FSessionTries < SessionTriesMost)
+        SetTimer(FWindow, SessionRetryTimerId, SessionRetryMilliseconds, nullptr);
+}
+
+bool RefreshPacer::ListenAgain(WPARAM timer) {
+    if (timer != SessionRetryTimerId) return false;
+    KillTimer(FWindow, SessionRetryTimerId);
+    if (!FSessionNotice) ListenToSessions();
+    return true;
+}
+
+void RefreshPacer::UnregisterDisplay() {
+    if (!FDisplayNotice) return;
+    using UnregisterPower = BOOL(WINAPI*)(HANDLE);
+    UnregisterPower unregisterPower = nullptr;
+    Resolve(GetModuleHandleW(L"user32.dll"), "UnregisterPowerSettingNotification", unregisterPower);
+    if (unregisterPower) (void)unregisterPower(FDisplayNotice);
+    FDisplayNotice = nullptr;
 }
 
 void RefreshPacer::StopListening(HWND window) {
-    if (FDisplayNotice) {
-        using UnregisterPower = BOOL(WINAPI*)(HANDLE);
-        UnregisterPower unregisterPower = nullptr;
-        Resolve(GetModuleHandleW(L"user32.dll"), "UnregisterPowerSettingNotification", unregisterPower);
-        if (unregisterPower) (void)unregisterPower(FDisplayNotice);
-        FDisplayNotice = nullptr;
-    }
+    UnregisterDisplay();
+    KillTimer(window, SessionRetryTimerId);
     if (FSessionNotice) {
         using UnregisterSession = BOOL(WINAPI*)(HWND);
         UnregisterSession unregisterSession = nullptr;
@@ -57,6 +82,15 @@ bool RefreshPacer::DisplayStateChanged(uint32_t state) {
 bool RefreshPacer::SessionChanged(uint32_t code) {
     const bool saw = FAudience.Sees();
     FAudience.SessionChanged(code);
+    if ((code == Audience::RemoteConnect || code == Audience::ConsoleConnect) && FWindows8 && FWindow) {
+        // Taken over at the console or from afar: the display that counts is this session's
+        // now. The new registration reports its state at once; until then it counts as on.
+        const bool remote = System().GetSystemMetrics && System().GetSystemMetrics(SM_REMOTESESSION) != 0;
+        if (remote != FRemote) {
+            FAudience.DisplayChanged(1);
+            ListenToDisplay();
+        }
+    }
     return SeenAgain(saw);
 }
 

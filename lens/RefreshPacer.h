@@ -24,20 +24,33 @@ public:
     void Run(bool on);
 
     // Asks the system to tell the window of the display's state (Windows 8 and later: the
-    // console's display; Vista and 7: the monitor's power) and of the session's changes.
+    // console's display, or a remote session's own; Vista and 7: the monitor's power) and of
+    // the session's changes (asked again a while later where the system refuses at sign-in).
     void Listen(HWND window, bool windows8);
     void StopListening(HWND window);
+    // The window's timer to ask for the session's changes again; false for another timer.
+    bool ListenAgain(WPARAM timer);
     // What the system told; true where the lens is seen again and the clock was asked for:
     // the caller shows a whole picture at once and paces the clock afresh (it runs again).
     bool DisplayStateChanged(uint32_t state);
     bool SessionChanged(uint32_t code);
 
+    static constexpr UINT_PTR SessionRetryTimerId = 0x7A02;
+    static constexpr UINT SessionRetryMilliseconds = 1000;
+    static constexpr int SessionTriesMost = 120;  // two minutes of a slow sign-in
+
 private:
     bool SeenAgain(bool sawBefore);
+    void ListenToDisplay();
+    void ListenToSessions();
+    void UnregisterDisplay();
 
     TTimer FClock;
     bool FWanted = false;  // the clock would run if someone could see the lens
     Audience FAudience;
     HANDLE FDisplayNotice = nullptr;  // the display-state registration (an HPOWERNOTIFY)
     bool FSessionNotice = false;
+    int FSessionTries = 0;
+    HWND FWindow = nullptr;
+    bool FWindows8 = false, FRemote = false;  // the display listened to: a remote session's
 };

@@ -1,5 +1,6 @@
 // The view modes under either renderer.
 #include "forms/DisplayState.h"
+#include "forms/SystemEntries.h"
 #include "tests/win/ViewModesFixture.h"
 #include "tests/win/LensProbe.h"
 
@@ -220,4 +221,69 @@ TEST_F(ViewModes, NoTicksRunWhileNobodyCanSeeTheLens) {
         PumpFor(100);
         EXPECT_GT(ticks(), before + 1) << w.what << ": the clock ticks again";
     }
+}
+
+namespace {
+// A remote desktop session, whose display the lens must listen to, and a terminal service that
+// is not ready for the first registration at sign-in.
+int RemoteSession = 0;
+int WINAPI SessionMetrics(int which) { return which == SM_REMOTESESSION ? RemoteSession : GetSystemMetrics(which); }
+std::vector<GUID> DisplayListens;
+HANDLE WINAPI RecordDisplayListen(HANDLE window, const GUID* setting, DWORD flags) {
+    DisplayListens.push_back(*setting);
+    return RegisterPowerSettingNotification(window, setting, flags);
+}
+int SessionAsks = 0;
+BOOL WINAPI SessionServiceLate(HWND, DWORD) { return SessionAsks++ > 0; }
+}  // namespace
+
+TEST_F(ViewModes, ARemoteSessionListensToItsOwnDisplayAndTheSessionIsAskedAgain) {
+    Application->DestroyForms();
+    const SystemEntries saved = System();
+    System().GetSystemMetrics = SessionMetrics;
+    System().RegisterPowerSettingNotification = RecordDisplayListen;
+    System().WTSRegisterSessionNotification = SessionServiceLate;
+    RemoteSession = 1;
+    DisplayListens.clear();
+    SessionAsks = 0;
+    Application->CreateForm(LensWindow);
+    LensWindow->Show();
+    LensWindow->SetViewMode(vmOutside);
+    PumpFor(50);
+    OSVERSIONINFOW v{};
+    v.dwOSVersionInfoSize = sizeof v;
+    GetVersionExW(&v);
+    const bool windows8 = v.dwMajorVersion > 6 || (v.dwMajorVersion == 6 && v.dwMinorVersion >= 2);
+    ASSERT_EQ(DisplayListens.size(), 1u);
+    EXPECT_TRUE(IsEqualGUID(DisplayListens.back(), windows8 ? SessionDisplayStatus : MonitorPowerOn));
+    EXPECT_EQ(SessionAsks, 1);
+    PumpFor(1500);
+    EXPECT_EQ(SessionAsks, 2) << "asked again a while later";
+    PumpFor(1200);
+    EXPECT_EQ(SessionAsks, 2) << "and no more once the system took it";
+    const auto display = [](DWORD state, const GUID& about) {
+        DisplayStateNotice notice(state, about);
+        SendMessageW(LensWindow->Handle(), WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, notice.Param());
+    };
+    if (windows8) {
+        // The remote session's own display rules the clock.
+        display(0, SessionDisplayStatus);
+        EXPECT_FALSE(Probe().Clock().Enabled());
+        display(1, SessionDisplayStatus);
+        EXPECT_TRUE(Probe().Clock().Enabled());
+        // Back at the console, whose display then sleeps; taken over from afar, the lens runs
+        // for the remote user.
+        RemoteSession = 0;
+        SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, 0);
+        EXPECT_TRUE(IsEqualGUID(DisplayListens.back(), ConsoleDisplayState));
+        display(0, ConsoleDisplayState);
+        EXPECT_FALSE(Probe().Clock().Enabled());
+        RemoteSession = 1;
+        SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, WTS_REMOTE_CONNECT, 0);
+        EXPECT_TRUE(IsEqualGUID(DisplayListens.back(), SessionDisplayStatus));
+        EXPECT_TRUE(Probe().Clock().Enabled()) << "the host's sleeping display freezes nothing";
+    }
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    System() = saved;
 }
