@@ -72,6 +72,22 @@ bool TRegistry::ReadString(const std::wstring& name, std::wstring& value) {
     return true;
 }
 
+bool TRegistry::ReadBinary(const std::wstring& name, std::vector<uint8_t>& value) {
+    if (!FKey.Get()) return false;
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExW(FKey.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_BINARY)
+        return false;
+    value.assign(size, 0);
+    if (size == 0) return true;
+    return RegQueryValueExW(FKey.Get(), name.c_str(), nullptr, &type, value.data(), &size) == ERROR_SUCCESS &&
+           (value.resize(size), true);
+}
+
+bool TRegistry::WriteBinary(const std::wstring& name, const std::vector<uint8_t>& value) {
+    return FKey.Get() && RegSetValueExW(FKey.Get(), name.c_str(), 0, REG_BINARY, value.data(),
+                                        static_cast<DWORD>(value.size())) == ERROR_SUCCESS;
+}
+
 bool TRegistry::ReadInteger(const std::wstring& name, int32_t& value) {
     if (!FKey.Get()) return false;
     DWORD type = 0, size = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms/Handles.h"
 
@@ -28,6 +29,9 @@ public:
     bool WriteInteger(const std::wstring& name, int32_t value);
     bool WriteBool(const std::wstring& name, bool value) { return WriteInteger(name, value ? 1 : 0); }
     bool DeleteValue(const std::wstring& name);
+    // REG_BINARY, whole.
+    bool ReadBinary(const std::wstring& name, std::vector<uint8_t>& value);
+    bool WriteBinary(const std::wstring& name, const std::vector<uint8_t>& value);
 
 private:
     KeyHandle FKey;

@@ -246,6 +246,32 @@ TEST_F(Keyboard, StartingWithWindowsWritesTheRunValueAndItsMarkReadsIt) {
     EXPECT_FALSE(LensWindow->Item(MenuEntry::StartWithWindows)->Checked());
 }
 
+// Task Manager or Settings switched the entry off (an odd first byte beside it): the item is
+// not checked, and choosing it switches the entry on again.
+TEST_F(Keyboard, AStartUpEntrySwitchedOffElsewhereIsNotCheckedAndIsSwitchedOnAgain) {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    const std::wstring approved = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
+    SetUserString(RunKey, L"Tarnwick", L"\"" + std::wstring(exe) + L"\"");
+    const BYTE off[12] = {3, 0, 0, 0, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x01};
+    SetUserValue(approved, L"Tarnwick", REG_BINARY, off, sizeof off);
+    Start();
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::StartWithWindows)->Checked()) << "switched off in Task Manager";
+    LensWindow->Item(MenuEntry::StartWithWindows)->Click();
+    EXPECT_TRUE(LensWindow->Item(MenuEntry::StartWithWindows)->Checked());
+    EXPECT_EQ(ReadText(RunKey, L"Tarnwick"), L"\"" + std::wstring(exe) + L"\"");
+    HKEY key = nullptr;
+    BYTE state[12] = {};
+    DWORD size = sizeof state;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, approved.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(key, L"Tarnwick", nullptr, nullptr, state, &size), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(state[0] & 1, 0) << "switched on as Windows marks it";
+    LensWindow->Item(MenuEntry::StartWithWindows)->Click();
+    EXPECT_FALSE(LensWindow->Item(MenuEntry::StartWithWindows)->Checked());
+    DeleteUserKey(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved");
+}
+
 TEST_F(Keyboard, TheLensGlidesToARealCaretAndThePointerTakesOverWhenItMoves) {
     Start();
     // A text field of this program with the keyboard: its caret is the foreground thread's.
