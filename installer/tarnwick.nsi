@@ -114,10 +114,12 @@ Function ${un}CloseRunningLens
         ${EndIf}
         IntOp $1 $1 + 1
         ${If} $1 > 100
-            ; Ten seconds: a lens that does not end is left to the user.
+            ; Ten seconds: a lens that does not end is left to the user, and its exe is
+            ; neither overwritten nor removed: the setup program ends here with an error code.
             IfSilent +2
             MessageBox MB_ICONEXCLAMATION|MB_OK "$(LensStillRuns)"
-            ${ExitDo}
+            SetErrorLevel 2
+            Quit
         ${EndIf}
         Sleep 100
     ${Loop}
@@ -153,6 +155,16 @@ SectionEnd
 ; The same value the program's menu item writes: the exe's path in quotes.
 Section /o "$(SectionStartWithWindows)" SecStartWithWindows
     WriteRegStr HKCU "${RUN_KEY}" "Tarnwick" '"$INSTDIR\tarnwick.exe"'
+SectionEnd
+
+; Unticked on an upgrade: this install's own value goes (a copy elsewhere keeps its start).
+Section "-StartWithWindowsOff"
+    ${IfNot} ${SectionIsSelected} ${SecStartWithWindows}
+        ReadRegStr $0 HKCU "${RUN_KEY}" "Tarnwick"
+        ${If} $0 == '"$INSTDIR\tarnwick.exe"'
+            DeleteRegValue HKCU "${RUN_KEY}" "Tarnwick"
+        ${EndIf}
+    ${EndIf}
 SectionEnd
 
 Function .onInit

@@ -181,7 +181,17 @@ void TLensWindow::KeepPaceWithMonitor() {
     PaceRefreshClock(Lens.ViewMode == vmFullscreen2 ? 1 : Lens.RefreshRatio);
 }
 
-void TLensWindow::HandleClose(TObject*, TCloseAction&) {
+void TLensWindow::HandleClose(TObject*, TCloseAction& Action) {
+    if (BorderColorDialog.Window()) {
+        // Asked to close (an upgrade, an uninstall) while the colour dialog is open: the
+        // dialog ends, then the program, the normal way.
+        FExitAfterDialog = true;
+        BorderColorDialog.Cancel();
+        Action = caNone;
+        return;
+    }
+    // A menu open (the lens's or the tray's) ends, so that its loop lets the program end.
+    (void)EndMenu();
     // The lens vanishes at once, before the renderer is released and the settings written.
     (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The setup program in a Wine prefix of its own, made fresh: a silent install (files, Start menu
 # shortcut, uninstall entry, nothing started), the program from its installed place showing its
-# lens, an install over the running copy (closed the normal way, settings kept, the next exe in
-# place, start with Windows asked for), and a silent uninstall (everything gone but the
-# settings).
+# lens, an install over the running copy (its menu open; closed the normal way, settings kept,
+# the next exe in place, start with Windows asked for), a setup program that finds the program
+# still running after its wait (nothing overwritten, an error code), and a silent uninstall
+# (everything gone but the settings).
 set -euo pipefail
 build_win=$(cd "${1:?build folder of the Windows tree}" && pwd)
 export WINEPREFIX="$(dirname "$build_win")/wineprefix-install"
@@ -123,15 +124,37 @@ sleep 0.5
 xdotool click 5
 sleep 0.5
 
-# The next version over the running one: the lens closes the normal way (its settings saved),
-# the new exe takes its place.
+# The next version over the running one, its tray menu open: the menu ends, the lens closes
+# the normal way (its settings saved), the new exe takes its place.
+for i in 1 2 3; do
+    xdotool mousemove 13 32 click 3
+    sleep 1
+    [ "$(twctl count '#32768')" = 1 ] && break
+done
+check_eq "$(twctl count '#32768')" 1 "the tray menu open before the upgrade"
 run_setup "$work/tarnwick-next-setup.exe" /S /StartWithWindows
 await_exit "$lens" 60; code=$LAST_EXIT
+check_eq "$(twctl count '#32768')" 0 "the tray menu went with the lens"
 check_eq "$code" 0 "exit code of the lens the upgrade closed"
 cmp -s "$installed" "$work/next.exe" || fail "the next version's exe is not in place"
 check_eq "$(reg_get ZL)" 0x3 "the zoom the running lens saved as it closed"
 check_eq "$(value "$RUN_KEY" Tarnwick)" "\"$win_dir\\tarnwick.exe\"" "start with Windows, as the menu writes it"
 check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent upgrade"
+
+# A lens that will not end (another process holds the running program's name): after its wait
+# the setup program neither overwrites the exe nor goes on, and ends with an error code.
+coproc HOLDER { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hold Tarnwick 20000; }
+holder=$HOLDER_PID
+PIDS+=("$holder")
+read -r line <&"${HOLDER[0]}"
+check_eq "${line%$'\r'}" held "the running program's name held"
+set +e
+timeout 120 "$TW_SCRIPTS/wine-run" "$work/tarnwick-this-setup.exe" /S
+code=$?
+set -e
+check_eq "$code" 2 "exit code of a setup program that found the program still running"
+cmp -s "$installed" "$work/next.exe" || fail "the exe of a program still running was overwritten"
+await_exit "$holder" 40  # the name is free again for the starts below
 
 # A silent uninstall with the program running: closed, everything removed but the settings.
 "$TW_SCRIPTS/wine-run" "$installed" &
