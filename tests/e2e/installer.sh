@@ -88,6 +88,10 @@ setup_buttons() {
 }
 grep -qx 'Cancel' <<<"$(setup_buttons en_US.UTF-8)" || fail "the setup program on an English Windows has no Cancel button"
 grep -qx '取消(&C)' <<<"$(setup_buttons zh_CN.UTF-8)" || fail "the setup program on a Chinese Windows has no 取消 button"
+# The language chosen in the program (its own settings key) wins over Windows'.
+wine reg add "$KEY\\Options" /v Language /t REG_SZ /d en /f >/dev/null 2>&1
+grep -qx 'Cancel' <<<"$(setup_buttons zh_CN.UTF-8)" || fail "the setup program does not speak the language chosen in the program"
+wine reg delete "$KEY\\Options" /f >/dev/null 2>&1
 [ ! -e "$users/AppData/Local/Programs/Tarnwick" ] || fail "a setup program stopped at its first page installed something"
 
 # A silent install.
@@ -140,6 +144,9 @@ cmp -s "$installed" "$work/next.exe" || fail "the next version's exe is not in p
 check_eq "$(reg_get ZL)" 0x3 "the zoom the running lens saved as it closed"
 check_eq "$(value "$RUN_KEY" Tarnwick)" "\"$win_dir\\tarnwick.exe\"" "start with Windows, as the menu writes it"
 check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent upgrade"
+# Silent again without the option: starting with Windows stays as it was.
+run_setup "$work/tarnwick-next-setup.exe" /S
+check_eq "$(value "$RUN_KEY" Tarnwick)" "\"$win_dir\\tarnwick.exe\"" "start with Windows kept by a silent upgrade"
 
 # A lens that will not end (another process holds the running program's name): after its wait
 # the setup program neither overwrites the exe nor goes on, and ends with an error code.

@@ -745,6 +745,28 @@ TEST_F(Commands, TheColorDialogOpensWithTheBorderColorAndTheTrayWaitsForIt) {
     EXPECT_TRUE(LensWindow->Item(MenuEntry::SolidBorder)->Checked());
 }
 
+// Asked to close from outside (an upgrade, an uninstall) with the colour dialog open: the
+// dialog ends, then the program the normal way.
+TEST_F(Commands, AskedToCloseWithTheColorDialogOpenTheDialogEndsThenTheProgram) {
+    // A lens that goes on to end vanishes first (its window made fully transparent).
+    const auto vanished = [] {
+        BYTE alpha = 255;
+        DWORD flags = 0;
+        return GetLayeredWindowAttributes(LensWindow->Handle(), nullptr, &alpha, &flags) && (flags & LWA_ALPHA) &&
+               alpha == 0;
+    };
+    bool vanishedAtOnce = true;
+    ActInsideModal(FirstColorDialog, [&](HWND) {
+        SendMessageW(LensWindow->Handle(), WM_CLOSE, 0, 0);
+        vanishedAtOnce = vanished();
+    });
+    LensWindow->Item(MenuEntry::BorderColor)->Click();
+    EXPECT_FALSE(vanishedAtOnce) << "the program waits for its dialog";
+    EXPECT_TRUE(ColorDialogs().empty()) << "which the close ended";
+    EXPECT_TRUE(vanished()) << "then it ends the normal way";
+    EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(Commands, TheTraysLeftButtonBringsACoveredLensToTheFrontAndHidesOnlyALensInView) {
     LensWindow->Item(MenuEntry::StayOnTop)->Click();
     ASSERT_EQ(LensWindow->FormStyle(), fsNormal);
