@@ -3,20 +3,35 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
+
 #include "forms/SystemEntries.h"
 
 namespace {
-// The follower whose focus event came: the one lens of the process has one.
-KeyboardFollower* FocusFollower = nullptr;
+// The follower whose focus or caret event came: the one lens of the process has one.
+KeyboardFollower* EventFollower = nullptr;
 }  // namespace
 
 void KeyboardFollower::Follow(bool focus, bool caret) {
     FFocus = focus;
     FCaret = caret;
     FDriving.Forget();
+    FSystemCaret.reset();
+    FNewestCaret.reset();
+    EventFollower = this;
+    if (caret && !FCaretHooks[0]) {
+        // Programs that draw their own caret (browsers, editors, terminals) make no system caret
+        // but announce theirs: shown, or moved (the two events alone, not those between).
+        for (size_t i = 0; i < 2; ++i) {
+            const DWORD event = i == 0 ? EVENT_OBJECT_SHOW : EVENT_OBJECT_LOCATIONCHANGE;
+            FCaretHooks[i] = SetWinEventHook(event, event, nullptr, &KeyboardFollower::CaretChanged, 0, 0,
+                                             WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+        }
+    } else if (!caret) {
+        UnhookCaret();
+    }
     if (focus && !FFocusHook) {
         // Out of context: the events come to this thread's queue, from every process.
-        FocusFollower = this;
         FFocusHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &KeyboardFollower::FocusChanged, 0,
                                      0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
     } else if (!focus && FFocusHook) {
@@ -26,7 +41,48 @@ void KeyboardFollower::Follow(bool focus, bool caret) {
 }
 
 void CALLBACK KeyboardFollower::FocusChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
-    if (FocusFollower && window) FocusFollower->FocusEvent(window, object, child);
+    if (EventFollower && window) EventFollower->FocusEvent(window, object, child);
+}
+
+void KeyboardFollower::UnhookCaret() {
+    for (HWINEVENTHOOK& hook : FCaretHooks) {
+        if (hook) (void)UnhookWinEvent(hook);
+        hook = nullptr;
+    }
+}
+
+void CALLBACK KeyboardFollower::CaretChanged(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD) {
+    if (EventFollower && window && object == OBJID_CARET &&
+        (event == EVENT_OBJECT_SHOW || event == EVENT_OBJECT_LOCATIONCHANGE))
+        EventFollower->CaretEvent(window);
+}
+
+void KeyboardFollower::CaretEvent(HWND window) {
+    if (!FCaret || !AccessibilityReady()) return;
+    const uint64_t number = ++FCaretEvents;
+    IAccessible* accessible = nullptr;
+    VARIANT item{};
+    item.vt = VT_EMPTY;
+    if (FAILED(FAccessibility.FromEvent(window, static_cast<DWORD>(OBJID_CARET), CHILDID_SELF, &accessible, &item)) ||
+        !accessible)
+        return;
+    long l = 0, t = 0, w = 0, h = 0;
+    const HRESULT located = accessible->accLocation(&l, &t, &w, &h, item);
+    accessible->Release();
+    // Read late (accessibility handles messages meanwhile) behind a newer event: out of date.
+    if (FAILED(located) || h <= 0 || number != FCaretEvents) return;
+    // Already on the screen, in its pixels: no scaling to undo.
+    FNewestCaret = ScreenRect{l, t, l + std::max(w, 1L), t + h};
+}
+
+std::optional<ScreenRect> KeyboardFollower::NewestCaret() {
+    // The system's caret counts where it changed since the last tick (moved, appeared, gone).
+    const std::optional<ScreenRect> system = ReadCaret();
+    if (system != FSystemCaret) {
+        FSystemCaret = system;
+        FNewestCaret = system;
+    }
+    return FNewestCaret;
 }
 
 void KeyboardFollower::FocusEvent(HWND window, LONG object, LONG child) {
@@ -38,9 +94,7 @@ void KeyboardFollower::FocusEvent(HWND window, LONG object, LONG child) {
     if (p) FDriving.Focus(*p);
 }
 
-std::optional<ScreenRect> KeyboardFollower::FocusedObjectRect(HWND window, LONG object, LONG child) {
-    // The object's own place through accessibility (a list's item, a field), where the system
-    // has it; else the focused window's rectangle.
+bool KeyboardFollower::AccessibilityReady() {
     if (!FAccessibility.Tried) {
         FAccessibility.Tried = true;
         if (HMODULE ole = SystemLibrary(L"ole32.dll")) {
@@ -51,7 +105,13 @@ std::optional<ScreenRect> KeyboardFollower::FocusedObjectRect(HWND window, LONG 
         }
         Resolve(SystemLibrary(L"oleacc.dll"), "AccessibleObjectFromEvent", FAccessibility.FromEvent);
     }
-    if (FAccessibility.ComReady && FAccessibility.FromEvent) {
+    return FAccessibility.ComReady && FAccessibility.FromEvent;
+}
+
+std::optional<ScreenRect> KeyboardFollower::FocusedObjectRect(HWND window, LONG object, LONG child) {
+    // The object's own place through accessibility (a list's item, a field), where the system
+    // has it; else the focused window's rectangle.
+    if (AccessibilityReady()) {
         IAccessible* accessible = nullptr;
         VARIANT item{};
         item.vt = VT_EMPTY;
@@ -98,7 +158,7 @@ ScreenPoint KeyboardFollower::DrivingPointFor(const PointerReading& pointer, uin
         return at;
     }
     FDriving.Pointer(at);
-    if (FCaret) FDriving.Caret(ReadCaret());
+    if (FCaret) FDriving.Caret(NewestCaret());
     const ScreenPoint target = FDriving.Point();
     if (FDriving.Source() == DrivingSource::Pointer) {
         FGlide.Start(target, target, now, 0);  // the pointer is followed as ever: at once
@@ -114,8 +174,9 @@ ScreenPoint KeyboardFollower::DrivingPointFor(const PointerReading& pointer, uin
 
 void KeyboardFollower::Stop() {
     if (FFocusHook) (void)UnhookWinEvent(FFocusHook);
+    UnhookCaret();
     FFocusHook = nullptr;
-    if (FocusFollower == this) FocusFollower = nullptr;
+    if (EventFollower == this) EventFollower = nullptr;
     if (FAccessibility.ComReady && FAccessibility.Uninitialize) FAccessibility.Uninitialize();
     FAccessibility = {};
 }

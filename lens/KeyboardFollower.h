@@ -1,6 +1,7 @@
 // The keyboard follower: where the keyboard focus and the text caret are (a focus hook for
-// every process, the caret of the foreground window's thread), which of pointer, focus and
-// caret moved last, and the glide that carries the view to a point the keyboard moved it to.
+// every process; the caret of the foreground window's thread, and the caret that programs which
+// draw their own announce to accessibility), which of pointer, focus and caret moved last, and
+// the glide that carries the view to a point the keyboard moved it to.
 #pragma once
 #include <windows.h>
 
@@ -31,6 +32,9 @@ public:
     // messages meanwhile, and a newer event may come and be read first); only the newest
     // event's object drives.
     void FocusEvent(HWND window, LONG object, LONG child);
+    // A caret event (a program that draws its own caret announced it shown or moved): its
+    // place is read through accessibility, on the screen; the newest such read counts.
+    void CaretEvent(HWND window);
     // Tests stand in the accessibility call that reads an event's object.
     using ObjectFromEvent = HRESULT(WINAPI*)(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*);
     void UseObjectFromEvent(ObjectFromEvent entry) { FAccessibility = {true, true, entry, nullptr}; }
@@ -40,12 +44,23 @@ public:
 private:
     static void CALLBACK FocusChanged(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
                                       DWORD thread, DWORD time);
+    static void CALLBACK CaretChanged(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
+                                      DWORD thread, DWORD time);
+    void UnhookCaret();
+    // Binds accessibility on first use; whether it can be asked.
+    bool AccessibilityReady();
+    // The newest of the system's caret (read now) and the caret announced to accessibility.
+    std::optional<ScreenRect> NewestCaret();
     // The caret of the foreground window's thread on the desktop, or none.
     static std::optional<ScreenRect> ReadCaret();
 
     const LensState& FLens;
     bool FFocus = false, FCaret = false;
     HWINEVENTHOOK FFocusHook = nullptr;
+    HWINEVENTHOOK FCaretHooks[2] = {};  // a caret shown, a caret moved
+    // The system's caret as last read, and the newest caret of either kind.
+    std::optional<ScreenRect> FSystemCaret, FNewestCaret;
+    uint64_t FCaretEvents = 0;  // caret events seen: the number of the newest
     DrivingPoint FDriving;  // the newest of pointer, focus and caret
     Glide FGlide;           // the view on its way to a point the keyboard moved it to
     ScreenPoint FShownPoint;

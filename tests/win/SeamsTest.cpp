@@ -232,3 +232,32 @@ TEST_F(Seams, TheCaretOfAScaledProgramIsFollowedWhereItIsSeen) {
     DestroyWindow(field);
     System() = saved;
 }
+
+// A program that draws its own caret (no system caret) and announces it to accessibility, in
+// a process of its own: the lens follows it there.
+TEST_F(Seams, TheCaretOfAProgramThatDrawsItsOwnIsFollowed) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = self;
+    command = command.substr(0, command.find_last_of(L"\\/") + 1) + L"own_caret.exe 300 500 8000";
+    KeyboardFollower& follower = Probe().Follower();
+    follower.Follow(false, true);
+    SetCursorPos(100, 100);  // the lens's own ticks read the pointer resting where ours do
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    const PointerReading pointer{100, 100, 0};
+    // Ticks while it shows its caret and moves it once, half a second later.
+    for (int i = 0; i < 50; ++i) {
+        PumpFor(40);
+        (void)follower.DrivingPointFor(pointer, GetTickCount64());
+    }
+    // Its caret, 2 x 20 at (400, 10) of its window at (300, 500): the middle (701, 520).
+    EXPECT_EQ(follower.DrivingPointFor(pointer, GetTickCount64() + 1000), (ScreenPoint{701, 520}));
+    follower.Follow(false, false);
+    TerminateProcess(pi.hProcess, 0);
+    WaitForSingleObject(pi.hProcess, 5000);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
