@@ -12,6 +12,7 @@
 #include "forms/Application.h"
 #include "forms/Handles.h"
 #include "forms/Registry.h"
+#include "forms/Screen.h"
 #include "forms/SystemEntries.h"
 #include "info/Help.h"
 #include "lens/LensWindow.h"
@@ -349,4 +350,14 @@ TEST_F(Keyboard, TheZoomTipFollowsTheWheelAndTheMenuToo) {
     LensWindow->Item(MenuEntry::Zoom)->Items(4)->Click();  // 5
     EXPECT_TRUE(Probe().ZoomTip().Shown()) << "the menu";
     EXPECT_EQ(Probe().ZoomTip().Text(), L"×5");
+    // On a monitor of 150 %: larger, and further from the lens by as much.
+    RECT at96{}, at144{};
+    GetWindowRect(Probe().ZoomTip().Window(), &at96);
+    Screen->OverridePixelsPerInch(144);
+    LensWindow->Item(MenuEntry::Zoom)->Items(4)->Click();
+    GetWindowRect(Probe().ZoomTip().Window(), &at144);
+    Screen->OverridePixelsPerInch(0);
+    EXPECT_EQ(at96.top, s.FormTop + s.FormHeight + 4);
+    EXPECT_EQ(at144.top, s.FormTop + s.FormHeight + 6);
+    EXPECT_GE(at144.bottom - at144.top, (at96.bottom - at96.top) * 14 / 10);
 }
