@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "forms/Window.h"
+
 namespace {
 constexpr const wchar_t* TipClass = L"TwZoomTip";
 
@@ -105,18 +107,9 @@ void TTip::Show(HWND owner, const std::wstring& text, int x, int y, uint32_t dpi
     FText = text;
     const SIZE size = SizeFor(text, dpi);
     if (!FWindow) {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = TipClass;
-        (void)RegisterClassExW(&wc);  // a second tip finds it registered
-        // Click-through (layered and transparent), over everything, never active.
-        FWindow = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-                                  TipClass, L"", WS_POPUP, 0, 0, 0, 0, owner, nullptr, wc.hInstance, nullptr);
+        FWindow = CreateOverlayWindow(TipClass, Proc, owner, true);
         if (!FWindow) return;
         SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        (void)SetLayeredWindowAttributes(FWindow, 0, 255, LWA_ALPHA);
     }
     (void)SetWindowPos(FWindow, HWND_TOPMOST, x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     (void)InvalidateRect(FWindow, nullptr, FALSE);

@@ -49,3 +49,22 @@ LRESULT CALLBACK TWindowObject::StaticWndProc(HWND wnd, UINT msg, WPARAM wParam,
     if (!self || self->FHandle != wnd) return DefWindowProcW(wnd, msg, wParam, lParam);
     return self->WndProc(msg, wParam, lParam);
 }
+
+void RegisterProcClass(const wchar_t* name, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = name;
+    (void)RegisterClassExW(&wc);  // a later call finds it registered
+}
+
+HWND CreateOverlayWindow(const wchar_t* className, WNDPROC proc, HWND owner, bool opaque) {
+    RegisterProcClass(className, proc);
+    const HWND window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW |
+                                            WS_EX_NOACTIVATE,
+                                        className, L"", WS_POPUP, 0, 0, 0, 0, owner, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    if (window && opaque) (void)SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA);
+    return window;
+}

@@ -29,3 +29,12 @@ public:
 
 // Registers a window class of this module once; later calls do nothing.
 void RegisterFormsClass(const wchar_t* name, UINT style = 0);
+
+// Registers a window class of this module with its own procedure (later calls do nothing).
+void RegisterProcClass(const wchar_t* name, WNDPROC proc);
+
+// A window over everything that never takes the mouse or the keyboard (layered and
+// click-through, topmost, without a taskbar button), hidden, of a class of its own with that
+// procedure (registered on first use). Opaque: shown whole at once (its alpha set); else its
+// owner hands it a picture with its own alpha.
+HWND CreateOverlayWindow(const wchar_t* className, WNDPROC proc, HWND owner, bool opaque);

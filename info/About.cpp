@@ -19,6 +19,12 @@ void DragByClientArea(HWND window) {
     SendMessageW(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
 }
 
+void MoveToSuggestedPlace(HWND window, LPARAM suggested) {
+    if (const auto* r = reinterpret_cast<const RECT*>(suggested))
+        (void)SetWindowPos(window, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    (void)InvalidateRect(window, nullptr, TRUE);
+}
+
 void ScaleLabel(TLabel& label, int32_t ppi) {
     label.SetFont(MulDiv(label.FontHeight(), ppi, 96));
     label.SetBounds(MulDiv(label.Left(), ppi, 96), MulDiv(label.Top(), ppi, 96), label.Width(), label.Height());
@@ -125,9 +131,7 @@ LRESULT TAboutForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_DPICHANGED) {
         // Moved onto a monitor of another density: laid out again there, where the system says.
         LayOut(LOWORD(wParam));
-        if (const auto* r = reinterpret_cast<const RECT*>(lParam))
-            (void)SetWindowPos(Handle(), nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        (void)InvalidateRect(Handle(), nullptr, TRUE);
+        MoveToSuggestedPlace(Handle(), lParam);
         return 0;
     }
     return TForm::WndProc(msg, wParam, lParam);

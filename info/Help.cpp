@@ -93,9 +93,7 @@ LRESULT THelpForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_DPICHANGED) {
         // Moved onto a monitor of another density: laid out again there, where the system says.
         LayOut(LOWORD(wParam));
-        if (const auto* r = reinterpret_cast<const RECT*>(lParam))
-            (void)SetWindowPos(Handle(), nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        (void)InvalidateRect(Handle(), nullptr, TRUE);
+        MoveToSuggestedPlace(Handle(), lParam);
         return 0;
     }
     return TForm::WndProc(msg, wParam, lParam);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/FindPointer.h"
+#include "forms/Window.h"
 
 namespace {
 constexpr const wchar_t* FinderClass = L"TarnwickPointerFinder";
@@ -28,15 +29,7 @@ LRESULT CALLBACK PointerFinder::Proc(HWND window, UINT msg, WPARAM wParam, LPARA
 
 void PointerFinder::Start() {
     if (!FWindow) {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = FinderClass;
-        (void)RegisterClassExW(&wc);  // a second finder finds the class registered
-        FWindow = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-                                  FinderClass, L"", WS_POPUP, 0, 0, FindPointerSpan, FindPointerSpan, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+        FWindow = CreateOverlayWindow(FinderClass, Proc, nullptr, false);
         if (!FWindow) return;
         SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         FPicture = std::make_unique<TBitmap32>(FindPointerSpan, FindPointerSpan);

@@ -7,9 +7,11 @@
 #include "core/ColorMatrix.h"
 #include "core/ColorPass.h"
 #include "forms/Handles.h"
+#include "forms/Window.h"
 
 namespace {
 constexpr const wchar_t* MarkClass = L"TarnwickPointerMark";
+constexpr const wchar_t* DesktopMarkClass = L"TarnwickDesktopMark";
 constexpr UINT QuietPlacement = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 // Hidden where shown (a tick with nothing to show costs no call); a child of a hidden lens
@@ -81,21 +83,14 @@ LRESULT CALLBACK MarksOverControl::Proc(HWND window, UINT msg, WPARAM wParam, LP
 }
 
 HWND MarksOverControl::MakeWindow(HWND parent, Paint* paint) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = MarkClass;
-    (void)RegisterClassExW(&wc);  // the second window finds it registered
     HWND window = nullptr;
     if (parent) {
+        RegisterProcClass(MarkClass, Proc);
         window = CreateWindowExW(0, MarkClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, nullptr,
-                                 wc.hInstance, nullptr);
+                                 GetModuleHandleW(nullptr), nullptr);
     } else {
         // On the desktop: over everything, the mouse passing through it, never the focus.
-        window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-                                 MarkClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
-        if (window) (void)SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA);
+        window = CreateOverlayWindow(DesktopMarkClass, Proc, nullptr, true);
     }
     if (window) SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(paint));
     return window;
