@@ -3,8 +3,9 @@
 # shortcut, uninstall entry, nothing started), the program from its installed place showing its
 # lens, an install over the running copy (its menu open; closed the normal way, settings kept,
 # the next exe in place, start with Windows asked for), a setup program that finds the program
-# still running after its wait (nothing overwritten, an error code), and a silent uninstall
-# (everything gone but the settings).
+# still running after its wait (nothing overwritten, an error code), an interactive upgrade
+# with "Start with Windows" unticked, a silent uninstall (everything gone but the settings) and
+# an interactive one that removes the settings too.
 set -euo pipefail
 build_win=$(cd "${1:?build folder of the Windows tree}" && pwd)
 export WINEPREFIX="$(dirname "$build_win")/wineprefix-install"
@@ -148,6 +149,34 @@ check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent upgrade"
 run_setup "$work/tarnwick-next-setup.exe" /S
 check_eq "$(value "$RUN_KEY" Tarnwick)" "\"$win_dir\\tarnwick.exe\"" "start with Windows kept by a silent upgrade"
 
+# Interactive, on an English Windows: a button of the setup program clicked once it is there.
+click_button() {
+    local i
+    for i in $(seq 1 100); do
+        twctl_once click-button "$1" >/dev/null 2>&1 && { sleep 0.8; return 0; }
+        sleep 0.2
+    done
+    fail "the setup program shows no button \"$1\""
+}
+# An upgrade with "Start with Windows" unticked (the second row of the components) removes
+# this install's value; the lens is not started at the end.
+TW_WINE_LOCALE=en_US.UTF-8 "$TW_SCRIPTS/wine-run" "$work/tarnwick-next-setup.exe" &
+setup=$!
+PIDS+=("$setup")
+click_button "&Next >"
+click_button "&Next >"
+for i in $(seq 1 25); do
+    twctl_once post-keys SysTreeView32 0x28 0x20 >/dev/null 2>&1 && break  # Down, Space
+    sleep 0.2
+done
+click_button "&Install"
+click_button "&Run Tarnwick"
+click_button "&Finish"
+await_exit "$setup" 60
+check_eq "$LAST_EXIT" 0 "exit code of the setup program with start with Windows unticked"
+[ -z "$(value "$RUN_KEY" Tarnwick)" ] || fail "start with Windows unticked on an upgrade left the Run value"
+check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started with its box unticked"
+
 # A lens that will not end (another process holds the running program's name): after its wait
 # the setup program neither overwrites the exe nor goes on, and ends with an error code.
 coproc HOLDER { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hold Tarnwick 20000; }
@@ -182,4 +211,18 @@ wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall entry is 
 [ -z "$(value "$RUN_KEY" Tarnwick)" ] || fail "the Run value is still there"
 check_eq "$(reg_get ZL)" 0x3 "the settings kept"
 check_eq "$(reg_get Version)" 4 "the settings' version kept"
+
+# Installed again, then uninstalled on an English Windows with "Remove my settings too" ticked:
+# the program's own settings key goes.
+run_setup "$work/tarnwick-this-setup.exe" /S
+TW_WINE_LOCALE=en_US.UTF-8 "$TW_SCRIPTS/wine-run" "$dir/uninstall.exe" &
+PIDS+=($!)
+click_button "Remove my settings too"
+click_button "&Uninstall"
+click_button "&Close"
+for i in $(seq 1 50); do
+    wine reg query "$KEY" >/dev/null 2>&1 || break
+    sleep 0.2
+done
+wine reg query "$KEY" >/dev/null 2>&1 && fail "the settings are still there after \"Remove my settings too\""
 echo "installer: ok"

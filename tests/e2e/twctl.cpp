@@ -6,6 +6,8 @@
 //   twctl count CLASS           prints how many visible top-level windows of that class exist
 //   twctl visible CLASS         prints 1 when the first window of that class is visible, else 0
 //   twctl click-button TEXT     clicks the first visible button with that text
+//   twctl post-keys CLASS VK... presses keys (virtual-key codes) in the first visible child
+//                               window of that class
 //   twctl texts CLASS           prints the texts of the labels and buttons of every visible
 //                               window of that class, one per line (UTF-8)
 //   twctl exe-of CLASS          prints the program file of the process that owns the first
@@ -328,6 +330,29 @@ int wmain(int argc, wchar_t** argv) {
         } while (between(t0, t, f) < span);
         timeEndPeriod(1);
         std::printf("%.1f %.1f\n", static_cast<double>(seen - first) * 1000.0 / between(t0, t, f), gap);
+        return 0;
+    }
+    if (cmd == L"post-keys") {
+        // Presses keys (virtual-key codes) in the first visible child window of that class, as
+        // the keyboard would while it has the focus.
+        struct Find { std::wstring cls; HWND found = nullptr; } f{what};
+        EnumWindows([](HWND top, LPARAM lp) -> BOOL {
+            EnumChildWindows(top, [](HWND c, LPARAM lp2) -> BOOL {
+                auto* find = reinterpret_cast<Find*>(lp2);
+                wchar_t cls[64];
+                GetClassNameW(c, cls, 64);
+                if (!find->found && IsWindowVisible(c) && _wcsicmp(cls, find->cls.c_str()) == 0) find->found = c;
+                return TRUE;
+            }, lp);
+            return TRUE;
+        }, reinterpret_cast<LPARAM>(&f));
+        if (!f.found) return 1;
+        for (int i = 3; i < argc; ++i) {
+            const UINT vk = static_cast<UINT>(std::wcstoul(argv[i], nullptr, 0));
+            PostMessageW(f.found, WM_KEYDOWN, vk, 1);
+            PostMessageW(f.found, WM_KEYUP, vk, 0xC0000001);
+            Sleep(200);
+        }
         return 0;
     }
     if (cmd == L"click-button") {
