@@ -240,6 +240,11 @@ TEST_F(Seams, TheCaretOfAProgramThatDrawsItsOwnIsFollowed) {
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring command = self;
     command = command.substr(0, command.find_last_of(L"\\/") + 1) + L"own_caret.exe 300 500 8000";
+    // The foreground window has no caret of its own, as a UWP app's frame (which another
+    // process owns) has none: it must not hide the app's caret.
+    HWND frame = CreateWindowExW(0, L"STATIC", L"frame", WS_POPUP | WS_VISIBLE, 200, 400, 800, 300, nullptr, nullptr,
+                                 nullptr, nullptr);
+    SetForegroundWindow(frame);
     KeyboardFollower& follower = Probe().Follower();
     follower.Follow(false, true);
     SetCursorPos(100, 100);  // the lens's own ticks read the pointer resting where ours do
@@ -260,4 +265,5 @@ TEST_F(Seams, TheCaretOfAProgramThatDrawsItsOwnIsFollowed) {
     WaitForSingleObject(pi.hProcess, 5000);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
+    DestroyWindow(frame);
 }
