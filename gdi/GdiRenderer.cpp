@@ -40,8 +40,7 @@ bool PresentationReadsAlpha() {
 // at (x, y).
 void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y, int32_t size) {
     const MonitorRect box = LargerPointerBox(x, y, shape.HotX, shape.HotY, shape.Width, shape.Height, size);
-    (void)DrawIconEx(dc, box.Left, box.Top, shape.Handle, size == 100 ? 0 : box.Width(), size == 100 ? 0 : box.Height(),
-                     0, nullptr, DI_NORMAL);
+    (void)DrawIconEx(dc, box.Left, box.Top, shape.Handle, box.Width(), box.Height(), 0, nullptr, DI_NORMAL);
 }
 
 // The crosshair's lines over the picture, in the user's colour.
@@ -50,36 +49,16 @@ void DrawCrosshair(HDC dc, const PictureInput& in, const MonitorRect& view) {
     const CrosshairParts parts =
         CrosshairIn(view, TipInPicture(in.Source, in.Stretch, in.TipX, in.TipY), in.Crosshair.Width, in.Crosshair.Gap);
     if (parts.Count == 0) return;
-    const GdiObject<HBRUSH> brush(CreateSolidBrush(in.Crosshair.Color & 0xFFFFFFu));
+    // The DC's own brush in the user's colour: nothing made per picture.
+    (void)SetDCBrushColor(dc, in.Crosshair.Color & 0xFFFFFFu);
+    const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
     for (int i = 0; i < parts.Count; ++i) {
         const MonitorRect& p = parts.Part[i];
         const RECT r{p.Left, p.Top, p.Right, p.Bottom};
-        (void)FillRect(dc, &r, brush.Get());
+        (void)FillRect(dc, &r, brush);
     }
 }
 }  // namespace
-
-bool PointerShapes::ShapeOf(HCURSOR pointer, PointerShape& shape) {
-    if (!pointer) return false;
-    if (pointer != FLast.Handle) {
-        // Large pointers (an accessibility setting) keep their size in the picture: the size
-        // and hot spot come from the pointer's bitmaps, once per shape.
-        ICONINFO ii{};
-        if (!GetIconInfo(pointer, &ii)) return false;
-        // GetIconInfo hands us its bitmaps to delete.
-        GdiObject<HBITMAP> mask(ii.hbmMask), color(ii.hbmColor);
-        BITMAP bm{};
-        if (!GetObjectW(color ? color.Get() : mask.Get(), sizeof bm, &bm)) return false;
-        FLast.Handle = pointer;
-        FLast.HotX = static_cast<int32_t>(ii.xHotspot);
-        FLast.HotY = static_cast<int32_t>(ii.yHotspot);
-        FLast.Width = bm.bmWidth;
-        // A monochrome pointer's mask holds the AND and the XOR halves one above the other.
-        FLast.Height = color ? bm.bmHeight : bm.bmHeight / 2;
-    }
-    shape = FLast;
-    return true;
-}
 
 GdiRenderer::GdiRenderer() = default;
 GdiRenderer::~GdiRenderer() { Finish(); }

@@ -15,21 +15,8 @@
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
 #include "render/BorderRingPainter.h"
+#include "render/PointerShapes.h"
 #include "render/Renderer.h"
-
-// The pointer as it is shown now: its handle, hot spot and own size, found once per shape.
-struct PointerShape {
-    HCURSOR Handle = nullptr;
-    int32_t HotX = 0, HotY = 0, Width = 0, Height = 0;
-};
-class PointerShapes {
-public:
-    // The shape of the pointer with that handle; false for none.
-    bool ShapeOf(HCURSOR pointer, PointerShape& shape);
-
-private:
-    PointerShape FLast;  // the last shape found (no handle: none yet)
-};
 
 class GdiRenderer final : public Renderer {
 public:

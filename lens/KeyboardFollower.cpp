@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "forms/Screen.h"
 #include "forms/SystemEntries.h"
 
 namespace {
@@ -141,12 +142,9 @@ std::optional<ScreenRect> KeyboardFollower::ReadCaret() {
     // comes in this program's, the screen's pixels.
     POINT origin{0, 0};
     MapWindowPoints(info.hwndCaret, nullptr, &origin, 1);
+    // Without the window's density (before Windows 10) the system scales nothing for us to undo.
     const uint32_t windowDpi = System().GetDpiForWindow ? System().GetDpiForWindow(info.hwndCaret) : 0;
-    UINT monitorDpi = 0, unused = 0;
-    if (!System().GetDpiForMonitor ||
-        FAILED(System().GetDpiForMonitor(MonitorFromWindow(info.hwndCaret, MONITOR_DEFAULTTONEAREST), 0, &monitorDpi,
-                                         &unused)))
-        monitorDpi = 0;  // MDT_EFFECTIVE_DPI above
+    const uint32_t monitorDpi = windowDpi ? Screen->PixelsPerInchAt(origin.x, origin.y) : 0;
     const ScreenRect r{info.rcCaret.left, info.rcCaret.top, info.rcCaret.right, info.rcCaret.bottom};
     return CaretOnScreen(r, {origin.x, origin.y}, monitorDpi, windowDpi);
 }

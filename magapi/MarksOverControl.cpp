@@ -159,16 +159,8 @@ bool MarksOverControl::PreparePointer(const PictureInput& in, const ControlLayou
     FPointerPaint.Picture = nullptr;
     FLastPointerBox = {};
     const auto pointer = reinterpret_cast<HCURSOR>(in.Pointer.Shape);
-    ICONINFO ii{};
-    if (!pointer || !GetIconInfo(pointer, &ii)) return false;
-    const GdiObject<HBITMAP> mask(ii.hbmMask), color(ii.hbmColor);  // handed to us to delete
-    BITMAP bm{};
-    if (!GetObjectW(color ? color.Get() : mask.Get(), sizeof bm, &bm)) return false;
-    FHotX = static_cast<int32_t>(ii.xHotspot);
-    FHotY = static_cast<int32_t>(ii.yHotspot);
-    FPointerWidth = bm.bmWidth;
-    FPointerHeight = color ? bm.bmHeight : bm.bmHeight / 2;  // a monochrome mask holds two halves
-    const MonitorRect box = LargerPointerBox(0, 0, 0, 0, FPointerWidth, FPointerHeight, in.PointerSize);
+    if (!FShapes.ShapeOf(pointer, FShape)) return false;
+    const MonitorRect box = LargerPointerBox(0, 0, 0, 0, FShape.Width, FShape.Height, in.PointerSize);
     const int32_t w = box.Width(), h = box.Height();
     if (w <= 0 || h <= 0) return false;
     // Drawn on black and on white, the two tell which pixels show and in what colour.
@@ -218,8 +210,8 @@ void MarksOverControl::ShowPointer(const PictureInput& in, const ControlLayout& 
     MonitorRect box;
     if (larger && PreparePointer(in, layout))
         box = PictureAreaOf(layout.Source, layout.Stretch,
-                            LargerPointerBox(in.Pointer.X, in.Pointer.Y, FHotX, FHotY, FPointerWidth, FPointerHeight,
-                                             in.PointerSize));
+                            LargerPointerBox(in.Pointer.X, in.Pointer.Y, FShape.HotX, FShape.HotY, FShape.Width,
+                                             FShape.Height, in.PointerSize));
     if (box.Width() <= 0 || box.Height() <= 0) {
         HideShown(FPointer);
         FLastPointerBox = {};

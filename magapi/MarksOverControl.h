@@ -13,6 +13,7 @@
 #include "core/PictureInput.h"
 #include "core/PointerMarks.h"
 #include "forms/Bitmap.h"
+#include "render/PointerShapes.h"
 
 class MarksOverControl {
 public:
@@ -75,5 +76,6 @@ private:
     PointerKey FPointerKey;
     std::unique_ptr<TBitmap32> FPointerPicture;
     std::vector<RECT> FPointerRuns;  // its shown pixels, row by row, at the picture's own size
-    int32_t FHotX = 0, FHotY = 0, FPointerWidth = 0, FPointerHeight = 0;  // the shape's own
+    PointerShapes FShapes;
+    PointerShape FShape;  // the shape the picture was made from
 };
