@@ -19,11 +19,21 @@
 #include "forms/DisplayState.h"
 #include "forms/Handles.h"
 #include "forms/Timer.h"
+#include "gdi/GdiRenderer.h"
 #include "lens/LensWindow.h"
 #include "lens/LensWindowProbe.h"
 
 namespace {
 LensWindowProbe Probe() { return LensWindowProbe(*LensWindow); }
+// The GDI renderer's pictures captured and presented so far (none where the magnifier draws).
+uint64_t GdiCaptured() {
+    const auto* gdi = dynamic_cast<const GdiRenderer*>(&Probe().DrawingRenderer());
+    return gdi ? gdi->Captured() : 0;
+}
+uint64_t GdiPresented() {
+    const auto* gdi = dynamic_cast<const GdiRenderer*>(&Probe().DrawingRenderer());
+    return gdi ? gdi->Presented() : 0;
+}
 double Now() {
     static LARGE_INTEGER f = [] { LARGE_INTEGER q; QueryPerformanceFrequency(&q); return q; }();
     LARGE_INTEGER t;
@@ -217,7 +227,7 @@ std::vector<Row> Rows() {
                 r.setUp = [mode, p, size] { SetUpWindowed(mode, p, size.w, size.h); };
                 // Every picture is made in full, as in motion.
                 r.picture = [] {
-                    Probe().Gdi().Invalidate();
+                    Probe().DrawingRenderer().Invalidate();
                     Probe().Clock().OnTimer()(LensWindow);
                 };
                 r.floorRop = mode == vmOutsidepre ? SRCCOPY | CAPTUREBLT : SRCCOPY;
@@ -234,7 +244,7 @@ std::vector<Row> Rows() {
             Probe().SetPointerDrawn(false);
         };
         bare.picture = [] {
-            Probe().Gdi().Invalidate();
+            Probe().DrawingRenderer().Invalidate();
             Probe().Clock().OnTimer()(LensWindow);
         };
         rows.push_back(bare);
@@ -273,7 +283,7 @@ std::vector<Row> Rows() {
                 LensWindow->Hide();
             };
             r.picture = [] {
-                Probe().Gdi().Invalidate();
+                Probe().DrawingRenderer().Invalidate();
                 LensWindow->Tick();
             };
             r.srcW = W / zoom;
@@ -384,14 +394,14 @@ void RestSection() {
         mover.SetOnTimer(Bind(&circler, &Circler::Tick));
         mover.SetEnabled(row.moving);
         const double cpu = ProcessSeconds();
-        const uint64_t presented = Probe().Gdi().Presented(), captured = Probe().Gdi().Captured();
+        const uint64_t presented = GdiPresented(), captured = GdiCaptured();
         const double start = Now();
         Pump(10.0);
         const double seconds = (Now() - start) / 1e6;
         mover.SetEnabled(false);
         std::printf("%-34s %10.1f%% %9.1f %9.1f\n", row.what, 100.0 * (ProcessSeconds() - cpu) / seconds,
-                    static_cast<double>(Probe().Gdi().Captured() - captured) / seconds,
-                    static_cast<double>(Probe().Gdi().Presented() - presented) / seconds);
+                    static_cast<double>(GdiCaptured() - captured) / seconds,
+                    static_cast<double>(GdiPresented() - presented) / seconds);
         if (row.away) row.away(false);
     }
     LensWindow->Hide();

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "core/ViewModes.h"
 #include "core/Zoom.h"
 
 LensRect CreationRect(int32_t cxScreen, int32_t cyScreen, int32_t screenWidth) {
@@ -19,7 +20,6 @@ void SetCreationValues(LensState& s, int32_t cxScreen, int32_t cyScreen, int32_t
     s.BorderWide = 1;
     s.SetRect(CreationRect(cxScreen, cyScreen, screenWidth));
     SetZoom(s, 200);
-    s.MagColor = 0xFFFFFF;
     s.ColorNegative = false;
     s.MirrorVertical = false;
     s.MirrorHorizontal = false;
@@ -179,20 +179,21 @@ int32_t RepairedRefreshRatio(int32_t r) { return r < 1 ? 1 : r > 4 ? 4 : r; }
 int32_t RepairedColorEffect(int32_t e) { return static_cast<uint32_t>(e) > 6 ? 0 : e; }
 int32_t RepairedColorFilter(int32_t f) { return static_cast<uint32_t>(f) > 12 ? 0 : f; }
 
-TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled) {
-    auto m = stored < 0 || stored > 5 ? vmOutside : static_cast<TViewModes>(stored);
-    // The absolute outside mode exists only for the GDI renderer.
-    if (compositionEnabled && m == vmOutsidepre) m = vmOutside;
-    return m;
+TViewModes RepairedViewMode(int32_t stored) {
+    return stored < 0 || stored > 5 ? vmOutside : static_cast<TViewModes>(stored);
+}
+
+bool RendererOffersMode(TViewModes mode, bool magnifier, bool systemFullscreen) {
+    const ViewModeTraits& t = TraitsOf(mode);
+    if (!magnifier) return t.GdiOffers;
+    return t.MagnifierOffers && (t.Shows != ViewArea::Desktop || systemFullscreen);
 }
 
 TViewModes ModeForRenderer(TViewModes mode, bool magnifier, bool systemFullscreen) {
-    if (mode == vmOutsidepre && magnifier) return vmOutside;
-    if (mode == vmFullscreen2 && !(magnifier && systemFullscreen)) return vmOutside;
-    return mode;
+    return RendererOffersMode(mode, magnifier, systemFullscreen) ? mode : vmOutside;
 }
 
-void SetZoom(LensState& s, int32_t percent) {
+void SetZoom(LensOptions& s, int32_t percent) {
     s.MagPercent = percent;
     s.ZoomLevel = WholeZoomLevel(percent);
 }

@@ -13,14 +13,16 @@ struct LensRect {
     bool operator==(const LensRect&) const = default;
 };
 
-struct LensState {
-    // The lens window on the screen, border included (stored).
+// The stored options: the lens's place and the user's choices, what the settings read and
+// write.
+struct LensOptions {
+    // The lens window on the screen, border included.
     int32_t FormLeft = 0, FormTop = 0, FormWidth = 0, FormHeight = 0;
     int32_t BorderWide = 4;     // replaced by 1 at creation before anything reads it
     int32_t BorderPattern = 0;  // 0 dashed, 1 solid colour
     uint32_t BorderColor = 0;   // 0x00BBGGRR
 
-    // The user's options (stored).
+    // The user's options.
     int32_t ZoomLevel = 0;      // the zoom's whole part, held to 1..12 (what older versions read)
     TViewModes ViewMode = vmCursor;
     int32_t RefreshRatio = 0;
@@ -50,8 +52,10 @@ struct LensState {
     int32_t PointerSize = 100;
 
     int32_t MagPercent = 0;     // the zoom all geometry uses, in hundredths (100..3200)
+};
 
-    // Derived from the rectangle, the border and the factor; never stored.
+// Derived from the rectangle, the border and the zoom by the rules below; never stored.
+struct LensGeometry {
     int32_t ViewWidth = 0, ViewHeight = 0;
     int32_t SrcLeft = 0, SrcTop = 0, SrcWidth = 0, SrcHeight = 0;
     int32_t SrcSpanX = 0, SrcSpanY = 0;
@@ -63,15 +67,19 @@ struct LensState {
     // from tick to tick; unknown until the first tick of the mode, zoom or monitor.
     bool EdgeViewKnown = false;
     int32_t EdgeViewLeft = 0, EdgeViewTop = 0;
+};
 
-    uint32_t MagColor = 0;      // tint of the picture, white means none
-    int32_t FilterAlpha = 255;
-
-    // Drag flags.
+// A drag of the lens with the mouse: whether it moves or resizes the lens, whether it changed
+// anything, and its bookkeeping in client coordinates, set at each button-down.
+struct DragState {
     bool Moving = false, Resizing = false, DragChanged = false;
-    // Drag bookkeeping in client coordinates, set at each button-down.
     int32_t DragPrevX = 0, DragPrevY = 0, DragPrevViewWidth = 0, DragPrevViewHeight = 0;
     int32_t DragAnchorX = 0, DragAnchorY = 0, DragAnchorWidth = 0, DragAnchorHeight = 0;
+};
+
+// The lens state the rules work on: the stored options, the geometry derived from them and the
+// drag under way, each a part of its own (the settings take only the options).
+struct LensState : LensOptions, LensGeometry, DragState {
 
     LensRect Rect() const { return {FormLeft, FormTop, FormWidth, FormHeight}; }
     void SetRect(const LensRect& r) { FormLeft = r.Left; FormTop = r.Top; FormWidth = r.Width; FormHeight = r.Height; }
@@ -124,14 +132,15 @@ int32_t RepairedZoomLevel(int32_t z);
 int32_t RepairedRefreshRatio(int32_t r);
 int32_t RepairedColorEffect(int32_t e);
 int32_t RepairedColorFilter(int32_t f);
-TViewModes RepairedViewMode(int32_t stored, bool compositionEnabled);
+TViewModes RepairedViewMode(int32_t stored);
 
-// The view mode a renderer can show: the absolute outside mode is the GDI renderer's alone, the
-// system full screen needs the magnifier renderer and the system's full-screen magnifier; a
-// mode the renderer does not offer becomes the outside mode.
+// The view modes a renderer offers: the absolute outside mode is the GDI renderer's alone, the
+// system full screen needs the magnifier renderer and the system's full-screen magnifier.
+bool RendererOffersMode(TViewModes mode, bool magnifier, bool systemFullscreen);
+// The view mode a renderer can show: a mode it does not offer becomes the outside mode.
 TViewModes ModeForRenderer(TViewModes mode, bool magnifier, bool systemFullscreen);
 // A new zoom, in hundredths: the factor and its whole level.
-void SetZoom(LensState& s, int32_t percent);
+void SetZoom(LensOptions& s, int32_t percent);
 
 // Index of the border-width menu item for a width, or -1 when no item has that width.
 int BorderWideItem(int32_t bw);

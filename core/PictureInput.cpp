@@ -22,8 +22,6 @@ PictureInput Common(const LensState& s, PicturePath path) {
     in.ColorEffect = s.ColorEffect;
     in.ColorFilter = s.ColorFilter;
     in.ColorNegative = s.ColorNegative;
-    in.Tint = s.MagColor;
-    in.FilterAlpha = s.FilterAlpha;
     in.Brightness = s.Brightness;
     in.Contrast = s.Contrast;
     in.InvertLightness = s.InvertLightness;

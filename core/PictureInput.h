@@ -37,11 +37,9 @@ struct PictureInput {
     int32_t ViewWidth = 0, ViewHeight = 0;
     BorderRing Ring;           // the border ring drawn round the picture (windowed paths)
     MonitorRect Window;        // the lens window on the desktop, where the picture is presented
-    // The colour choice, with the GDI renderer's tint for the filter.
+    // The colour choice (the GDI renderer gives the filter its own tint).
     int32_t ColorEffect = 0, ColorFilter = 0;
     bool ColorNegative = false;
-    uint32_t Tint = 0xFFFFFF;
-    int32_t FilterAlpha = 0;
     // After the colour choice: contrast and brightness in per cent, the lightness inverted.
     int32_t Brightness = 100, Contrast = 100;
     bool InvertLightness = false;

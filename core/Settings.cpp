@@ -19,7 +19,7 @@ bool ReadBool(SettingsKey& k, const char16_t* name, bool& v) {
     return true;
 }
 
-void ReadValues(SettingsKey& k, LensState& s, LoadedExtras& x) {
+void ReadValues(SettingsKey& k, LensOptions& s, LoadedExtras& x) {
     // Each read replaces its value at once; the first failure ends the reading.
     ReadBool(k, u"OT", x.StayOnTop) && ReadInt(k, u"Fx", s.FormLeft) && ReadInt(k, u"Fy", s.FormTop) &&
         ReadInt(k, u"Fw", s.FormWidth) && ReadInt(k, u"Fh", s.FormHeight) &&
@@ -32,7 +32,7 @@ void ReadValues(SettingsKey& k, LensState& s, LoadedExtras& x) {
 }
 }  // namespace
 
-void LoadSettings(SettingsKey& key, LensState& s, LoadedExtras& extras) {
+void LoadSettings(SettingsKey& key, LensOptions& s, LoadedExtras& extras) {
     if (!key.KeyExists() || !key.OpenKey(false)) return;
     // A key of another version, or one whose version is not a string, is dropped whole.
     std::u16string version;
@@ -45,7 +45,7 @@ void LoadSettings(SettingsKey& key, LensState& s, LoadedExtras& extras) {
     key.CloseKey();
 }
 
-void SaveSettings(SettingsKey& key, const LensState& s, bool stayOnTop) {
+void SaveSettings(SettingsKey& key, const LensOptions& s, bool stayOnTop) {
     if (!key.OpenKey(true)) return;
     auto i = [&](const char16_t* name, int32_t v) { return key.WriteInteger(name, v); };
     auto b = [&](const char16_t* name, bool v) { return key.WriteInteger(name, v ? 1 : 0); };
@@ -94,7 +94,7 @@ void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const Keyboa
 int32_t RepairedBrightness(int32_t b) { return b < 0 || b > 200 ? 100 : b; }
 int32_t RepairedContrast(int32_t c) { return c < 50 || c > 200 ? 100 : c; }
 
-void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensState& s) {
+void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensOptions& s) {
     int32_t percent = 0;
     bool percentStored = false;
     if (zoom.KeyExists() && zoom.OpenKey(false)) {
@@ -112,7 +112,7 @@ void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensState& s) {
     }
 }
 
-void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState& s) {
+void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensOptions& s) {
     if (zoom.OpenKey(true)) {
         if (zoom.WriteInteger(u"Percent", s.MagPercent)) (void)zoom.WriteInteger(u"FineSteps", s.FineSteps ? 1 : 0);
         zoom.CloseKey();
@@ -125,7 +125,7 @@ void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState
     }
 }
 
-void LoadPointerOptions(SettingsKey& pointer, LensState& s) {
+void LoadPointerOptions(SettingsKey& pointer, LensOptions& s) {
     if (!pointer.KeyExists() || !pointer.OpenKey(false)) return;
     int32_t tracking = 0;
     if (pointer.ReadInteger(u"Tracking", tracking)) s.TrackEdges = tracking == 1;
@@ -138,7 +138,7 @@ void LoadPointerOptions(SettingsKey& pointer, LensState& s) {
     pointer.CloseKey();
 }
 
-void SavePointerOptions(SettingsKey& pointer, const LensState& s) {
+void SavePointerOptions(SettingsKey& pointer, const LensOptions& s) {
     if (!pointer.OpenKey(true)) return;
     (void)pointer.WriteInteger(u"Tracking", s.TrackEdges ? 1 : 0);
     (void)pointer.WriteInteger(u"Crosshair", s.Crosshair ? 1 : 0);

@@ -39,11 +39,11 @@ struct LoadedExtras {
 
 // Reads over the values at creation. A key without version "4" is deleted whole; reading
 // stops silently at the first failed read, later values keep what they had.
-void LoadSettings(SettingsKey& key, LensState& s, LoadedExtras& extras);
+void LoadSettings(SettingsKey& key, LensOptions& s, LoadedExtras& extras);
 
 // Writes all 18 values, stopping silently at the first failed write. stayOnTop is the
 // window's style at the moment of saving.
-void SaveSettings(SettingsKey& key, const LensState& s, bool stayOnTop);
+void SaveSettings(SettingsKey& key, const LensOptions& s, bool stayOnTop);
 
 // The keyboard's options, in two subkeys of the settings key: "Hotkeys" holds one text per
 // action (ZoomIn, ...), "Follow" the switches Focus and Caret (0 or 1).
@@ -73,10 +73,10 @@ inline constexpr const char16_t* PictureKeyPath = u"\\Software\\Brackenmoorsys\\
 // Read after LoadSettings, the whole level (ZL) as stored: the zoom is the stored hundredths
 // where they agree with it, else the level repaired; a missing value keeps its default, an
 // unknown brightness or contrast reads as unchanged (100).
-void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensState& s);
+void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensOptions& s);
 // Written at every exit with the other settings, stopping silently at the first failed write
 // of each key.
-void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensState& s);
+void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensOptions& s);
 int32_t RepairedBrightness(int32_t b);
 
 // The pointer aids, in the subkey "Pointer": Tracking (0 centred, 1 at the edges; any other
@@ -85,8 +85,8 @@ int32_t RepairedBrightness(int32_t b);
 // CrosshairGap (held to 0..400) and Size (100, 150, 200 or 300; anything else reads as 100).
 // Read at the start, written at every exit.
 inline constexpr const char16_t* PointerKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Pointer";
-void LoadPointerOptions(SettingsKey& pointer, LensState& s);
-void SavePointerOptions(SettingsKey& pointer, const LensState& s);
+void LoadPointerOptions(SettingsKey& pointer, LensOptions& s);
+void SavePointerOptions(SettingsKey& pointer, const LensOptions& s);
 int32_t RepairedContrast(int32_t c);
 
 // The program's other options, in the subkey "Options": "Language" is the language chosen in

@@ -67,12 +67,26 @@ struct DestroyOwnIcon {
 struct FreeLoadedLibrary {
     void operator()(HMODULE h) const { FreeLibrary(h); }
 };
+struct UnhookEvents {
+    void operator()(HWINEVENTHOOK h) const { UnhookWinEvent(h); }
+};
+// Where a window made with CreateWindowEx (not a form) went already with its parent, it is not
+// destroyed again.
+struct DestroyOwnWindow {
+    void operator()(HWND h) const {
+        if (IsWindow(h)) DestroyWindow(h);
+    }
+};
 // A kernel object (event, waitable timer).
 using KernelHandle = OwnedHandle<HANDLE, CloseKernelObject>;
 // An icon of our own (LoadImage without LR_SHARED).
 using IconHandle = OwnedHandle<HICON, DestroyOwnIcon>;
 // A loaded library.
 using LibraryHandle = OwnedHandle<HMODULE, FreeLoadedLibrary>;
+// An accessibility event hook (SetWinEventHook).
+using EventHook = OwnedHandle<HWINEVENTHOOK, UnhookEvents>;
+// A window of our own that is not a form: a child window, an overlay.
+using WindowHandle = OwnedHandle<HWND, DestroyOwnWindow>;
 
 struct DeleteGdiObject {
     void operator()(HGDIOBJ h) const { DeleteObject(h); }

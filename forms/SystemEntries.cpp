@@ -22,6 +22,7 @@ SystemEntries Resolved() {
     Resolve(L"user32.dll", "ChangeWindowMessageFilterEx", e.ChangeWindowMessageFilterEx);
     Resolve(L"user32.dll", "GetDpiForWindow", e.GetDpiForWindow);
     Resolve(L"user32.dll", "RegisterPowerSettingNotification", e.RegisterPowerSettingNotification);
+    Resolve(L"user32.dll", "UnregisterPowerSettingNotification", e.UnregisterPowerSettingNotification);
     ::Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", e.WTSRegisterSessionNotification);
     e.GetSystemMetrics = ::GetSystemMetrics;
     ::Resolve(SystemLibrary(L"shcore.dll"), "GetDpiForMonitor", e.GetDpiForMonitor);
@@ -62,4 +63,22 @@ HMODULE SystemLibrary(const wchar_t* name) {
     LibraryHandle& library = loaded[name];
     if (!library) library.Reset(LoadSystemLibrary(name));
     return library.Get();
+}
+
+DwmEntries Dwm;
+
+bool DwmEntries::Bind() {
+    const HMODULE dwm = SystemLibrary(L"dwmapi.dll");
+    if (!dwm) return false;
+    // A query already in place is kept: a test plays a system whose composition is off.
+    if (!DwmIsCompositionEnabled) ::Resolve(dwm, "DwmIsCompositionEnabled", DwmIsCompositionEnabled);
+    ::Resolve(dwm, "DwmGetWindowAttribute", DwmGetWindowAttribute);
+    return true;
+}
+
+bool DwmEntries::Cloaked(HWND w) const {
+    constexpr DWORD CloakedAttribute = 14;  // DWMWA_CLOAKED, Windows 8 and later
+    DWORD cloaked = 0;
+    return DwmGetWindowAttribute && DwmGetWindowAttribute(w, CloakedAttribute, &cloaked, sizeof cloaked) == S_OK &&
+           cloaked != 0;
 }

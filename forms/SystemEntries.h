@@ -8,6 +8,8 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include "forms/Handles.h"
+
 struct SystemEntries {
     // kernel32, Vista on; Windows before 10 1803 refuses CREATE_WAITABLE_TIMER_HIGH_RESOLUTION.
     HANDLE(WINAPI* CreateWaitableTimerExW)(LPSECURITY_ATTRIBUTES, LPCWSTR, DWORD, DWORD) = nullptr;
@@ -37,6 +39,7 @@ struct SystemEntries {
     // (wtsapi32, which refuses before the terminal service is ready at sign-in) and whether
     // the session is a remote one.
     HANDLE(WINAPI* RegisterPowerSettingNotification)(HANDLE, const GUID*, DWORD) = nullptr;
+    BOOL(WINAPI* UnregisterPowerSettingNotification)(HANDLE) = nullptr;
     BOOL(WINAPI* WTSRegisterSessionNotification)(HWND, DWORD) = nullptr;
     int(WINAPI* GetSystemMetrics)(int) = nullptr;
     // The screen's capture: it fails while the secure desktop is up (a UAC prompt,
@@ -46,6 +49,28 @@ struct SystemEntries {
 
 // The entries, resolved on first use.
 SystemEntries& System();
+
+// Desktop composition (dwmapi, Vista on), bound where the renderer is chosen: whether it is on,
+// and whether the system keeps a window out of sight. Tests play a system whose composition is
+// off by pointing the query at a fake before the lens is made.
+struct DwmEntries {
+    HRESULT(WINAPI* DwmIsCompositionEnabled)(BOOL*) = nullptr;
+    HRESULT(WINAPI* DwmGetWindowAttribute)(HWND, DWORD, PVOID, DWORD) = nullptr;
+    // Binds what is not bound yet; false where the system has no dwmapi.dll.
+    bool Bind();
+    // Whether the system keeps a visible window out of sight (cloaked: another virtual desktop,
+    // an app suspended in the background); never where the system does not say.
+    bool Cloaked(HWND w) const;
+};
+extern DwmEntries Dwm;
+
+// A registration for notices of a power setting (an HPOWERNOTIFY), ended once by its owner.
+struct EndPowerNotice {
+    void operator()(HANDLE h) const {
+        if (System().UnregisterPowerSettingNotification) (void)System().UnregisterPowerSettingNotification(h);
+    }
+};
+using PowerNotice = OwnedHandle<HANDLE, EndPowerNotice>;
 
 // Loads a system library from system32 only: a file of that name beside the exe or in the
 // current folder is never taken instead. The caller frees it.

@@ -141,9 +141,9 @@ bool GdiRenderer::ColorPass(const PictureInput& in) {
         FMatrixPass->Apply(FCapture->Bits(), stride, w, h);
         return true;
     }
-    if (in.FilterAlpha > 0) {
+    if (const int32_t alpha = GdiTintFor(in.ColorFilter).FilterAlpha; alpha > 0) {
         GdiFlush();
-        LowBluePass(FCapture->Bits(), stride, w, h, in.FilterAlpha, in.ColorNegative);
+        LowBluePass(FCapture->Bits(), stride, w, h, alpha, in.ColorNegative);
         return true;
     }
     return false;
@@ -153,25 +153,18 @@ void GdiRenderer::DrawRing(HDC window, const BorderRing& ring) {
     FRing.Draw(FPicture ? FPicture->DC() : window, ring);
 }
 
-void GdiRenderer::StartDrawing(RendererHost& host) {
+void GdiRenderer::StartDrawing() {
     if (Running()) return;
     // Without its buffers (memory ran out) the renderer stays stopped (not Running): the view
     // mode then shows the ring round an empty picture, and the next view-mode or display
     // change tries again.
     (void)Start(Screen->LargestWidth(), Screen->LargestHeight());
-    host.ApplyZoomAndMirrors();
-    host.ApplyColor();
 }
 
-void GdiRenderer::Finish(RendererHost& host) {
-    host.RunClock(false);
-    Finish();
-}
-
-bool GdiRenderer::Show(const PictureInput& in, HWND lens) {
+PictureOutcome GdiRenderer::Show(const PictureInput& in, HWND lens) {
     // The system's full-screen magnifier is not the GDI renderer's.
-    if (in.Path == PicturePath::SystemFullscreen) return false;
-    return Render(in, lens);
+    if (in.Path == PicturePath::SystemFullscreen) return PictureOutcome::NothingNew;
+    return Render(in, lens) ? PictureOutcome::Shown : PictureOutcome::NothingNew;
 }
 
 bool GdiRenderer::Render(const PictureInput& in, HWND lens) {
@@ -227,10 +220,11 @@ void GdiRenderer::Enlarge(const PictureInput& in) {
 void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shape) {
     const int32_t l = in.Source.Left, t = in.Source.Top, w = in.Source.Width, h = in.Source.Height;
     const int32_t x = in.Pointer.X, y = in.Pointer.Y;
-    if (in.ColorEffect == 0 && in.FilterAlpha == 0) {
+    const GdiTint tint = GdiTintFor(in.ColorFilter);
+    if (in.ColorEffect == 0 && tint.FilterAlpha == 0) {
         // The raster path colours the capture in place, in one blit.
-        const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
-        FCapture->SetBrushColor(in.Tint);
+        const DWORD rop = CaptureRopFor(tint.MagColor, in.ColorNegative);
+        FCapture->SetBrushColor(tint.MagColor);
         if (rop != SRCCOPY) BitBlt(FCapture->DC(), 0, 0, w, h, FCapture->DC(), 0, 0, rop);
         if (shape) {
             // The capture is coloured already, so the pointer's own rectangle goes through the
@@ -266,8 +260,10 @@ void GdiRenderer::ColorFullscreen(const PictureInput& in) {
 }
 
 void GdiRenderer::ColorByRaster(const PictureInput& in) {
-    const DWORD rop = CaptureRopFor(in.Tint, in.ColorNegative);
-    FCapture->SetBrushColor(in.Tint);
+    // The filter's tint, which the raster operations take as their brush.
+    const GdiTint tint = GdiTintFor(in.ColorFilter);
+    const DWORD rop = CaptureRopFor(tint.MagColor, in.ColorNegative);
+    FCapture->SetBrushColor(tint.MagColor);
     if (rop != SRCCOPY)
         BitBlt(FCapture->DC(), 0, 0, in.Source.Width, in.Source.Height, FCapture->DC(), 0, 0, rop);
 }

@@ -2,7 +2,8 @@
 // it, enlarges the result into its picture, draws the crosshair and the ring round it and
 // presents the picture as the content of the layered lens window. It owns its buffers (picture and capture buffers of
 // the largest monitor's size, the pointer patch), the ring's lines and pens and the colour
-// matrix made ready for its pass. It reads only the picture's input it is given.
+// matrix made ready for its pass, and the tint it gives a filter. It reads the picture's input it
+// is given and the screen.
 #pragma once
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 #include "core/ColorPass.h"
 #include "core/PictureInput.h"
 #include "core/Scaler.h"
+#include "core/ViewModes.h"
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
 #include "render/BorderRingPainter.h"
@@ -30,9 +32,8 @@ public:
     bool Start(int32_t displayWidth, int32_t displayHeight);
     void Finish();
     bool Running() const override { return FPicture != nullptr; }
-    // Buffers of the largest monitor's size where there are none, the state's zoom and colour
-    // applied.
-    void StartDrawing(RendererHost& host);
+    // Buffers of the largest monitor's size where there are none.
+    void StartDrawing();
     // The picture handed to the lens window; null when stopped.
     TBitmap32* Picture() const { return FPicture.get(); }
     // The next picture is made and presented whatever it shows (a window shown again, a
@@ -50,24 +51,32 @@ public:
 
     // The face: the picture is the layered window's content, placed and sized with it.
     bool PresentsTheWindow() const override { return true; }
-    bool OffersMode(TViewModes mode) const override { return mode != vmFullscreen2; }
+    void Prepare() override { StartDrawing(); }
     // The colour effect needs the program's own pass, which the cursor and full-screen
     // pictures do without.
-    bool ColorEffectIn(TViewModes mode) const override { return mode != vmCursor && mode != vmFullscreen; }
-    void BeginModeChange(RendererHost& host, TViewModes, TViewModes) override { StartDrawing(host); }
-    void EnterMode(RendererHost&, TViewModes, TViewModes) override {}
-    void Finish(RendererHost& host) override;
-    void Release(RendererHost& host) override { Finish(host); }
-    void Hidden(RendererHost&) override {}
-    bool RestartForPointer(RendererHost&) override { return false; }  // read with every picture
-    bool Show(const PictureInput& in, HWND lens) override;
+    bool ColorEffectIn(TViewModes mode) const override { return TraitsOf(mode).GdiEffect; }
+    StepAnswer BeginModeChange(const LensScene&, TViewModes, TViewModes) override {
+        StartDrawing();
+        return {};
+    }
+    StepAnswer EnterMode(const LensScene&, TViewModes) override { return {}; }
+    void Finish(const LensScene&) override { Finish(); }
+    void Release(const LensScene&) override { Finish(); }
+    void Hidden(const LensScene&) override {}
+    bool RestartForPointer(const LensScene&) override { return false; }  // read with every picture
+    PictureOutcome Show(const PictureInput& in, HWND lens) override;
     bool ApplyTransform(const LensState&) override { return true; }  // the stretch mirrors
     void ApplyColor(const LensState&) override {}                    // read from the input
     bool SmoothsIn(TViewModes) const override { return true; }       // its own scaler
     void ApplySmoothing(const LensState&) override {}                // read from the input
     void FitPicture(int32_t, int32_t) override {}
     void PlacePicture(int32_t, int32_t) override {}
-    void FollowResize(RendererHost& host, int32_t, int32_t) override { host.Tick(); }
+    // A resize step is one picture: the layered window takes its new size with it.
+    ResizePlan PlanResize(const LensState&, int32_t, int32_t) const override {
+        ResizePlan plan;
+        plan.Add({ResizeTask::Picture});
+        return plan;
+    }
     // Draws the border ring into the picture again (a border style or colour chosen), or on
     // the window where there is no picture to draw into.
     void DrawRing(HDC window, const BorderRing& ring) override;

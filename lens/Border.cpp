@@ -12,19 +12,17 @@ void TLensWindow::SetBorderWide(int32_t bw) {
     renderer().FitPicture(Lens.ViewWidth, Lens.ViewHeight);
     renderer().PlacePicture(bw, bw);
     DrawRing();
-    Mark(MenuGroup::BorderWide, bw);
+    MarkMenu();
 }
 
 
 void TLensWindow::UseDashedBorder() {
     Lens.BorderPattern = 0;
-    Mark(MenuGroup::BorderStyle, 0);
     DrawRing();
 }
 
 void TLensWindow::UseSolidBorder() {
     Lens.BorderPattern = 1;
-    Mark(MenuGroup::BorderStyle, 1);
     DrawRing();
 }
 
@@ -41,6 +39,5 @@ void TLensWindow::ChooseBorderColor() {
     if (!confirmed) return;
     Lens.BorderColor = BorderColorDialog.Color;
     Lens.BorderPattern = 1;
-    Mark(MenuGroup::BorderStyle, 1);
     DrawRing();
 }

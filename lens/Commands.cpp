@@ -1,5 +1,5 @@
-// The popup menu's commands and the tray icon. Switch commands flip their own check mark and
-// take the new value from it; radio groups are re-marked by the routine that applies them.
+// What the popup menu's commands do beyond a field of the state, and the tray icon. The marks
+// are drawn from the state after each command (MarkMenu).
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "forms/Application.h"
@@ -9,18 +9,6 @@
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
 #include "settings/Language.h"
-
-void TLensWindow::ToggleVerticalMirror() {
-    Item(MenuEntry::VerticalMirror)->SetChecked(!Item(MenuEntry::VerticalMirror)->Checked());
-    Lens.MirrorVertical = Item(MenuEntry::VerticalMirror)->Checked();
-    ApplyZoomAndMirrors();
-}
-
-void TLensWindow::ToggleHorizontalMirror() {
-    Item(MenuEntry::HorizontalMirror)->SetChecked(!Item(MenuEntry::HorizontalMirror)->Checked());
-    Lens.MirrorHorizontal = Item(MenuEntry::HorizontalMirror)->Checked();
-    ApplyZoomAndMirrors();
-}
 
 void TLensWindow::SetFilter(int32_t filter) {
     Lens.ColorFilter = filter;
@@ -32,27 +20,24 @@ void TLensWindow::SetEffect(int32_t effect) {
 }
 
 void TLensWindow::ToggleNegative() {
-    Item(MenuEntry::Negative)->SetChecked(!Item(MenuEntry::Negative)->Checked());
-    Lens.ColorNegative = Item(MenuEntry::Negative)->Checked();
+    Lens.ColorNegative = !Lens.ColorNegative;
     ApplyColorChoice();
 }
 
 void TLensWindow::TogglePointer() {
-    Item(MenuEntry::Pointer)->SetChecked(!Item(MenuEntry::Pointer)->Checked());
-    Lens.CaptureCursor = Item(MenuEntry::Pointer)->Checked();
-    if (renderer().RestartForPointer(*this)) SetViewMode(Lens.ViewMode);
+    Lens.CaptureCursor = !Lens.CaptureCursor;
+    if (renderer().RestartForPointer(Scene())) SetViewMode(Lens.ViewMode);
 }
 
 void TLensWindow::SetCaptureSpeed(int32_t ratio) {
-    Mark(MenuGroup::CaptureSpeed, ratio);
     Lens.RefreshRatio = ratio;
     PaceRefreshClock(ratio);
 }
 
 void TLensWindow::ToggleStayOnTop() {
-    const bool on = FormStyle() == fsNormal;
-    SetFormStyle(on ? fsStayOnTop : fsNormal);
-    Item(MenuEntry::StayOnTop)->SetChecked(on);
+    // The switch follows the window: on where the lens was a normal window.
+    FStayOnTop = FormStyle() == fsNormal;
+    SetFormStyle(FStayOnTop ? fsStayOnTop : fsNormal);
 }
 
 void TLensWindow::HideOrShow() {
@@ -62,7 +47,7 @@ void TLensWindow::HideOrShow() {
         return;
     }
     Hide();
-    renderer().Hidden(*this);
+    renderer().Hidden(Scene());
 }
 
 // Chosen again while open, the window comes to the front and takes the keyboard: behind the
@@ -122,6 +107,6 @@ void TLensWindow::ChooseLanguage(LanguageChoice choice) {
     (void)StoreLanguageChoice(choice);
     (void)SpeakAsChosen(choice);
     SayMenuCaptions();
-    Mark(MenuGroup::Language, static_cast<int32_t>(choice));
+    MarkMenu();
     TrayIcon.SetHint(Wide(TrayHintText()));
 }

@@ -5,7 +5,7 @@
 
 #include "core/Covering.h"
 #include "forms/Handles.h"
-#include "magapi/MagApi.h"
+#include "forms/SystemEntries.h"
 
 namespace {
 int64_t Area(const RECT& r) { return static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top); }
@@ -29,7 +29,7 @@ bool LensCovered(HWND lens, HWND application) {
         if ((ex & WS_EX_TOPMOST) && !topmost) continue;
         if (ex & WS_EX_TRANSPARENT) continue;
         const HWND owner = GetAncestor(w, GA_ROOTOWNER);
-        if (owner == lens || owner == application || MagApi.Cloaked(w)) continue;
+        if (owner == lens || owner == application || Dwm.Cloaked(w)) continue;
         RECT r{};
         if (!GetWindowRect(w, &r)) continue;
         GdiObject<HRGN> over(CreateRectRgnIndirect(&r));

@@ -5,7 +5,7 @@
 #include "lens/WindowPlacement.h"
 
 void TLensWindow::KeepPlaceAtNewDensity() {
-    if (Lens.ViewMode == vmFullscreen) {
+    if (Mode().Shows == ViewArea::Monitor) {
         CoverMonitor(FullscreenMonitor);
     } else {
         (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
@@ -22,11 +22,11 @@ void TLensWindow::DisplayChanged() {
     Hide();
     RunClock(false);
     // The buffers have the old screen size; the API stays initialised.
-    renderer().Finish(*this);
+    renderer().Finish(Scene());
     // Windows moves top-level windows itself when monitors come, go or change places: the
     // lens is where its window really is. The full-screen lens's window covers a monitor and
     // keeps the lens's own rectangle for the way back.
-    if (Lens.ViewMode != vmFullscreen) {
+    if (Mode().Shows != ViewArea::Monitor) {
         RECT r{};
         if (GetWindowRect(Handle(), &r)) Lens.SetRect({r.left, r.top, r.right - r.left, r.bottom - r.top});
     }
@@ -45,7 +45,7 @@ void TLensWindow::OfferRendererModes() {
     // for the magnifier renderer where the system's full-screen magnifier was found (with
     // composition off, as Windows 8 says to a program run as Windows 7, the GDI renderer draws).
     for (MenuEntry e : {MenuEntry::AbsoluteOutsideMode, MenuEntry::SystemFullscreenMode}) {
-        const bool offered = renderer().OffersMode(LensMenu::ViewModeOf(*Item(e)));
+        const bool offered = RendererOffersMode(LensMenu::ViewModeOf(*Item(e)), MagnifierRuns(), SystemFullscreenFound());
         Item(e)->SetEnabled(offered);
         Item(e)->SetVisible(offered);
     }
@@ -56,21 +56,20 @@ void TLensWindow::CompositionChanged() {
     Hide();
     RunClock(false);
     BOOL on = FALSE;
-    if (MagApi.DwmIsCompositionEnabled) (void)MagApi.DwmIsCompositionEnabled(&on);
+    if (Dwm.DwmIsCompositionEnabled) (void)Dwm.DwmIsCompositionEnabled(&on);
     // Without a bound magnification API (the first query failed) the GDI renderer stays.
     FCompositionEnabled = on != FALSE;
     FControlRefused = false;
+    const bool magnifierRan = MagnifierRuns();
     DecideRenderer();
-    if (MagnifierRuns()) {
-        Gdi.Finish(*this);
-        Magnifier.Initialize();
-    } else {
-        Magnifier.Release(*this);
-        Gdi.StartDrawing(*this);
-    }
+    // The magnifier leaves the control and the system's full screen and releases the API; the
+    // GDI renderer's buffers go with it. The renderer that draws now is made ready.
+    if (magnifierRan && !MagnifierRuns()) renderer().Release(Scene());
+    UseDecidedRenderer();
+    renderer().Prepare();
     // A mode the renderer does not offer becomes the outside mode, as a stored one does at the
     // start.
-    Lens.ViewMode = ModeForRenderer(Lens.ViewMode, MagnifierRuns(), Magnifier.SystemFullscreenFound());
+    Lens.ViewMode = ModeForRenderer(Lens.ViewMode, MagnifierRuns(), SystemFullscreenFound());
     OfferRendererModes();
     if (wasVisible) {
         SetViewMode(Lens.ViewMode);

@@ -1,4 +1,4 @@
-// Hands on the keyboard: what the global hotkeys run, the tip that shows a new zoom level, the
+// Hands on the keyboard: the global hotkeys registered and shown in the menu, the tip that shows a new zoom level, the
 // options of following the focus and the caret, and starting with Windows.
 #include "core/Text.h"
 #include "core/Texts.h"
@@ -33,37 +33,6 @@ void TLensWindow::ShowHotkeysInMenu() {
     Item(MenuEntry::Crosshair)->SetShortcutText(text(HotkeyAction::Crosshair));
 }
 
-void TLensWindow::RunHotkey(int id) {
-    const std::optional<HotkeyAction> action = GlobalHotkeys::ActionOf(id);
-    if (!action) return;
-    switch (*action) {
-    case HotkeyAction::ZoomIn:
-        ZoomBy(+1);
-        ShowZoomTip();
-        break;
-    case HotkeyAction::ZoomOut:
-        ZoomBy(-1);
-        ShowZoomTip();
-        break;
-    case HotkeyAction::ShowHide:
-        // As the menu item: hidden only where the tray icon can bring it back.
-        if (Item(MenuEntry::HideShow)->Enabled()) HideOrShow();
-        break;
-    case HotkeyAction::Negative: ToggleNegative(); break;
-    case HotkeyAction::NextViewMode: EnterNextViewMode(); break;
-    case HotkeyAction::FollowKeyboard: {
-        const bool on = !(FKeyboard.FollowFocus || FKeyboard.FollowCaret);
-        SetFollowing(on, on);
-        break;
-    }
-    case HotkeyAction::Smooth: ToggleSmooth(); break;
-    case HotkeyAction::FindPointer: FindPointer(); break;
-    case HotkeyAction::Crosshair: ToggleCrosshair(); break;
-    case HotkeyAction::OpenMenu: OpenMenuFromKeyboard(); break;
-    case HotkeyAction::Count: break;
-    }
-}
-
 void TLensWindow::EnterNextViewMode() {
     // The modes the menu offers now (the running renderer's), in menu order, wrapping.
     const TMenuItem* modes = Item(MenuEntry::ViewMode);
@@ -88,7 +57,7 @@ void TLensWindow::ShowZoomTip() {
     const auto scaled = [dpi](int32_t v) { return MulDiv(v, static_cast<int>(dpi), 96); };
     const std::wstring text = L"×" + Wide(ZoomText(Lens.MagPercent));
     const SIZE size = ZoomTip.SizeFor(text, dpi);
-    const bool full = Lens.ViewMode == vmFullscreen || Lens.ViewMode == vmFullscreen2;
+    const bool full = Mode().Shows != ViewArea::Lens;
     int32_t x = full ? m.Left + scaled(16) : Lens.FormLeft;
     int32_t y = full ? m.Top + scaled(16) : Lens.FormTop + Lens.FormHeight + scaled(4);
     if (!full && y + size.cy > m.Bottom) y = Lens.FormTop - scaled(4) - size.cy;
@@ -119,9 +88,7 @@ void TLensWindow::OpenMenuFromKeyboard() {
     // Where the user looks: at the pointer where the lens follows it or covers the screen (or
     // is hidden), else in the middle of the lens. The menu takes the keyboard.
     POINT at{Lens.FormLeft + Lens.FormWidth / 2, Lens.FormTop + Lens.FormHeight / 2};
-    const bool atPointer = !Visible() || Lens.ViewMode == vmCursor || Lens.ViewMode == vmFullscreen ||
-                           Lens.ViewMode == vmFullscreen2;
-    if (atPointer) GetCursorPos(&at);
+    if (!Visible() || Mode().AtPointer) GetCursorPos(&at);
     Menu.Popup().Popup(at.x, at.y);
 }
 
@@ -130,13 +97,9 @@ void TLensWindow::OpenMenuFromKeyboard() {
 void TLensWindow::SetFollowing(bool focus, bool caret) {
     FKeyboard.FollowFocus = focus;
     FKeyboard.FollowCaret = caret;
-    Item(MenuEntry::FollowFocus)->SetChecked(focus);
-    Item(MenuEntry::FollowCaret)->SetChecked(caret);
     Follower.Follow(focus, caret);
+    MarkMenu();
 }
-
-void TLensWindow::ToggleFollowFocus() { SetFollowing(!FKeyboard.FollowFocus, FKeyboard.FollowCaret); }
-void TLensWindow::ToggleFollowCaret() { SetFollowing(FKeyboard.FollowFocus, !FKeyboard.FollowCaret); }
 
 ScreenPoint TLensWindow::DrivingPointFor(const PointerReading& pointer) {
     return Follower.DrivingPointFor(pointer, GetTickCount());
@@ -144,7 +107,7 @@ ScreenPoint TLensWindow::DrivingPointFor(const PointerReading& pointer) {
 
 // Starting with Windows.
 
-void TLensWindow::ToggleStartWithWindows() { Item(MenuEntry::StartWithWindows)->SetChecked(::ToggleStartWithWindows()); }
+void TLensWindow::ToggleStartWithWindows() { FStartsWithWindows = ::ToggleStartWithWindows(); }
 
 // The keyboard's options with the other settings.
 
@@ -152,7 +115,7 @@ void TLensWindow::LoadKeyboardOptions() {
     RegistrySettingsKey hotkeys(HKEY_CURRENT_USER, HotkeysKeyPath), follow(HKEY_CURRENT_USER, FollowKeyPath);
     ::LoadKeyboardOptions(hotkeys, follow, FKeyboard);
     SetFollowing(FKeyboard.FollowFocus, FKeyboard.FollowCaret);
-    Item(MenuEntry::StartWithWindows)->SetChecked(::StartsWithWindows());
+    FStartsWithWindows = ::StartsWithWindows();
     RegisterHotkeys();
 }
 

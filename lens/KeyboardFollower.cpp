@@ -25,19 +25,19 @@ void KeyboardFollower::Follow(bool focus, bool caret) {
         // but announce theirs: shown, or moved (the two events alone, not those between).
         for (size_t i = 0; i < 2; ++i) {
             const DWORD event = i == 0 ? EVENT_OBJECT_SHOW : EVENT_OBJECT_LOCATIONCHANGE;
-            FCaretHooks[i] = SetWinEventHook(event, event, nullptr, &KeyboardFollower::CaretChanged, 0, 0,
-                                             WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+            FCaretHooks[i].Reset(SetWinEventHook(event, event, nullptr, &KeyboardFollower::CaretChanged, 0, 0,
+                                                 WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS));
         }
     } else if (!caret) {
         UnhookCaret();
     }
     if (focus && !FFocusHook) {
         // Out of context: the events come to this thread's queue, from every process.
-        FFocusHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &KeyboardFollower::FocusChanged, 0,
-                                     0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
-    } else if (!focus && FFocusHook) {
-        (void)UnhookWinEvent(FFocusHook);
-        FFocusHook = nullptr;
+        FFocusHook.Reset(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+                                         &KeyboardFollower::FocusChanged, 0, 0,
+                                         WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS));
+    } else if (!focus) {
+        FFocusHook.Reset();
     }
 }
 
@@ -46,10 +46,7 @@ void CALLBACK KeyboardFollower::FocusChanged(HWINEVENTHOOK, DWORD, HWND window, 
 }
 
 void KeyboardFollower::UnhookCaret() {
-    for (HWINEVENTHOOK& hook : FCaretHooks) {
-        if (hook) (void)UnhookWinEvent(hook);
-        hook = nullptr;
-    }
+    for (EventHook& hook : FCaretHooks) hook.Reset();
 }
 
 void CALLBACK KeyboardFollower::CaretChanged(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD) {
@@ -171,9 +168,8 @@ ScreenPoint KeyboardFollower::DrivingPointFor(const PointerReading& pointer, uin
 }
 
 void KeyboardFollower::Stop() {
-    if (FFocusHook) (void)UnhookWinEvent(FFocusHook);
+    FFocusHook.Reset();
     UnhookCaret();
-    FFocusHook = nullptr;
     if (EventFollower == this) EventFollower = nullptr;
     if (FAccessibility.ComReady && FAccessibility.Uninitialize) FAccessibility.Uninitialize();
     FAccessibility = {};

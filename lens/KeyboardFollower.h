@@ -10,6 +10,7 @@
 #include "core/Follow.h"
 #include "core/LensState.h"
 #include "core/PictureInput.h"
+#include "forms/Handles.h"
 
 class KeyboardFollower {
 public:
@@ -56,8 +57,8 @@ private:
 
     const LensState& FLens;
     bool FFocus = false, FCaret = false;
-    HWINEVENTHOOK FFocusHook = nullptr;
-    HWINEVENTHOOK FCaretHooks[2] = {};  // a caret shown, a caret moved
+    EventHook FFocusHook;
+    EventHook FCaretHooks[2];  // a caret shown, a caret moved
     // The system's caret as last read, and the newest caret of either kind.
     std::optional<ScreenRect> FSystemCaret, FNewestCaret;
     uint64_t FCaretEvents = 0;  // caret events seen: the number of the newest

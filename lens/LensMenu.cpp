@@ -9,9 +9,8 @@
 namespace {
 using E = MenuEntry;
 using T = TextId;
-using W = TLensWindow;
+using C = Command;
 constexpr MenuEntry Unnamed = MenuEntry::Count;
-constexpr MenuGroup None = MenuGroup::None;
 
 // A menu caption: a text of the texts' table, in the language spoken, or one that reads the
 // same in every language (numbers, channel orders, the separator).
@@ -24,137 +23,136 @@ struct MenuCaption {
 };
 }  // namespace
 
-// One menu item. A radio group is the rows of one group inside one submenu: choosing a row
-// runs the group's command with the row's value, and the mark follows the value (Mark).
+// One menu item: the command it runs, with a value where the command takes one. A radio group
+// is the rows of one command inside one submenu: choosing a row runs the command with the
+// row's value, and the mark follows the state (MarkFrom).
 struct LensMenu::Row {
     int Level;              // 0: top level; 1 (2): inside the last submenu one level up
     MenuCaption Caption;    // "-" is a separator
-    MenuGroup Group;
+    Command Does;           // Command::None: a submenu or a separator
     int32_t Value;          // what a radio row sets: zoom in hundredths, filter, mode, width, ...
-    void (TLensWindow::*Command)();  // switches and single commands; radio rows leave it null
-    MenuEntry Name;         // the item's name where code needs it (Unnamed: reached by its group)
+    MenuEntry Name;         // the item's name where code needs it (Unnamed: reached by its command)
 };
 
-// The lens window's commands are its own members, which its friend names here.
 const LensMenu::Row* LensMenu::Rows(size_t& count) {
     static const Row Rows[] = {
-        {0, T::Zoom, None, 0, nullptr, E::Zoom},
-        {1, L"1", MenuGroup::Zoom, 100, nullptr, Unnamed},
-        {1, L"2", MenuGroup::Zoom, 200, nullptr, Unnamed},
-        {1, L"3", MenuGroup::Zoom, 300, nullptr, Unnamed},
-        {1, L"4", MenuGroup::Zoom, 400, nullptr, Unnamed},
-        {1, L"5", MenuGroup::Zoom, 500, nullptr, Unnamed},
-        {1, L"6", MenuGroup::Zoom, 600, nullptr, Unnamed},
-        {1, L"7", MenuGroup::Zoom, 700, nullptr, Unnamed},
-        {1, L"8", MenuGroup::Zoom, 800, nullptr, Unnamed},
-        {1, L"9", MenuGroup::Zoom, 900, nullptr, Unnamed},
-        {1, L"10", MenuGroup::Zoom, 1000, nullptr, Unnamed},
-        {1, L"11", MenuGroup::Zoom, 1100, nullptr, Unnamed},
-        {1, L"12", MenuGroup::Zoom, 1200, nullptr, Unnamed},
-        {1, L"-", None, 0, nullptr, Unnamed},
-        {1, L"16", MenuGroup::Zoom, 1600, nullptr, Unnamed},
-        {1, L"24", MenuGroup::Zoom, 2400, nullptr, Unnamed},
-        {1, L"32", MenuGroup::Zoom, 3200, nullptr, Unnamed},
-        {1, L"-", None, 0, nullptr, Unnamed},
-        {1, T::MoreZoomLevels, None, 0, &W::ToggleFineSteps, E::MoreZoomLevels},
-        {0, T::Mirror, None, 0, nullptr, E::Mirror},
-        {1, T::VerticalMirror, None, 0, &W::ToggleVerticalMirror, E::VerticalMirror},
-        {1, T::HorizontalMirror, None, 0, &W::ToggleHorizontalMirror, E::HorizontalMirror},
-        {0, T::Filter, None, 0, nullptr, E::Filter},
-        {1, T::NoFilter, MenuGroup::Filter, 0, nullptr, Unnamed},
-        {1, T::LowBlue3, MenuGroup::Filter, 1, nullptr, Unnamed},
-        {1, T::LowBlue5, MenuGroup::Filter, 2, nullptr, Unnamed},
-        {1, T::LowBlue10, MenuGroup::Filter, 3, nullptr, Unnamed},
-        {1, T::LowBlue15, MenuGroup::Filter, 4, nullptr, Unnamed},
-        {1, T::LowBlue20, MenuGroup::Filter, 5, nullptr, Unnamed},
-        {1, T::LowBlue25, MenuGroup::Filter, 6, nullptr, Unnamed},
-        {1, T::Yellow, MenuGroup::Filter, 7, nullptr, Unnamed},
-        {1, T::Violet, MenuGroup::Filter, 8, nullptr, Unnamed},
-        {1, T::Cyan, MenuGroup::Filter, 9, nullptr, Unnamed},
-        {1, T::Blue, MenuGroup::Filter, 10, nullptr, Unnamed},
-        {1, T::Green, MenuGroup::Filter, 11, nullptr, Unnamed},
-        {1, T::Red, MenuGroup::Filter, 12, nullptr, Unnamed},
-        {0, T::Effect, None, 0, nullptr, E::Effect},
-        {1, T::NoEffect, MenuGroup::Effect, 0, nullptr, Unnamed},
-        {1, L"G-R-B", MenuGroup::Effect, 1, nullptr, Unnamed},
-        {1, L"R-B-G", MenuGroup::Effect, 2, nullptr, Unnamed},
-        {1, L"B-G-R", MenuGroup::Effect, 3, nullptr, Unnamed},
-        {1, L"G-B-R", MenuGroup::Effect, 4, nullptr, Unnamed},
-        {1, L"B-R-G", MenuGroup::Effect, 5, nullptr, Unnamed},
-        {1, T::Grayscale, MenuGroup::Effect, 6, nullptr, Unnamed},
-        {0, T::Negative, None, 0, &W::ToggleNegative, E::Negative},
-        {0, T::Pointer, None, 0, &W::TogglePointer, E::Pointer},
-        {0, T::CaptureSpeed, None, 0, nullptr, E::CaptureSpeed},
-        {1, T::EveryRefresh, MenuGroup::CaptureSpeed, 1, nullptr, Unnamed},
-        {1, T::Half, MenuGroup::CaptureSpeed, 2, nullptr, Unnamed},
-        {1, T::Third, MenuGroup::CaptureSpeed, 3, nullptr, Unnamed},
-        {1, T::Quarter, MenuGroup::CaptureSpeed, 4, nullptr, Unnamed},
-        {0, T::ViewMode, None, 0, nullptr, E::ViewMode},
-        {1, T::CursorMode, MenuGroup::ViewMode, vmCursor, nullptr, E::CursorMode},
-        {1, T::InsideMode, MenuGroup::ViewMode, vmInside, nullptr, E::InsideMode},
-        {1, T::OutsideMode, MenuGroup::ViewMode, vmOutside, nullptr, E::OutsideMode},
-        {1, T::AbsoluteOutsideMode, MenuGroup::ViewMode, vmOutsidepre, nullptr, E::AbsoluteOutsideMode},
-        {1, T::FullscreenMode, MenuGroup::ViewMode, vmFullscreen, nullptr, E::FullscreenMode},
-        {1, T::SystemFullscreenMode, MenuGroup::ViewMode, vmFullscreen2, nullptr, E::SystemFullscreenMode},
-        {0, T::BorderWide, None, 0, nullptr, E::BorderWide},
-        {1, L"1", MenuGroup::BorderWide, 1, nullptr, Unnamed},
-        {1, L"2", MenuGroup::BorderWide, 2, nullptr, Unnamed},
-        {1, L"3", MenuGroup::BorderWide, 3, nullptr, Unnamed},
-        {1, L"4", MenuGroup::BorderWide, 4, nullptr, Unnamed},
-        {1, L"5", MenuGroup::BorderWide, 5, nullptr, Unnamed},
-        {1, L"6", MenuGroup::BorderWide, 6, nullptr, Unnamed},
-        {1, L"7", MenuGroup::BorderWide, 7, nullptr, Unnamed},
-        {1, L"8", MenuGroup::BorderWide, 8, nullptr, Unnamed},
-        {1, L"10", MenuGroup::BorderWide, 10, nullptr, Unnamed},
-        {1, L"12", MenuGroup::BorderWide, 12, nullptr, Unnamed},
-        {1, L"14", MenuGroup::BorderWide, 14, nullptr, Unnamed},
-        {1, L"16", MenuGroup::BorderWide, 16, nullptr, Unnamed},
-        {0, T::BorderStyle, None, 0, nullptr, E::BorderStyle},
-        {1, T::Dashed, MenuGroup::BorderStyle, 0, &W::UseDashedBorder, E::DashedBorder},
-        {1, T::Solid, MenuGroup::BorderStyle, 1, &W::UseSolidBorder, E::SolidBorder},
-        {1, T::BorderColor, None, 0, &W::ChooseBorderColor, E::BorderColor},
-        {0, T::FixedSize, None, 0, &W::FixSizeToZoom, E::FixedSize},
-        {0, T::StayOnTop, None, 0, &W::ToggleStayOnTop, E::StayOnTop},
-        {0, T::HideShow, None, 0, &W::HideOrShow, E::HideShow},
-        {0, T::FollowFocus, None, 0, &W::ToggleFollowFocus, E::FollowFocus},
-        {0, T::FollowCaret, None, 0, &W::ToggleFollowCaret, E::FollowCaret},
-        {0, T::StartWithWindows, None, 0, &W::ToggleStartWithWindows, E::StartWithWindows},
-        {0, T::LanguageMenu, None, 0, nullptr, E::Language},
-        {1, T::LanguageAsWindows, MenuGroup::Language, static_cast<int32_t>(LanguageChoice::AsWindows), nullptr, Unnamed},
-        {1, T::LanguageChinese, MenuGroup::Language, static_cast<int32_t>(LanguageChoice::Chinese), nullptr, Unnamed},
-        {1, T::LanguageEnglish, MenuGroup::Language, static_cast<int32_t>(LanguageChoice::English), nullptr, Unnamed},
-        {0, T::Picture, None, 0, nullptr, E::Picture},
-        {1, T::Smooth, None, 0, &W::ToggleSmooth, E::Smooth},
-        {1, L"-", None, 0, nullptr, Unnamed},
-        {1, T::Brightness, None, 0, nullptr, E::Brightness},
-        {2, L"-50 %", MenuGroup::Brightness, 50, nullptr, Unnamed},
-        {2, L"-25 %", MenuGroup::Brightness, 75, nullptr, Unnamed},
-        {2, L"0", MenuGroup::Brightness, 100, nullptr, Unnamed},
-        {2, L"+25 %", MenuGroup::Brightness, 125, nullptr, Unnamed},
-        {2, L"+50 %", MenuGroup::Brightness, 150, nullptr, Unnamed},
-        {1, T::Contrast, None, 0, nullptr, E::Contrast},
-        {2, L"50 %", MenuGroup::Contrast, 50, nullptr, Unnamed},
-        {2, L"75 %", MenuGroup::Contrast, 75, nullptr, Unnamed},
-        {2, L"100 %", MenuGroup::Contrast, 100, nullptr, Unnamed},
-        {2, L"150 %", MenuGroup::Contrast, 150, nullptr, Unnamed},
-        {2, L"200 %", MenuGroup::Contrast, 200, nullptr, Unnamed},
-        {1, T::InvertLightness, None, 0, &W::ToggleInvertLightness, E::InvertLightness},
-        {0, T::PointerAids, None, 0, nullptr, E::PointerAids},
-        {1, T::Crosshair, None, 0, &W::ToggleCrosshair, E::Crosshair},
-        {1, T::PointerSize, None, 0, nullptr, E::PointerSize},
-        {2, L"1\u00D7", MenuGroup::PointerSize, 100, nullptr, Unnamed},
-        {2, L"1.5\u00D7", MenuGroup::PointerSize, 150, nullptr, Unnamed},
-        {2, L"2\u00D7", MenuGroup::PointerSize, 200, nullptr, Unnamed},
-        {2, L"3\u00D7", MenuGroup::PointerSize, 300, nullptr, Unnamed},
-        {1, T::FindPointer, None, 0, &W::FindPointer, E::FindPointer},
-        {1, L"-", None, 0, nullptr, Unnamed},
-        {1, T::Tracking, None, 0, nullptr, E::Tracking},
-        {2, T::Centred, MenuGroup::Tracking, 0, nullptr, Unnamed},
-        {2, T::AtTheEdges, MenuGroup::Tracking, 1, nullptr, Unnamed},
-        {0, L"-", None, 0, nullptr, Unnamed},
-        {0, T::Help, None, 0, &W::ShowHelp, E::Help},
-        {0, T::About, None, 0, &W::ShowAbout, E::About},
-        {0, T::Exit, None, 0, &W::Exit, E::Exit},
+        {0, T::Zoom, C::None, 0, E::Zoom},
+        {1, L"1", C::Zoom, 100, Unnamed},
+        {1, L"2", C::Zoom, 200, Unnamed},
+        {1, L"3", C::Zoom, 300, Unnamed},
+        {1, L"4", C::Zoom, 400, Unnamed},
+        {1, L"5", C::Zoom, 500, Unnamed},
+        {1, L"6", C::Zoom, 600, Unnamed},
+        {1, L"7", C::Zoom, 700, Unnamed},
+        {1, L"8", C::Zoom, 800, Unnamed},
+        {1, L"9", C::Zoom, 900, Unnamed},
+        {1, L"10", C::Zoom, 1000, Unnamed},
+        {1, L"11", C::Zoom, 1100, Unnamed},
+        {1, L"12", C::Zoom, 1200, Unnamed},
+        {1, L"-", C::None, 0, Unnamed},
+        {1, L"16", C::Zoom, 1600, Unnamed},
+        {1, L"24", C::Zoom, 2400, Unnamed},
+        {1, L"32", C::Zoom, 3200, Unnamed},
+        {1, L"-", C::None, 0, Unnamed},
+        {1, T::MoreZoomLevels, C::FineSteps, 0, E::MoreZoomLevels},
+        {0, T::Mirror, C::None, 0, E::Mirror},
+        {1, T::VerticalMirror, C::VerticalMirror, 0, E::VerticalMirror},
+        {1, T::HorizontalMirror, C::HorizontalMirror, 0, E::HorizontalMirror},
+        {0, T::Filter, C::None, 0, E::Filter},
+        {1, T::NoFilter, C::Filter, 0, Unnamed},
+        {1, T::LowBlue3, C::Filter, 1, Unnamed},
+        {1, T::LowBlue5, C::Filter, 2, Unnamed},
+        {1, T::LowBlue10, C::Filter, 3, Unnamed},
+        {1, T::LowBlue15, C::Filter, 4, Unnamed},
+        {1, T::LowBlue20, C::Filter, 5, Unnamed},
+        {1, T::LowBlue25, C::Filter, 6, Unnamed},
+        {1, T::Yellow, C::Filter, 7, Unnamed},
+        {1, T::Violet, C::Filter, 8, Unnamed},
+        {1, T::Cyan, C::Filter, 9, Unnamed},
+        {1, T::Blue, C::Filter, 10, Unnamed},
+        {1, T::Green, C::Filter, 11, Unnamed},
+        {1, T::Red, C::Filter, 12, Unnamed},
+        {0, T::Effect, C::None, 0, E::Effect},
+        {1, T::NoEffect, C::Effect, 0, Unnamed},
+        {1, L"G-R-B", C::Effect, 1, Unnamed},
+        {1, L"R-B-G", C::Effect, 2, Unnamed},
+        {1, L"B-G-R", C::Effect, 3, Unnamed},
+        {1, L"G-B-R", C::Effect, 4, Unnamed},
+        {1, L"B-R-G", C::Effect, 5, Unnamed},
+        {1, T::Grayscale, C::Effect, 6, Unnamed},
+        {0, T::Negative, C::Negative, 0, E::Negative},
+        {0, T::Pointer, C::Pointer, 0, E::Pointer},
+        {0, T::CaptureSpeed, C::None, 0, E::CaptureSpeed},
+        {1, T::EveryRefresh, C::CaptureSpeed, 1, Unnamed},
+        {1, T::Half, C::CaptureSpeed, 2, Unnamed},
+        {1, T::Third, C::CaptureSpeed, 3, Unnamed},
+        {1, T::Quarter, C::CaptureSpeed, 4, Unnamed},
+        {0, T::ViewMode, C::None, 0, E::ViewMode},
+        {1, T::CursorMode, C::ViewMode, vmCursor, E::CursorMode},
+        {1, T::InsideMode, C::ViewMode, vmInside, E::InsideMode},
+        {1, T::OutsideMode, C::ViewMode, vmOutside, E::OutsideMode},
+        {1, T::AbsoluteOutsideMode, C::ViewMode, vmOutsidepre, E::AbsoluteOutsideMode},
+        {1, T::FullscreenMode, C::ViewMode, vmFullscreen, E::FullscreenMode},
+        {1, T::SystemFullscreenMode, C::ViewMode, vmFullscreen2, E::SystemFullscreenMode},
+        {0, T::BorderWide, C::None, 0, E::BorderWide},
+        {1, L"1", C::BorderWide, 1, Unnamed},
+        {1, L"2", C::BorderWide, 2, Unnamed},
+        {1, L"3", C::BorderWide, 3, Unnamed},
+        {1, L"4", C::BorderWide, 4, Unnamed},
+        {1, L"5", C::BorderWide, 5, Unnamed},
+        {1, L"6", C::BorderWide, 6, Unnamed},
+        {1, L"7", C::BorderWide, 7, Unnamed},
+        {1, L"8", C::BorderWide, 8, Unnamed},
+        {1, L"10", C::BorderWide, 10, Unnamed},
+        {1, L"12", C::BorderWide, 12, Unnamed},
+        {1, L"14", C::BorderWide, 14, Unnamed},
+        {1, L"16", C::BorderWide, 16, Unnamed},
+        {0, T::BorderStyle, C::None, 0, E::BorderStyle},
+        {1, T::Dashed, C::DashedBorder, 0, E::DashedBorder},
+        {1, T::Solid, C::SolidBorder, 1, E::SolidBorder},
+        {1, T::BorderColor, C::BorderColor, 0, E::BorderColor},
+        {0, T::FixedSize, C::FixedSize, 0, E::FixedSize},
+        {0, T::StayOnTop, C::StayOnTop, 0, E::StayOnTop},
+        {0, T::HideShow, C::HideShow, 0, E::HideShow},
+        {0, T::FollowFocus, C::FollowFocus, 0, E::FollowFocus},
+        {0, T::FollowCaret, C::FollowCaret, 0, E::FollowCaret},
+        {0, T::StartWithWindows, C::StartWithWindows, 0, E::StartWithWindows},
+        {0, T::LanguageMenu, C::None, 0, E::Language},
+        {1, T::LanguageAsWindows, C::Language, static_cast<int32_t>(LanguageChoice::AsWindows), Unnamed},
+        {1, T::LanguageChinese, C::Language, static_cast<int32_t>(LanguageChoice::Chinese), Unnamed},
+        {1, T::LanguageEnglish, C::Language, static_cast<int32_t>(LanguageChoice::English), Unnamed},
+        {0, T::Picture, C::None, 0, E::Picture},
+        {1, T::Smooth, C::Smooth, 0, E::Smooth},
+        {1, L"-", C::None, 0, Unnamed},
+        {1, T::Brightness, C::None, 0, E::Brightness},
+        {2, L"-50 %", C::Brightness, 50, Unnamed},
+        {2, L"-25 %", C::Brightness, 75, Unnamed},
+        {2, L"0", C::Brightness, 100, Unnamed},
+        {2, L"+25 %", C::Brightness, 125, Unnamed},
+        {2, L"+50 %", C::Brightness, 150, Unnamed},
+        {1, T::Contrast, C::None, 0, E::Contrast},
+        {2, L"50 %", C::Contrast, 50, Unnamed},
+        {2, L"75 %", C::Contrast, 75, Unnamed},
+        {2, L"100 %", C::Contrast, 100, Unnamed},
+        {2, L"150 %", C::Contrast, 150, Unnamed},
+        {2, L"200 %", C::Contrast, 200, Unnamed},
+        {1, T::InvertLightness, C::InvertLightness, 0, E::InvertLightness},
+        {0, T::PointerAids, C::None, 0, E::PointerAids},
+        {1, T::Crosshair, C::Crosshair, 0, E::Crosshair},
+        {1, T::PointerSize, C::None, 0, E::PointerSize},
+        {2, L"1\u00D7", C::PointerSize, 100, Unnamed},
+        {2, L"1.5\u00D7", C::PointerSize, 150, Unnamed},
+        {2, L"2\u00D7", C::PointerSize, 200, Unnamed},
+        {2, L"3\u00D7", C::PointerSize, 300, Unnamed},
+        {1, T::FindPointer, C::FindPointer, 0, E::FindPointer},
+        {1, L"-", C::None, 0, Unnamed},
+        {1, T::Tracking, C::None, 0, E::Tracking},
+        {2, T::Centred, C::Tracking, 0, Unnamed},
+        {2, T::AtTheEdges, C::Tracking, 1, Unnamed},
+        {0, L"-", C::None, 0, Unnamed},
+        {0, T::Help, C::Help, 0, E::Help},
+        {0, T::About, C::About, 0, E::About},
+        {0, T::Exit, C::Exit, 0, E::Exit},
     };
     count = std::size(Rows);
     return Rows;
@@ -176,14 +174,14 @@ void LensMenu::Build(HWND owner, const TNotifyEvent& onClick) {
         if (row.Level < 2) last[row.Level + 1] = item;
         item->Data = static_cast<int32_t>(i);
         if (row.Name != Unnamed) FItems[static_cast<size_t>(row.Name)] = item;
-        if (row.Command || row.Group != None) item->OnClick = onClick;
+        if (row.Does != Command::None) item->OnClick = onClick;
     }
     FPopup.Owner = owner;
 }
 
 LensMenu::Choice LensMenu::ChoiceOf(const TMenuItem& item) const {
     const Row& row = RowOf(item);
-    return {row.Command, row.Group, row.Value, row.Name};
+    return {row.Does, row.Value, row.Name};
 }
 
 TViewModes LensMenu::ViewModeOf(const TMenuItem& item) { return static_cast<TViewModes>(RowOf(item).Value); }
@@ -199,11 +197,14 @@ void EveryItem(TMenuItem& parent, const Visit& visit) {
 }
 }  // namespace
 
-void LensMenu::Mark(MenuGroup group, int32_t value) {
-    // The group's rows are found by each item's row number.
+void LensMenu::MarkFrom(const std::function<bool(Command, int32_t)>& checked) {
+    // Every item that runs a command, found through the row it was built from; an item is
+    // written only where its mark changes.
     EveryItem(FPopup.Items(), [&](TMenuItem& item) {
         const Row& row = RowOf(item);
-        if (row.Group == group) item.SetChecked(row.Value == value);
+        if (row.Does == Command::None) return;
+        const bool on = checked(row.Does, row.Value);
+        if (item.Checked() != on) item.SetChecked(on);
     });
 }
 

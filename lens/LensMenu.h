@@ -3,16 +3,24 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/LensState.h"
 #include "core/Texts.h"
 #include "forms/Events.h"
 #include "forms/Menus.h"
 
-class TLensWindow;
-
-// The radio groups of the menu: the rows of one group set one value.
-enum class MenuGroup { None, Zoom, Filter, Effect, CaptureSpeed, ViewMode, BorderWide, BorderStyle, Language, Brightness, Contrast, Tracking, PointerSize };
+// Every command of the lens, once: the menu's rows, the hotkeys, the wheel, the keyboard's
+// menu key and the tests run them by this name (the lens window's command table says what
+// each does). A command that takes a value (a zoom, a filter, a mode, ...) is one command
+// whose menu rows differ by their value.
+enum class Command : uint8_t {
+    None, Zoom, ZoomIn, ZoomOut, FineSteps, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer,
+    CaptureSpeed, ViewMode, NextViewMode, BorderWide, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop,
+    HideShow, FollowFocus, FollowCaret, FollowKeyboard, StartWithWindows, Language, Smooth, Brightness, Contrast,
+    InvertLightness, Crosshair, PointerSize, FindPointer, Tracking, OpenMenu, Help, About, Exit,
+    Count
+};
 // The menu items the program reaches by name: the submenus, the switches and the commands.
 enum class MenuEntry : uint8_t {
     Zoom, Mirror, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer, CaptureSpeed, ViewMode,
@@ -25,11 +33,9 @@ enum class MenuEntry : uint8_t {
 
 class LensMenu {
 public:
-    // What choosing an item does: a switch's or a single command of the lens window, or a radio
-    // row's group and value.
+    // What choosing an item does: its command, with the row's value.
     struct Choice {
-        void (TLensWindow::*Command)();
-        MenuGroup Group;
+        Command Does;
         int32_t Value;
         MenuEntry Name;  // MenuEntry::Count where code never needs the item by name
     };
@@ -43,9 +49,8 @@ public:
     Choice ChoiceOf(const TMenuItem& item) const;
     // The view mode a view-mode item sets.
     static TViewModes ViewModeOf(const TMenuItem& item);
-    // Marks the row of a radio group that holds the value and clears the others (none where no
-    // row holds it).
-    void Mark(MenuGroup group, int32_t value);
+    // Every item's mark as `checked` says for its command and value.
+    void MarkFrom(const std::function<bool(Command, int32_t)>& checked);
     // Every caption in the language spoken now; the hide/show item as the lens is shown or not.
     void SayCaptions(bool lensHidden);
 

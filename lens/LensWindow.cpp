@@ -22,25 +22,21 @@ TLensWindow::~TLensWindow() = default;
 
 void TLensWindow::SelectRenderer() {
     // Where composition can't be asked about, the GDI renderer stays, without a word.
-    const HMODULE dwm = SystemLibrary(L"dwmapi.dll");
-    if (!dwm) return;
-    // A query already in place is kept: a test plays a system whose composition is off.
-    if (!MagApi.DwmIsCompositionEnabled) Resolve(dwm, "DwmIsCompositionEnabled", MagApi.DwmIsCompositionEnabled);
-    Resolve(dwm, "DwmGetWindowAttribute", MagApi.DwmGetWindowAttribute);
-    if (!MagApi.DwmIsCompositionEnabled) return;
+    if (!Dwm.Bind() || !Dwm.DwmIsCompositionEnabled) return;
     BOOL on = FALSE;
-    if (MagApi.DwmIsCompositionEnabled(&on) != S_OK) return;
+    if (Dwm.DwmIsCompositionEnabled(&on) != S_OK) return;
     FCompositionEnabled = on != FALSE;
 
     // Bound even with composition off: it can be switched on later.
-    const MagnifierRenderer::Binding binding = Magnifier.Bind(VersionInfo);
-    if (binding == MagnifierRenderer::Binding::Missing) {
+    const MagnifierLibrary binding = BindMagnifier(VersionInfo);
+    if (binding == MagnifierLibrary::Missing) {
         (void)MessageBoxW(Handle(), Wide(Say(TextId::NoMagnificationApi)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
         return;
     }
     DecideRenderer();
-    if (binding == MagnifierRenderer::Binding::Incomplete) {
+    UseDecidedRenderer();
+    if (binding == MagnifierLibrary::Incomplete) {
         (void)MessageBoxW(Handle(), Wide(Say(TextId::MagnificationApiIncomplete)).c_str(), L"Tarnwick", MB_ICONERROR);
         Application->Terminate();
     }
@@ -53,6 +49,7 @@ void TLensWindow::HandleCreate(TObject*) {
     FCompositionEnabled = false;
     FControlRefused = false;
     DecideRenderer();
+    UseDecidedRenderer();
 
     Item(MenuEntry::SystemFullscreenMode)->SetEnabled(false);
     Item(MenuEntry::SystemFullscreenMode)->SetVisible(false);
@@ -64,14 +61,14 @@ void TLensWindow::HandleCreate(TObject*) {
     (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
                        Placement::Rectangle | SWP_FRAMECHANGED);
     SetFormStyle(fsStayOnTop);
-    Item(MenuEntry::StayOnTop)->SetChecked(true);
+    FStayOnTop = true;
 
     LoadedExtras stored;
-    stored.StayOnTop = Item(MenuEntry::StayOnTop)->Checked();
+    stored.StayOnTop = FStayOnTop;
     stored.StoredViewMode = 2;
     RegistrySettingsKey key;
     LoadSettings(key, Lens, stored);
-    Item(MenuEntry::StayOnTop)->SetChecked(stored.StayOnTop);
+    FStayOnTop = stored.StayOnTop;
 
     // A stored lens on a monitor that is there keeps to it; elsewhere it comes to the primary.
     MonitorRect home;
@@ -84,9 +81,7 @@ void TLensWindow::HandleCreate(TObject*) {
     SetHeight(Lens.FormHeight);
 
     Lens.BorderWide = RepairedBorderWide(Lens.BorderWide);
-    Mark(MenuGroup::BorderWide, Lens.BorderWide);
     Lens.BorderPattern = RepairedBorderPattern(Lens.BorderPattern);
-    Mark(MenuGroup::BorderStyle, Lens.BorderPattern);
 
     Lens.ViewWidth = Width() - 2 * Lens.BorderWide;
     Lens.ViewHeight = Height() - 2 * Lens.BorderWide;
@@ -96,28 +91,19 @@ void TLensWindow::HandleCreate(TObject*) {
     LoadZoomAndPicture(zoom, picture, Lens);
     RegistrySettingsKey pointerAids(HKEY_CURRENT_USER, PointerKeyPath);
     LoadPointerOptions(pointerAids, Lens);
-    Mark(MenuGroup::Zoom, Lens.MagPercent);
-    MarkPictureOptions();
 
     // The system full screen needs the system's full-screen magnifier: without it (or with the
     // GDI renderer) a stored one opens as the outside mode, visible and usable.
-    Lens.ViewMode = ModeForRenderer(RepairedViewMode(stored.StoredViewMode, false), MagnifierRuns(),
-                                    Magnifier.SystemFullscreenFound());
+    Lens.ViewMode = ModeForRenderer(RepairedViewMode(stored.StoredViewMode), MagnifierRuns(),
+                                    SystemFullscreenFound());
     OfferRendererModes();
 
-    Item(MenuEntry::VerticalMirror)->SetChecked(Lens.MirrorVertical);
-    Item(MenuEntry::HorizontalMirror)->SetChecked(Lens.MirrorHorizontal);
-    Item(MenuEntry::Pointer)->SetChecked(Lens.CaptureCursor);
 
     Lens.RefreshRatio = RepairedRefreshRatio(Lens.RefreshRatio);
-    Mark(MenuGroup::CaptureSpeed, Lens.RefreshRatio);
     PaceRefreshClock(Lens.RefreshRatio);
 
-    Item(MenuEntry::Negative)->SetChecked(Lens.ColorNegative);
     Lens.ColorEffect = RepairedColorEffect(Lens.ColorEffect);
-    Mark(MenuGroup::Effect, Lens.ColorEffect);
     Lens.ColorFilter = RepairedColorFilter(Lens.ColorFilter);
-    Mark(MenuGroup::Filter, Lens.ColorFilter);
 
     Lens.Moving = Lens.Resizing = Lens.DragChanged = false;
     ApplySourceRect(Lens);
@@ -126,7 +112,6 @@ void TLensWindow::HandleCreate(TObject*) {
     FLanguageChoice = StoredLanguageChoice();
     (void)SpeakAsChosen(FLanguageChoice);
     SayMenuCaptions();
-    Mark(MenuGroup::Language, static_cast<int32_t>(FLanguageChoice));
 
     TrayIcon.SetHint(Wide(TrayHintText()));
     SetCaption(Wide(CaptionText()));
@@ -136,6 +121,7 @@ void TLensWindow::HandleCreate(TObject*) {
     Pacer.Listen(Handle(), win8);
     LoadKeyboardOptions();
 
+    // The first mode change marks the menu from the state as loaded.
     SetViewMode(Lens.ViewMode);
 }
 
@@ -160,7 +146,7 @@ void TLensWindow::HandleHide(TObject*) {
 }
 
 RefreshRate TLensWindow::LensRefreshRate() const {
-    const bool covering = Lens.ViewMode == vmFullscreen && FullscreenMonitor.Width() > 0;
+    const bool covering = Mode().Shows == ViewArea::Monitor && FullscreenMonitor.Width() > 0;
     return Screen->RefreshRateOf(covering ? FullscreenMonitor : LensMonitor());
 }
 
@@ -178,7 +164,7 @@ void TLensWindow::SeenAgain() {
 
 void TLensWindow::KeepPaceWithMonitor() {
     // The system full screen follows every refresh; the other modes the chosen ratio.
-    PaceRefreshClock(Lens.ViewMode == vmFullscreen2 ? 1 : Lens.RefreshRatio);
+    PaceRefreshClock(Mode().Shows == ViewArea::Desktop ? 1 : Lens.RefreshRatio);
 }
 
 void TLensWindow::HandleClose(TObject*, TCloseAction& Action) {
@@ -225,7 +211,7 @@ void TLensWindow::ReleaseAndSave() {
 
 void TLensWindow::ReleaseRendererAndSave() {
     RunClock(false);
-    renderer().Release(*this);
+    renderer().Release(Scene());
     RegistrySettingsKey key;
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
     RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);

@@ -9,24 +9,22 @@
 #include "core/RefreshRate.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
+#include "core/ViewModes.h"
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
 #include "forms/Tip.h"
 #include "forms/TrayIcon.h"
-#include "gdi/GdiRenderer.h"
 #include "lens/GlobalHotkeys.h"
 #include "lens/KeyboardFollower.h"
 #include "lens/LensMenu.h"
 #include "lens/PointerFinder.h"
 #include "lens/RefreshPacer.h"
-#include "magapi/MagApi.h"
-#include "magapi/MagnifierRenderer.h"
+#include "lens/Renderers.h"
+#include "forms/SystemEntries.h"
 #include "render/Renderer.h"
 
-class TLensWindow : public TForm, private RendererHost {
-    friend class LensMenu;  // its table names the commands
-
+class TLensWindow : public TForm {
 public:
     TLensWindow();
     ~TLensWindow() override;
@@ -40,14 +38,17 @@ public:
     bool CompositionEnabled() const { return FCompositionEnabled; }
     bool MagnifierRuns() const { return FMagnifierRuns; }
 
-    // Commands on the lens that the menu, the mouse, the keyboard and the display changes
-    // share. The view mode (ViewModes.cpp); the menu's view-mode command also shows the lens.
+    // Runs a command of the command table (with its value, where it takes one), then draws
+    // the menu's marks from the state.
+    void RunCommand(Command command, int32_t value = 0);
+    // Steps on the lens that the commands, the mouse, the keyboard and the display changes
+    // share; each leaves the menu's marks as the state has them. The view mode (ViewModes.cpp); the menu's view-mode command also shows the lens.
     void SetViewMode(TViewModes aMode);
     void EnterViewMode(TViewModes aMode);
     void SetZoomPercent(int32_t percent);
     void SetBorderWide(int32_t bw);
     // A tick now, with the pointer as it is (Rendering.cpp).
-    void Tick() override;
+    void Tick();
 
     // The keyboard's options (Keyboard.cpp): the hotkeys' texts, following the focus and the
     // caret; a new choice of following.
@@ -70,15 +71,16 @@ private:
     TTrayIcon TrayIcon;
     TTip ZoomTip;  // shows a new zoom level, whichever way it was chosen
     PointerFinder Finder;  // the rings round the pointer, on demand
-    // The two renderers; MagnifierRuns says which one draws. Each owns its resources: the
-    // control, its region and transform; the buffers and the colour pass of the GDI picture.
-    MagnifierRenderer Magnifier;
-    GdiRenderer Gdi;
+    // The renderer that draws (MagnifierRuns says which kind), made by the factory
+    // (lens/Renderers); it owns its resources: the control, its region and transform, or the
+    // buffers and the colour pass of the GDI picture.
+    std::unique_ptr<Renderer> FRenderer;
+    RendererKind FRendererKind = RendererKind::Gdi;
 
     // The state's filter, effect or negative changed: marks and colour of the picture.
     void ApplyColorChoice();
     // The border ring drawn again: on the window, or into the GDI picture.
-    void DrawRing() override;
+    void DrawRing();
     // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
     // else the one that holds the lens's centre.
     RefreshRate LensRefreshRate() const;
@@ -107,16 +109,24 @@ private:
     void HandleEndSession(TObject* Sender);
     // Binds what the system offers: composition's query, the magnification API.
     void SelectRenderer();
-    // Which renderer draws: decided here alone.
+    // Which renderer draws: decided here alone; its object made where another kind drew.
     void DecideRenderer();
+    void UseDecidedRenderer();
     // Releases the renderer that runs and writes the settings: once, at exit or session end.
     void ReleaseAndSave();
     void ReleaseRendererAndSave();
 
-    // The renderer that runs, as DecideRenderer chose it.
+    // What the view mode the lens is in is (core/ViewModes).
+    const ViewModeTraits& Mode() const { return TraitsOf(Lens.ViewMode); }
+    // The renderer that runs, as DecideRenderer chose it, and what it is told of the lens.
     Renderer& renderer();
+    LensScene Scene();
+    // What a renderer's step answered, handled: refused mirrors cleared; true where no control
+    // could be made and the GDI renderer has taken over.
+    bool Answered(const StepAnswer& answer);
+    void ClearMirrors();
     // The system made no magnifier control: the GDI renderer takes over (absolute outside mode).
-    void ControlRefused() override;
+    void ControlRefused();
     // The system refused its full-screen magnifier: the in-window full screen instead, said
     // once in a balloon.
     void SystemFullscreenRefused();
@@ -126,23 +136,23 @@ private:
     static const ViewModeRow* RowFor(TViewModes mode);
     void EnterCursorMode();
     void EnterFullscreen();
+    void EnteredSystemFullscreen();
 
-    // What the renderer asks of the window (Rendering.cpp).
-    HWND LensHandle() const override { return Handle(); }
-    const LensState& State() const override { return Lens; }
-    bool LensVisible() const override { return Visible(); }
-    MonitorRect CoveredMonitor() const override { return FullscreenMonitor; }
-    void SizeWindow() override;
+    // The lens window's own steps around the renderer's (Rendering.cpp): its size set to the
+    // state's, its own picture cleared, the state's zoom, mirrors and colour handed to the
+    // renderer that runs (and marked).
+    void SizeWindow();
     // The ring round an empty picture, drawn on the window, where the GDI renderer could not
     // get its buffers.
     void ShowEmptyLens();
-    // Clears the lens window's own picture.
-    void ClearWindow() override;
-    void ApplyZoomAndMirrors() override;
-    // The colour of the picture from the state (tint values for the GDI renderer).
-    void ApplyColor() override;
+    void ClearWindow();
+    void ApplyZoomAndMirrors();
+    void ApplyColor();
+    // The frame loop: one picture of the lens in its mode for the pointer as read; `always`
+    // hands the system full screen its transform even where the point rests.
+    void Frame(const PointerReading& pointer, bool always);
     // The system's full-screen magnifier set for the pointer now, moved or not.
-    void FollowInSystemFullscreen() override;
+    void FollowInSystemFullscreen();
     // One zoom step in or out (the wheel, the hotkeys).
     void ZoomBy(int32_t step);
     void OnClockTick(TObject* Sender);
@@ -169,13 +179,13 @@ private:
     // The hotkeys, the menu asked for from the keyboard and the tip's timer; true where the
     // message was one of them.
     bool KeyboardMessage(UINT msg, WPARAM wParam, LPARAM lParam);
-    void ToggleFollowFocus();
-    void ToggleFollowCaret();
     void ToggleStartWithWindows();
     // Every caption of the menu in the language spoken now (Setup.cpp).
     void SayMenuCaptions();
 
     // The mouse (Mouse.cpp) beside the drag handlers.
+    // A resize drag's step: the picture, the window's size and the ring follow the state.
+    void FollowResize(int32_t x, int32_t y);
     void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void OnPointerLeave(TObject* Sender);
     // Whether the button of the drag under way is still down, as far as the lens has heard.
@@ -185,8 +195,6 @@ private:
     void FixSizeToZoom();
 
     // Menu commands and the tray icon (Commands.cpp).
-    void ToggleVerticalMirror();
-    void ToggleHorizontalMirror();
     void ToggleNegative();
     void TogglePointer();
     void ToggleStayOnTop();
@@ -206,26 +214,23 @@ private:
     // steps, brightness, contrast and the inverted lightness; their marks in the menu, and the
     // smooth item offered where the renderer that runs can smooth in the mode.
     void ToggleSmooth();
-    void ToggleFineSteps();
     void ToggleInvertLightness();
     void SetBrightness(int32_t percent);
     void SetContrast(int32_t percent);
-    void MarkPictureOptions();
     void OfferSmoothing();
     // Rings that close in on the pointer for about a second; the view centred on the point or
     // moved only near its edges (PictureOptions.cpp).
-    void FindPointer();
     // The popup menu opened from the keyboard (a hotkey, Shift+F10, the menu key).
     void OpenMenuFromKeyboard();
-    void ToggleCrosshair();
     void SetPointerSize(int32_t percent);
     void SetTracking(bool atEdges);
 
-    // Runs the command of the item chosen in the menu (Setup.cpp).
+    // The command table (CommandTable.cpp): a command's row; the menu's marks drawn from the
+    // state; the command of the item chosen in the menu.
+    struct CommandRow;
+    static const CommandRow& CommandRowOf(Command command);
+    void MarkMenu();
     void RunMenuRow(TObject* Sender);
-    // Marks the row of a radio group that holds the value and clears the others (none where
-    // no row holds it).
-    void Mark(MenuGroup group, int32_t value);
 
     // Display and composition changes (DisplayChanges.cpp).
     void DisplayChanged();
@@ -242,18 +247,21 @@ private:
     MonitorRect MonitorUnder(int32_t clientX, int32_t clientY) const;
     MonitorRect LensMonitor() const;
     MonitorRect CoveredArea() const;
+    // The area the view moves over when it tracks the point: the monitor the lens covers, the
+    // whole desktop, or the lens's monitor.
+    MonitorRect ViewedArea() const;
     // The full-screen lens covers a monitor; it moves onto the monitor under the pointer when
     // that is another one (with the picture's region).
     void CoverMonitor(const MonitorRect& m);
     void CoverMonitorUnder(POINT p);
     // The refresh clock runs where asked and someone can see the lens.
-    void RunClock(bool on) override;
+    void RunClock(bool on);
     // Seen again after nobody could see the lens: a whole picture at once, paced afresh.
     void SeenAgain();
     // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens.
     void PaceRefreshClock(int32_t ratio);
     // Paces it again where the lens has come onto a monitor of another rate.
-    void KeepPaceWithMonitor() override;
+    void KeepPaceWithMonitor();
 
     TColorDialog BorderColorDialog;  // keeps the custom colours for the run
     bool FExitAfterDialog = false;    // Exit was chosen while the colour dialog was open
@@ -272,6 +280,12 @@ private:
     KeyboardOptions FKeyboard;
     LanguageChoice FLanguageChoice = LanguageChoice::AsWindows;
     bool FHiddenCaption = false;  // the hide/show item says "show" first: the lens was hidden
+    // The switches whose state is the window's own: stay on top (the user's choice, which the
+    // cursor and full-screen modes override), start with Windows (as Windows sees it), and
+    // whether the view mode's row is marked (not while a mode out of range was asked for).
+    bool FStayOnTop = true;
+    bool FStartsWithWindows = false;
+    bool FViewModeMarked = false;
     GlobalHotkeys Hotkeys;
     KeyboardFollower Follower{Lens};
 };

@@ -9,8 +9,8 @@ public:
     explicit LensWindowProbe(TLensWindow& w) : W(w) {}
 
     const LensState& Lens() const { return W.Lens; }
-    GdiRenderer& Gdi() const { return W.Gdi; }
-    MagnifierRenderer& Magnifier() const { return W.Magnifier; }
+    // The renderer that draws (the tests look at the concrete one they expect).
+    Renderer& DrawingRenderer() const { return W.renderer(); }
     TPopupMenu& Menu() const { return W.Menu.Popup(); }
     TTimer& Clock() const { return W.Pacer.Clock(); }
     TTrayIcon& TrayIcon() const { return W.TrayIcon; }
@@ -47,9 +47,8 @@ public:
     void SetMirrors(bool vertical, bool horizontal) const {
         W.Lens.MirrorVertical = vertical;
         W.Lens.MirrorHorizontal = horizontal;
-        W.Item(MenuEntry::VerticalMirror)->SetChecked(vertical);
-        W.Item(MenuEntry::HorizontalMirror)->SetChecked(horizontal);
         W.ApplyZoomAndMirrors();
+        W.MarkMenu();
     }
     // The lens's rectangle as a drag would leave it, with all its geometry; the window takes it
     // at the next view-mode change.

@@ -26,11 +26,25 @@ void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     }
     if (Lens.Resizing) {
         ResizeStep(Lens, X, Y, m);
-        renderer().FollowResize(*this, X, Y);
+        FollowResize(X, Y);
         // Set after the ticks above, which may have ended the resize.
         Lens.DragChanged = true;
     }
     EndMouseMove(Lens, X, Y);
+}
+
+void TLensWindow::FollowResize(int32_t x, int32_t y) {
+    // The renderer says which steps a resize needs, in which order; the window takes them.
+    const ResizePlan plan = renderer().PlanResize(Lens, x, y);
+    for (int i = 0; i < plan.Count; ++i) {
+        const ResizeTask& step = plan.Steps[i];
+        switch (step.What) {
+        case ResizeTask::Picture: Tick(); break;
+        case ResizeTask::Area: renderer().FitPicture(step.Width, step.Height); break;
+        case ResizeTask::Size: SizeWindow(); break;
+        case ResizeTask::Ring: DrawRing(); break;
+        }
+    }
 }
 
 void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
@@ -62,15 +76,9 @@ void TLensWindow::OnPointerLeave(TObject*) {
     Lens.DragChanged = false;
 }
 
-void TLensWindow::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) {
-    ZoomBy(+1);
-    ShowZoomTip();
-}
+void TLensWindow::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) { RunCommand(Command::ZoomIn); }
 
-void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) {
-    ZoomBy(-1);
-    ShowZoomTip();
-}
+void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) { RunCommand(Command::ZoomOut); }
 
 void TLensWindow::FixSizeToZoom() {
     if (!FixWindowSize(Lens, LensMonitor())) return;

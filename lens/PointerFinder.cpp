@@ -13,9 +13,7 @@ constexpr UINT_PTR FrameTimer = 1;
 constexpr UINT FrameMilliseconds = 15;
 }  // namespace
 
-PointerFinder::~PointerFinder() {
-    if (FWindow) DestroyWindow(FWindow);
-}
+PointerFinder::~PointerFinder() = default;
 
 LRESULT CALLBACK PointerFinder::Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
     auto* self = reinterpret_cast<PointerFinder*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -29,13 +27,12 @@ LRESULT CALLBACK PointerFinder::Proc(HWND window, UINT msg, WPARAM wParam, LPARA
 
 void PointerFinder::Start() {
     if (!FWindow) {
-        FWindow = CreateOverlayWindow(FinderClass, Proc, nullptr, false);
+        FWindow.Reset(CreateOverlayWindow(FinderClass, Proc, nullptr, false));
         if (!FWindow) return;
-        SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetWindowLongPtrW(FWindow.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         FPicture = std::make_unique<TBitmap32>(FindPointerSpan, FindPointerSpan);
         if (!FPicture->Valid()) {
-            DestroyWindow(FWindow);
-            FWindow = nullptr;
+            FWindow.Reset();
             return;
         }
         const double centre = FindPointerSpan / 2.0 - 0.5;
@@ -48,14 +45,14 @@ void PointerFinder::Start() {
     }
     FStarted = GetTickCount();
     (void)Frame();
-    ShowWindow(FWindow, SW_SHOWNOACTIVATE);
-    SetTimer(FWindow, FrameTimer, FrameMilliseconds, nullptr);
+    ShowWindow(FWindow.Get(), SW_SHOWNOACTIVATE);
+    SetTimer(FWindow.Get(), FrameTimer, FrameMilliseconds, nullptr);
 }
 
 void PointerFinder::Stop() {
     if (!FWindow) return;
-    KillTimer(FWindow, FrameTimer);
-    ShowWindow(FWindow, SW_HIDE);
+    KillTimer(FWindow.Get(), FrameTimer);
+    ShowWindow(FWindow.Get(), SW_HIDE);
 }
 
 bool PointerFinder::Frame() {
@@ -83,7 +80,7 @@ bool PointerFinder::Frame() {
     POINT at{tip.x - FindPointerSpan / 2, tip.y - FindPointerSpan / 2}, origin{0, 0};
     SIZE size{FindPointerSpan, FindPointerSpan};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    (void)UpdateLayeredWindow(FWindow, nullptr, &at, &size, FPicture->DC(), &origin, 0, &blend, ULW_ALPHA);
-    SetWindowPos(FWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    (void)UpdateLayeredWindow(FWindow.Get(), nullptr, &at, &size, FPicture->DC(), &origin, 0, &blend, ULW_ALPHA);
+    SetWindowPos(FWindow.Get(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/Bitmap.h"
+#include "forms/Handles.h"
 
 class PointerFinder {
 public:
@@ -19,8 +20,8 @@ public:
     // The rings from the start round the pointer (a second press during them starts again).
     void Start();
     void Stop();
-    bool Running() const { return FWindow && IsWindowVisible(FWindow); }
-    HWND Window() const { return FWindow; }
+    bool Running() const { return FWindow && IsWindowVisible(FWindow.Get()); }
+    HWND Window() const { return FWindow.Get(); }
 
 private:
     static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
@@ -28,7 +29,7 @@ private:
     // time is up.
     bool Frame();
 
-    HWND FWindow = nullptr;
+    WindowHandle FWindow;
     DWORD FStarted = 0;
     std::unique_ptr<TBitmap32> FPicture;
     std::vector<float> FDistance;  // each pixel's distance from the window's centre, made once

@@ -33,7 +33,7 @@ void RefreshPacer::ListenToDisplay() {
     FRemote = System().GetSystemMetrics && System().GetSystemMetrics(SM_REMOTESESSION) != 0;
     const GUID* setting = !FWindows8 ? &MonitorPowerOn : FRemote ? &SessionDisplayStatus : &ConsoleDisplayState;
     if (System().RegisterPowerSettingNotification)
-        FDisplayNotice = System().RegisterPowerSettingNotification(FWindow, setting, DEVICE_NOTIFY_WINDOW_HANDLE);
+        FDisplayNotice.Reset(System().RegisterPowerSettingNotification(FWindow, setting, DEVICE_NOTIFY_WINDOW_HANDLE));
 }
 
 void RefreshPacer::ListenToSessions() {
@@ -52,14 +52,7 @@ bool RefreshPacer::ListenAgain(WPARAM timer) {
     return true;
 }
 
-void RefreshPacer::UnregisterDisplay() {
-    if (!FDisplayNotice) return;
-    using UnregisterPower = BOOL(WINAPI*)(HANDLE);
-    UnregisterPower unregisterPower = nullptr;
-    Resolve(GetModuleHandleW(L"user32.dll"), "UnregisterPowerSettingNotification", unregisterPower);
-    if (unregisterPower) (void)unregisterPower(FDisplayNotice);
-    FDisplayNotice = nullptr;
-}
+void RefreshPacer::UnregisterDisplay() { FDisplayNotice.Reset(); }
 
 void RefreshPacer::StopListening(HWND window) {
     UnregisterDisplay();

@@ -7,6 +7,7 @@
 
 #include "core/Audience.h"
 #include "core/RefreshRate.h"
+#include "forms/SystemEntries.h"
 #include "forms/Timer.h"
 
 class RefreshPacer {
@@ -48,7 +49,7 @@ private:
     TTimer FClock;
     bool FWanted = false;  // the clock would run if someone could see the lens
     Audience FAudience;
-    HANDLE FDisplayNotice = nullptr;  // the display-state registration (an HPOWERNOTIFY)
+    PowerNotice FDisplayNotice;  // the display-state registration
     bool FSessionNotice = false;
     int FSessionTries = 0;
     HWND FWindow = nullptr;

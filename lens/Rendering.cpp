@@ -7,14 +7,12 @@
 #include "core/TextTables.h"
 #include "core/Texts.h"
 #include "core/Zoom.h"
+#include "forms/AppMessages.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
 
-Renderer& TLensWindow::renderer() {
-    if (FMagnifierRuns) return Magnifier;
-    return Gdi;
-}
+Renderer& TLensWindow::renderer() { return *FRenderer; }
 
 void TLensWindow::ClearWindow() {
     RECT client;
@@ -29,7 +27,16 @@ void TLensWindow::SizeWindow() {
 void TLensWindow::DecideRenderer() {
     // The magnifier control where composition is on and the magnification API bound, unless
     // the system made no control since composition last changed.
-    FMagnifierRuns = FCompositionEnabled && MagApi.WindowedBound() && !FControlRefused;
+    FMagnifierRuns = FCompositionEnabled && MagnifierBound() && !FControlRefused;
+}
+
+void TLensWindow::UseDecidedRenderer() {
+    // The object of the renderer that draws; another kind replaces it (its destructor frees
+    // what it still holds).
+    const RendererKind kind = FMagnifierRuns ? RendererKind::Magnifier : RendererKind::Gdi;
+    if (FRenderer && kind == FRendererKind) return;
+    FRenderer = MakeRendererEntry(kind);
+    FRendererKind = kind;
 }
 
 void TLensWindow::ControlRefused() {
@@ -37,13 +44,28 @@ void TLensWindow::ControlRefused() {
     // outside mode.
     FControlRefused = true;
     DecideRenderer();
-    Gdi.StartDrawing(*this);
+    UseDecidedRenderer();
+    renderer().Prepare();
     Lens.ViewMode = vmOutsidepre;
     OfferRendererModes();
 }
 
+LensScene TLensWindow::Scene() { return {Handle(), Canvas().Handle(), Lens, FullscreenMonitor, Visible()}; }
+
+bool TLensWindow::Answered(const StepAnswer& answer) {
+    if (answer.MirrorsRefused) ClearMirrors();
+    if (!answer.ControlRefused) return false;
+    ControlRefused();
+    return true;
+}
+
+void TLensWindow::ClearMirrors() {
+    // The system refused the mirrors: they are off (and so are their marks).
+    Lens.MirrorVertical = Lens.MirrorHorizontal = false;
+}
+
 void TLensWindow::SystemFullscreenRefused() {
-    if (Lens.ViewMode != vmFullscreen2) return;  // left since
+    if (Mode().Shows != ViewArea::Desktop) return;  // left since
     // The lens fills the screen itself instead of showing nothing; said once a run.
     SetViewMode(vmFullscreen);
     if (FFullscreenRefusalSaid) return;
@@ -53,20 +75,15 @@ void TLensWindow::SystemFullscreenRefused() {
 
 void TLensWindow::ShowEmptyLens() {
     // A full-screen lens stays see-through: a black monitor would hide the user's work.
-    if (Lens.ViewMode == vmFullscreen) return;
+    if (Mode().Shows == ViewArea::Monitor) return;
     (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
     ClearWindow();
     renderer().DrawRing(Canvas().Handle(), RingOf(Lens));
 }
 
 void TLensWindow::ApplyZoomAndMirrors() {
-    if (!renderer().ApplyTransform(Lens)) {
-        // The system refused the mirrors: they are off, and no mark claims one.
-        Lens.MirrorVertical = Lens.MirrorHorizontal = false;
-        Item(MenuEntry::VerticalMirror)->SetChecked(false);
-        Item(MenuEntry::HorizontalMirror)->SetChecked(false);
-    }
-    if (Lens.ViewMode == vmFullscreen2) {
+    if (!renderer().ApplyTransform(Lens)) ClearMirrors();
+    if (Mode().Shows == ViewArea::Desktop) {
         FollowInSystemFullscreen();
         RunClock(false);
         if (Lens.MagPercent > 100 && Visible()) RunClock(true);
@@ -78,15 +95,14 @@ void TLensWindow::SetZoomPercent(int32_t percent) {
     // Tracking at the edges, the view keeps its centre through a new zoom.
     const int32_t centreX = Lens.SrcLeft + Lens.SrcWidth / 2, centreY = Lens.SrcTop + Lens.SrcHeight / 2;
     SetZoom(Lens, percent);
-    if (Lens.ViewMode == vmFullscreen) KeepEdgeViewCentre(Lens, old, CoveredArea());
-    if (Lens.ViewMode == vmFullscreen2) KeepEdgeViewCentre(Lens, old, Screen->Desktop());
+    if (Mode().Shows != ViewArea::Lens) KeepEdgeViewCentre(Lens, old, ViewedArea());
     ApplyZoomAndMirrors();
     ApplyZoomGeometry(Lens);
-    if (Lens.TrackEdges && (Lens.ViewMode == vmOutside || Lens.ViewMode == vmOutsidepre)) {
+    if (Lens.TrackEdges && Mode().SourceKeepsCentre) {
         Lens.SrcLeft = centreX - Lens.SrcWidth / 2;
         Lens.SrcTop = centreY - Lens.SrcHeight / 2;
     }
-    Mark(MenuGroup::Zoom, percent);
+    MarkMenu();
 }
 
 void TLensWindow::ZoomBy(int32_t step) {
@@ -94,20 +110,11 @@ void TLensWindow::ZoomBy(int32_t step) {
     if (percent != Lens.MagPercent) SetZoomPercent(percent);
 }
 
-void TLensWindow::ApplyColor() {
-    // The tint the GDI renderer gives the filter, kept with the state; the renderer takes the
-    // colour choice as it needs it.
-    const GdiTint tint = GdiTintFor(Lens.ColorFilter);
-    Lens.MagColor = tint.MagColor;
-    Lens.FilterAlpha = tint.FilterAlpha;
-    renderer().ApplyColor(Lens);
-}
+void TLensWindow::ApplyColor() { renderer().ApplyColor(Lens); }
 
 void TLensWindow::ApplyColorChoice() {
     // A renderer may offer no effect where the lens follows the cursor or covers the screen.
     if (!renderer().ColorEffectIn(Lens.ViewMode) && Lens.ColorEffect != 0) Lens.ColorEffect = 0;
-    Mark(MenuGroup::Filter, Lens.ColorFilter);
-    Mark(MenuGroup::Effect, Lens.ColorEffect);
     ApplyColor();
 }
 
@@ -122,12 +129,13 @@ void TLensWindow::EndResizeOutside(POINT p) {
     SetCursor(crHandPoint);
 }
 
-// The tick. The clock's handler reads the pointer once; the window runs the source rule (it
-// alone writes the lens state and moves the lens), builds the picture's input and hands it to
-// the renderer, then keeps the lens on top and the drag's upkeep.
+// The frame loop: the one place a picture is asked for. The clock's handler, a command, a drag
+// and a mode change all come here; the window runs the source rule (it alone writes the lens
+// state and moves the lens), builds the picture's input and hands it to the renderer, then
+// places the lens from the mode and handles what the renderer answered.
 
 namespace {
-// Marks a tick in progress for its whole extent, however it ends.
+// Marks a frame in progress for its whole extent, however it ends.
 class BusyScope {
 public:
     explicit BusyScope(bool& busy) : FBusy(busy) { FBusy = true; }
@@ -156,43 +164,51 @@ void TLensWindow::OnClockTick(TObject*) { Tick(); }
 
 void TLensWindow::Tick() { TickWith(ReadPointer()); }
 
-void TLensWindow::TickWith(const PointerReading& pointer) {
+void TLensWindow::TickWith(const PointerReading& pointer) { Frame(pointer, false); }
+
+void TLensWindow::FollowInSystemFullscreen() { Frame(ReadPointer(), true); }
+
+void TLensWindow::Frame(const PointerReading& pointer, bool always) {
     if (!FModeEntered) return;
+    // 1. The point that drives the lens: the pointer, or the focus or caret it follows.
     const ScreenPoint drive = DrivingPointFor(pointer);
+    PictureOutcome outcome = PictureOutcome::NothingNew;
     if (!FTickRunning && renderer().Running()) {
         BusyScope busy(FTickRunning);
-        const TViewModes mode = Lens.ViewMode;
-        if (mode == vmFullscreen) {
+        const ViewModeTraits& mode = Mode();
+        // 2. The source rule of the mode: the source round the point on the monitor under it;
+        // the lens over the monitor under the point; the system's view of the whole desktop.
+        MonitorRect covered, desktop;
+        switch (mode.Shows) {
+        case ViewArea::Lens: FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y)); break;
+        case ViewArea::Monitor:
             CoverMonitorUnder(POINT{drive.X, drive.Y});
-            if (Lens.TrackEdges) FullscreenAtEdges(Lens, drive.X, drive.Y, CoveredArea());
-        } else if (mode == vmFullscreen2) {
-            if (Lens.TrackEdges) (void)SystemFullscreenAtEdges(Lens, drive.X, drive.Y, Screen->Desktop());
-        } else {
-            FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y));
+            covered = CoveredArea();
+            if (Lens.TrackEdges) FullscreenAtEdges(Lens, drive.X, drive.Y, covered);
+            break;
+        case ViewArea::Desktop:
+            desktop = Screen->Desktop();
+            if (Lens.TrackEdges) (void)SystemFullscreenAtEdges(Lens, drive.X, drive.Y, desktop);
+            break;
         }
-        const MonitorRect covered = mode == vmFullscreen ? CoveredArea() : MonitorRect{};
-        const MonitorRect desktop = mode == vmFullscreen2 ? Screen->Desktop() : MonitorRect{};
-        // A picture that came out as the last one is not made or handed over again.
-        (void)renderer().Show(PictureFor(Lens, pointer, drive.X, drive.Y, covered, desktop), Handle());
-        if (mode == vmCursor) {
-            // The lens goes with the pointer, onto any monitor, on top.
+        // 3. The picture's input, and the renderer's picture: one that came out as the last one
+        // is not made or handed over again.
+        PictureInput in = PictureFor(Lens, pointer, drive.X, drive.Y, covered, desktop);
+        in.Always = always;
+        outcome = renderer().Show(in, Handle());
+        // 4. The lens placed as the mode keeps it: with the point onto any monitor, on top; a
+        // lens over a monitor back on top of the topmost windows on every frame.
+        if (mode.LensFollowsPoint) {
             (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
             KeepPaceWithMonitor();
-        } else if (mode == vmFullscreen) {
-            // Back on top of the topmost windows on every tick.
+        } else if (mode.Shows == ViewArea::Monitor) {
             (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
         }
     }
     EndResizeOutside(POINT{pointer.X, pointer.Y});
-}
-
-void TLensWindow::FollowInSystemFullscreen() {
-    const PointerReading pointer = ReadPointer();
-    const ScreenPoint p = DrivingPointFor(pointer);
-    if (Lens.TrackEdges) (void)SystemFullscreenAtEdges(Lens, p.X, p.Y, Screen->Desktop());
-    PictureInput in = PictureFor(Lens, pointer, p.X, p.Y, MonitorRect{}, Screen->Desktop());
-    in.Always = true;
-    (void)renderer().Show(in, Handle());
+    // 5. What the renderer answered. The system full screen refused: the lens fills the screen
+    // itself, once this frame (and whatever step asked for it) has ended.
+    if (outcome == PictureOutcome::FullscreenRefused) (void)PostMessageW(Handle(), WM_FULLSCREENREFUSED, 0, 0);
 }
 
 // Monitors.
@@ -203,6 +219,10 @@ MonitorRect TLensWindow::MonitorUnder(int32_t clientX, int32_t clientY) const {
 
 MonitorRect TLensWindow::LensMonitor() const {
     return Screen->MonitorAt(int64_t{Lens.FormLeft} + Lens.FormWidth / 2, int64_t{Lens.FormTop} + Lens.FormHeight / 2);
+}
+
+MonitorRect TLensWindow::ViewedArea() const {
+    return Mode().Shows == ViewArea::Desktop ? Screen->Desktop() : Mode().Shows == ViewArea::Monitor ? CoveredArea() : LensMonitor();
 }
 
 MonitorRect TLensWindow::CoveredArea() const {

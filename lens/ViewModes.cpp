@@ -35,20 +35,22 @@ struct TLensWindow::ViewModeRow {
     bool KeepOnScreen;   // the lens is kept on its monitor on entry
     bool Windowed;       // the source geometry below is applied on entry
     SourceSteps Geometry;
-    void (TLensWindow::*Enter)();  // the window's own step on entry
+    void (TLensWindow::*Enter)();    // the window's own step on entry, before the renderer's
+    void (TLensWindow::*Entered)();  // and after them
 };
 
 const TLensWindow::ViewModeRow* TLensWindow::RowFor(TViewModes mode) {
     using T = TLensWindow;
     static const ViewModeRow Rows[] = {
         {vmCursor, false, true, true, true, Entries({E::Mirror, E::StayOnTop}), false, true, SourceSteps::ToCursorOffset,
-         &T::EnterCursorMode},
-        {vmInside, true, false, false, false, 0, true, true, SourceSteps::ToSpan, nullptr},
-        {vmOutside, true, false, false, false, 0, true, true, SourceSteps::ToCursorOffset, nullptr},
-        {vmOutsidepre, true, false, false, false, 0, true, true, SourceSteps::ToHalfSize, nullptr},
-        {vmFullscreen, false, true, true, true, LensOwn, false, false, SourceSteps::ToSpan, &T::EnterFullscreen},
+         &T::EnterCursorMode, nullptr},
+        {vmInside, true, false, false, false, 0, true, true, SourceSteps::ToSpan, nullptr, nullptr},
+        {vmOutside, true, false, false, false, 0, true, true, SourceSteps::ToCursorOffset, nullptr, nullptr},
+        {vmOutsidepre, true, false, false, false, 0, true, true, SourceSteps::ToHalfSize, nullptr, nullptr},
+        {vmFullscreen, false, true, true, true, LensOwn, false, false, SourceSteps::ToSpan, &T::EnterFullscreen,
+         nullptr},
         {vmFullscreen2, false, false, false, true, LensOwn | Entries({E::CaptureSpeed}), false, false,
-         SourceSteps::ToSpan, nullptr},
+         SourceSteps::ToSpan, nullptr, &T::EnteredSystemFullscreen},
     };
     for (const ViewModeRow& row : Rows)
         if (row.Mode == mode) return &row;
@@ -66,9 +68,14 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     drawing.Invalidate();
     for (size_t e = 0; e < Menu.Items().size(); ++e)
         if (ModeDependent & (uint64_t{1} << e)) Menu.Items()[e]->SetEnabled(true);
-    Mark(MenuGroup::ViewMode, -1);
+    FViewModeMarked = false;
 
-    drawing.BeginModeChange(*this, old, aMode);
+    if (Answered(drawing.BeginModeChange(Scene(), old, aMode))) {
+        // No magnifier control could be made: the GDI renderer has taken over, and the lens
+        // enters its mode afresh, as a layered window of the GDI renderer.
+        SetViewMode(Lens.ViewMode);
+        return;
+    }
     const bool noEffect = !drawing.ColorEffectIn(aMode);
     if (row && noEffect && Lens.ColorEffect != 0) {
         Lens.ColorEffect = 0;
@@ -86,10 +93,8 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     // A mode out of range changes nothing more; the clock runs again below.
     if (row) {
         Lens.ViewMode = aMode;
-        Mark(MenuGroup::ViewMode, aMode);
+        FViewModeMarked = true;
         if (row->ClearsMirrors) {
-            Item(E::VerticalMirror)->SetChecked(false);
-            Item(E::HorizontalMirror)->SetChecked(false);
             Lens.MirrorHorizontal = false;
             Lens.MirrorVertical = false;
         }
@@ -106,14 +111,11 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
         }
         if (row->Windowed) ApplyViewModeGeometry(Lens, row->Geometry);
         if (row->Enter) (this->*row->Enter)();
-        drawing.EnterMode(*this, aMode, old);
-    }
-
-    if (&drawing != &renderer()) {
-        // No magnifier control could be made: the GDI renderer has taken over, and the lens
-        // enters its mode afresh, as a layered window of the GDI renderer.
-        SetViewMode(Lens.ViewMode);
-        return;
+        if (Answered(drawing.EnterMode(Scene(), old))) {
+            SetViewMode(Lens.ViewMode);  // as above
+            return;
+        }
+        if (row->Entered) (this->*row->Entered)();
     }
 
     RunClock(true);
@@ -130,12 +132,13 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
 
     OfferSmoothing();
     const ViewModeRow* const now = RowFor(Lens.ViewMode);
-    if (Item(E::StayOnTop)->Checked() || (now && now->AlwaysOnTop)) {
+    if (FStayOnTop || (now && now->AlwaysOnTop)) {
         SetFormStyle(fsStayOnTop);
     } else {
         (void)SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
         SetFormStyle(fsNormal);
     }
+    MarkMenu();
 }
 
 void TLensWindow::EnterViewMode(TViewModes aMode) {
@@ -146,6 +149,13 @@ void TLensWindow::EnterViewMode(TViewModes aMode) {
 // The window's own steps on entry.
 
 void TLensWindow::EnterCursorMode() { (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::ZOrder); }
+
+void TLensWindow::EnteredSystemFullscreen() {
+    // The system's full-screen magnifier set for the driving point at once, and the clock paced
+    // to every refresh.
+    FollowInSystemFullscreen();
+    KeepPaceWithMonitor();
+}
 
 void TLensWindow::EnterFullscreen() {
     // The stored lens rectangle is kept for the way back; the lens covers the monitor under

@@ -1,4 +1,4 @@
-// The run-time entry points of magnification.dll and dwmapi.dll, gathered in one place.
+// The run-time entry points of magnification.dll, gathered in one place.
 // Creation binds them; tests point them at recorders to see what the program asked for.
 #pragma once
 #include <windows.h>
@@ -26,8 +26,14 @@ struct MagApiEntries {
     // Not documented; present on current systems.
     BOOL(WINAPI* MagSetLensUseBitmapSmoothing)(HWND, BOOL) = nullptr;
     BOOL(WINAPI* MagSetFullscreenUseBitmapSmoothing)(BOOL) = nullptr;
-    HRESULT(WINAPI* DwmIsCompositionEnabled)(BOOL*) = nullptr;
-    HRESULT(WINAPI* DwmGetWindowAttribute)(HWND, DWORD, PVOID, DWORD) = nullptr;
+
+    // Binds magnification.dll from the system folder (Windows 8 and later: with the system's
+    // full-screen magnifier); where it is missing, or lacks an entry point every windowed use
+    // needs, the answer says so.
+    enum class Binding { Bound, Missing, Incomplete };
+    Binding Bind(const OSVERSIONINFOW& version);
+    // Whether the system's full-screen magnifier was found.
+    bool SystemFullscreenBound() const { return MagSetFullscreenTransform || MagSetFullscreenColorEffect; }
 
     // The five entry points every use of the windowed magnifier needs.
     bool WindowedBound() const {
@@ -55,14 +61,6 @@ struct MagApiEntries {
     void SetLensSmoothing(HWND w, bool on) const { if (MagSetLensUseBitmapSmoothing) MagSetLensUseBitmapSmoothing(w, on); }
     void SetFullscreenSmoothing(bool on) const {
         if (MagSetFullscreenUseBitmapSmoothing) MagSetFullscreenUseBitmapSmoothing(on);
-    }
-    // Whether the system keeps a visible window out of sight (cloaked: another virtual desktop,
-    // an app suspended in the background); never where the system does not say.
-    bool Cloaked(HWND w) const {
-        constexpr DWORD CloakedAttribute = 14;  // DWMWA_CLOAKED, Windows 8 and later
-        DWORD cloaked = 0;
-        return DwmGetWindowAttribute && DwmGetWindowAttribute(w, CloakedAttribute, &cloaked, sizeof cloaked) == S_OK &&
-               cloaked != 0;
     }
 };
 

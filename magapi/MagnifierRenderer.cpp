@@ -5,8 +5,8 @@
 
 #include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
+#include "core/ViewModes.h"
 #include "core/DragRules.h"
-#include "forms/AppMessages.h"
 #include "forms/Screen.h"
 
 namespace {
@@ -30,6 +30,9 @@ void PassInputToLens(HWND control) {
     (void)SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlInputProc));
 }
 
+// The system full screen: the system enlarges the whole desktop, and no control is made.
+bool OnDesktop(TViewModes mode) { return TraitsOf(mode).Shows == ViewArea::Desktop; }
+
 MagColorEffect EffectOf(const ColorMatrix& m) {
     MagColorEffect effect;
     static_assert(sizeof effect.transform == sizeof m.m);
@@ -44,10 +47,10 @@ bool MagnifierRenderer::CreateControl(HWND lens, const LensState& s, bool drawPo
                                       int32_t largestHeight) {
     // Clipped by its siblings: the crosshair and the larger pointer lie above it.
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (drawPointer ? MS_SHOWMAGNIFIEDCURSOR : 0);
-    FControl = CreateWindowExW(0, MagnifierClassName, L"MagnifierControl", style, s.BorderWide, s.BorderWide,
-                               largestWidth, largestHeight, lens, nullptr, GetModuleHandleW(nullptr), nullptr);
+    FControl.Reset(CreateWindowExW(0, MagnifierClassName, L"MagnifierControl", style, s.BorderWide, s.BorderWide,
+                                   largestWidth, largestHeight, lens, nullptr, GetModuleHandleW(nullptr), nullptr));
     if (!FControl) return false;
-    PassInputToLens(FControl);
+    PassInputToLens(FControl.Get());
     // The control has the largest monitor's size; its region cuts it to the picture, so a
     // resize needs only a new region.
     SetRegion(s.ViewWidth, s.ViewHeight);
@@ -55,23 +58,18 @@ bool MagnifierRenderer::CreateControl(HWND lens, const LensState& s, bool drawPo
 }
 
 void MagnifierRenderer::DestroyControl() {
-    if (FControl) DestroyWindow(FControl);
-    FControl = nullptr;
+    FControl.Reset();
 }
 
-void MagnifierRenderer::SetRegion(int32_t w, int32_t h, const std::function<void()>& beforeHandOver) {
-    if (!FControl) {
-        if (beforeHandOver) beforeHandOver();
-        return;
-    }
+void MagnifierRenderer::SetRegion(int32_t w, int32_t h) {
+    if (!FControl) return;
     FRegion = CreateRectRgn(0, 0, w, h);
-    if (beforeHandOver) beforeHandOver();
     // The control owns the region from here on and frees the one it replaces.
-    (void)SetWindowRgn(FControl, FRegion, TRUE);
+    (void)SetWindowRgn(FControl.Get(), FRegion, TRUE);
 }
 
 void MagnifierRenderer::PlaceControl(int32_t x, int32_t y) {
-    if (FControl) (void)SetWindowPos(FControl, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
+    if (FControl) (void)SetWindowPos(FControl.Get(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
     FMarks.Raise();
 }
 
@@ -81,39 +79,39 @@ bool MagnifierRenderer::ApplyTransform(const LensState& s) {
     FTransform.v[1][1] = s.MirrorHorizontal ? -z : z;
     FTransform.v[2][2] = 1.0f;
     const bool mirrored = s.MirrorVertical || s.MirrorHorizontal;
-    if (MagApi.SetWindowTransform(FControl, &FTransform) || !FControl || !mirrored) return true;
+    if (MagApi.SetWindowTransform(FControl.Get(), &FTransform) || !FControl || !mirrored) return true;
     // The documented transform has positive factors only. Where a mirrored one is refused
     // and the plain one is taken, the mirrors are off.
     FTransform.v[0][0] = FTransform.v[1][1] = z;
-    return !MagApi.SetWindowTransform(FControl, &FTransform);
+    return !MagApi.SetWindowTransform(FControl.Get(), &FTransform);
 }
 
 void MagnifierRenderer::ApplyColor(const LensState& s) {
     MagColorEffect effect = EffectOf(PictureColorMatrix(s.ColorEffect, s.ColorNegative, s.ColorFilter, s.Brightness,
                                                         s.Contrast, s.InvertLightness));
-    if (s.ViewMode == vmFullscreen2) {
+    if (OnDesktop(s.ViewMode)) {
         MagApi.SetFullscreenColorEffect(&effect);
         FFullscreenSet = true;
     } else {
-        MagApi.SetColorEffect(FControl, &effect);
+        MagApi.SetColorEffect(FControl.Get(), &effect);
     }
 }
 
 void MagnifierRenderer::ApplySmoothing(const LensState& s) {
-    if (s.ViewMode == vmFullscreen2) {
+    if (OnDesktop(s.ViewMode)) {
         MagApi.SetFullscreenSmoothing(s.Smooth);
         FFullscreenSet = true;
     } else if (FControl) {
-        MagApi.SetLensSmoothing(FControl, s.Smooth);
-        (void)InvalidateRect(FControl, nullptr, TRUE);
+        MagApi.SetLensSmoothing(FControl.Get(), s.Smooth);
+        (void)InvalidateRect(FControl.Get(), nullptr, TRUE);
     }
 }
 
 void MagnifierRenderer::ShowSource(const SourceRect& src) {
     // The last two fields carry the signed extents, not edge coordinates.
-    MagApi.SetWindowSource(FControl, RECT{src.Left, src.Top, src.Width, src.Height});
+    MagApi.SetWindowSource(FControl.Get(), RECT{src.Left, src.Top, src.Width, src.Height});
     // The control paints on WM_PAINT only: without this the picture could stay as it was.
-    if (FControl) (void)InvalidateRect(FControl, nullptr, TRUE);
+    if (FControl) (void)InvalidateRect(FControl.Get(), nullptr, TRUE);
 }
 
 void MagnifierRenderer::ResetSystemFullscreen() {
@@ -124,145 +122,136 @@ void MagnifierRenderer::ResetSystemFullscreen() {
     FFullscreenSet = false;
 }
 
-MagnifierRenderer::Binding MagnifierRenderer::Bind(const OSVERSIONINFOW& version) {
-    const HMODULE library = SystemLibrary(L"magnification.dll");
-    if (!library) return Binding::Missing;
-    Resolve(library, "MagInitialize", MagApi.MagInitialize);
-    Resolve(library, "MagUninitialize", MagApi.MagUninitialize);
-    Resolve(library, "MagSetColorEffect", MagApi.MagSetColorEffect);
-    Resolve(library, "MagSetWindowSource", MagApi.MagSetWindowSource);
-    Resolve(library, "MagSetWindowTransform", MagApi.MagSetWindowTransform);
-    Resolve(library, "MagSetLensUseBitmapSmoothing", MagApi.MagSetLensUseBitmapSmoothing);
-    // Windows 8 and later report 6.2 to a program without a supported-OS list.
-    if (version.dwMinorVersion >= 2 || version.dwMajorVersion == 10) {
-        Resolve(library, "MagSetFullscreenTransform", MagApi.MagSetFullscreenTransform);
-        Resolve(library, "MagSetFullscreenColorEffect", MagApi.MagSetFullscreenColorEffect);
-        FSystemFullscreenFound = MagApi.MagSetFullscreenTransform || MagApi.MagSetFullscreenColorEffect;
-        Resolve(library, "MagSetFullscreenUseBitmapSmoothing", MagApi.MagSetFullscreenUseBitmapSmoothing);
-    }
-    return MagApi.WindowedBound() ? Binding::Bound : Binding::Incomplete;
-}
-
-bool MagnifierRenderer::Show(const PictureInput& in, HWND lens) {
+PictureOutcome MagnifierRenderer::Show(const PictureInput& in, HWND lens) {
     if (in.Path == PicturePath::SystemFullscreen) {
         FMarks.ShowOnDesktop(in);
         const POINT p{in.DriveX, in.DriveY};
         const bool moved = p.x != FLastPointer.x || p.y != FLastPointer.y;
         FLastPointer = p;
         // A resting pointer costs no call.
-        if (!in.Always && !(in.Percent > 100 && moved)) return false;
+        if (!in.Always && !(in.Percent > 100 && moved)) return PictureOutcome::NothingNew;
         FFullscreenSet = true;
-        if (!MagApi.SetFullscreenTransform(static_cast<float>(in.Percent) / 100.0f, in.Offset.X, in.Offset.Y)) {
-            // Another magnifier may hold the full screen: the lens window is told after this
-            // step, and fills the screen itself.
-            (void)PostMessageW(lens, WM_FULLSCREENREFUSED, 0, 0);
-            return false;
-        }
-        return true;
+        // Another magnifier may hold the full screen.
+        if (!MagApi.SetFullscreenTransform(static_cast<float>(in.Percent) / 100.0f, in.Offset.X, in.Offset.Y))
+            return PictureOutcome::FullscreenRefused;
+        return PictureOutcome::Shown;
     }
     ShowSource(in.MagnifierSource);
     if (FControl) FMarks.ShowOverControl(in, lens, PictureView(in));
-    return true;
+    return PictureOutcome::Shown;
 }
 
 void MagnifierRenderer::DrawRing(HDC window, const BorderRing& ring) { FRing.Draw(window, ring); }
 
-void MagnifierRenderer::Finish(RendererHost& host) {
-    host.RunClock(false);
+namespace {
+// The lens window's own picture cleared (the control's last picture, or the ring round it).
+void ClearWindow(const LensScene& lens) {
+    RECT client{};
+    GetClientRect(lens.Window, &client);
+    const GdiObject<HBRUSH> white(CreateSolidBrush(0xFFFFFF));
+    (void)FillRect(lens.WindowDC, &client, white.Get());
+}
+}  // namespace
+
+void MagnifierRenderer::Finish(const LensScene& lens) {
     FMarks.Hide();
     DestroyControl();
-    host.ClearWindow();
+    ClearWindow(lens);
 }
 
-void MagnifierRenderer::Release(RendererHost& host) {
-    Finish(host);
+void MagnifierRenderer::Release(const LensScene& lens) {
+    Finish(lens);
     FMarks.Destroy();
     if (FFullscreenSet) ResetSystemFullscreen();
     Uninitialize();
 }
 
-bool MagnifierRenderer::RestartForPointer(RendererHost& host) {
+bool MagnifierRenderer::RestartForPointer(const LensScene& lens) {
     // Whether the control draws the pointer is fixed when it is made: a new one is made.
-    (void)SetLayeredWindowAttributes(host.LensHandle(), 0, 0, LWA_ALPHA);
-    Finish(host);
+    (void)SetLayeredWindowAttributes(lens.Window, 0, 0, LWA_ALPHA);
+    Finish(lens);
     return true;
 }
 
-bool MagnifierRenderer::StartControl(RendererHost& host, bool drawPointer) {
+bool MagnifierRenderer::StartControl(const LensScene& lens, bool drawPointer) {
     if (FControl) return true;
-    host.ClearWindow();  // the old picture goes
-    const LensState& s = host.State();
-    if (s.ViewMode == vmFullscreen2) return true;  // the system's full-screen magnifier needs no control
-    if (CreateControl(host.LensHandle(), s, drawPointer, Screen->LargestWidth(), Screen->LargestHeight())) return true;
-    // No control: the GDI renderer takes over for real, as when composition goes off (the
-    // library stays loaded for a later composition change).
+    ClearWindow(lens);  // the old picture goes
+    const LensState& s = lens.State;
+    if (OnDesktop(s.ViewMode)) return true;  // the system's full-screen magnifier needs no control
+    if (CreateControl(lens.Window, s, drawPointer, Screen->LargestWidth(), Screen->LargestHeight())) return true;
+    // No control: the API goes (the library stays loaded for a later composition change), and
+    // the answer tells the lens window to hand over to another renderer.
     Uninitialize();
-    host.ControlRefused();
     return false;
 }
 
-void MagnifierRenderer::BeginModeChange(RendererHost& host, TViewModes from, TViewModes to) {
-    if (!host.LensVisible()) Initialize();
-    (void)SetLayeredWindowAttributes(host.LensHandle(), 0, 0, LWA_ALPHA);  // transparent while it changes
-    if (to == from) return;
-    if (from == vmFullscreen) LeaveFullscreen(host, to);
-    if (from == vmFullscreen2) LeaveSystemFullscreen();
+StepAnswer MagnifierRenderer::BeginModeChange(const LensScene& lens, TViewModes from, TViewModes to) {
+    if (!lens.Visible) Initialize();
+    (void)SetLayeredWindowAttributes(lens.Window, 0, 0, LWA_ALPHA);  // transparent while it changes
+    if (to == from) return {};
+    if (OnDesktop(from)) LeaveSystemFullscreen();
+    if (TraitsOf(from).Shows == ViewArea::Monitor) return LeaveFullscreen(lens, to);
+    return {};
 }
 
-void MagnifierRenderer::EnterMode(RendererHost& host, TViewModes mode, TViewModes from) {
-    switch (mode) {
-    case vmCursor:
-    case vmInside:
-    case vmOutside: StartWindowed(host); break;
-    case vmFullscreen: EnterFullscreen(host); break;
-    case vmFullscreen2: EnterSystemFullscreen(host, from); break;
-    case vmOutsidepre: break;  // the GDI renderer's alone
+StepAnswer MagnifierRenderer::EnterMode(const LensScene& lens, TViewModes from) {
+    const ViewModeTraits& mode = TraitsOf(lens.State.ViewMode);
+    if (!mode.MagnifierOffers) return {};  // the GDI renderer's alone
+    switch (mode.Shows) {
+    case ViewArea::Lens: return StartWindowed(lens);
+    case ViewArea::Monitor: return EnterFullscreen(lens);
+    case ViewArea::Desktop: EnterSystemFullscreen(lens, from); return {};
     }
+    return {};
 }
 
-void MagnifierRenderer::StartWindowed(RendererHost& host) {
-    if (!StartControl(host, ControlDrawsPointer(host.State()))) return;
-    ApplySmoothing(host.State());
-    host.ApplyColor();
-    host.ApplyZoomAndMirrors();
-    host.DrawRing();
+StepAnswer MagnifierRenderer::ApplyPicture(const LensState& s) {
+    StepAnswer answer;
+    ApplySmoothing(s);
+    ApplyColor(s);
+    answer.MirrorsRefused = !ApplyTransform(s);
+    return answer;
 }
 
-void MagnifierRenderer::EnterFullscreen(RendererHost& host) {
+StepAnswer MagnifierRenderer::StartWindowed(const LensScene& lens) {
+    if (!StartControl(lens, ControlDrawsPointer(lens.State))) return {.ControlRefused = true};
+    const StepAnswer answer = ApplyPicture(lens.State);
+    FRing.Draw(lens.WindowDC, RingOf(lens.State));
+    return answer;
+}
+
+StepAnswer MagnifierRenderer::EnterFullscreen(const LensScene& lens) {
     // The real cursor stays visible above the lens; the control draws none.
-    if (ControlDrawsPointer(host.State())) Finish(host);
-    if (!StartControl(host, false)) return;
-    const MonitorRect m = host.CoveredMonitor();
-    SetRegion(m.Width(), m.Height());
+    if (ControlDrawsPointer(lens.State)) Finish(lens);
+    if (!StartControl(lens, false)) return {.ControlRefused = true};
+    SetRegion(lens.Covered.Width(), lens.Covered.Height());
     PlaceControl(0, 0);
-    ApplySmoothing(host.State());
-    host.ApplyColor();
-    host.ApplyZoomAndMirrors();
+    return ApplyPicture(lens.State);
 }
 
-void MagnifierRenderer::LeaveFullscreen(RendererHost& host, TViewModes to) {
-    if (to == vmFullscreen2) return;
-    const LensState& s = host.State();
+StepAnswer MagnifierRenderer::LeaveFullscreen(const LensScene& lens, TViewModes to) {
+    if (OnDesktop(to)) return {};
+    const LensState& s = lens.State;
     if (ControlDrawsPointer(s)) {
         // Made again so that the control draws the magnified cursor again.
-        Finish(host);
-        if (!StartControl(host, true)) return;
+        Finish(lens);
+        if (!StartControl(lens, true)) return {.ControlRefused = true};
     }
     SetRegion(s.ViewWidth, s.ViewHeight);
     PlaceControl(s.BorderWide, s.BorderWide);
+    return {};
 }
 
-void MagnifierRenderer::EnterSystemFullscreen(RendererHost& host, TViewModes from) {
-    if (from == vmFullscreen2)
+void MagnifierRenderer::EnterSystemFullscreen(const LensScene& lens, TViewModes from) {
+    if (OnDesktop(from))
         ResetSystemFullscreen();
     else
-        Finish(host);
+        Finish(lens);
     Uninitialize();
     Initialize();
-    host.FollowInSystemFullscreen();
-    ApplySmoothing(host.State());
-    host.ApplyColor();
-    host.KeepPaceWithMonitor();
+    // The first picture (the transform for the driving point) is the lens window's next frame.
+    ApplySmoothing(lens.State);
+    ApplyColor(lens.State);
 }
 
 void MagnifierRenderer::LeaveSystemFullscreen() {
@@ -272,33 +261,32 @@ void MagnifierRenderer::LeaveSystemFullscreen() {
     Initialize();
 }
 
-void MagnifierRenderer::FollowResize(RendererHost& host, int32_t x, int32_t y) {
-    const LensState& s = host.State();
-    const auto tick = [&host] { host.Tick(); };
-    switch (ResizeUpdateOrder(x, y, s.DragPrevX, s.DragPrevY)) {
+ResizePlan MagnifierRenderer::PlanResize(const LensState& s, int32_t x, int32_t y) const {
+    // The control shows the new source before its region reveals it; the window's size and the
+    // ring follow in the order that never shows a gap between the picture and the ring.
+    ResizePlan plan;
+    const ResizeTask picture{ResizeTask::Picture}, size{ResizeTask::Size}, ring{ResizeTask::Ring};
+    const ResizeTask area{ResizeTask::Area, s.ViewWidth, s.ViewHeight};
+    const ResizeOrder order = ResizeUpdateOrder(x, y, s.DragPrevX, s.DragPrevY);
+    switch (order) {
     case ResizeOrder::RegionBorder:
-        SetRegion(s.ViewWidth, s.ViewHeight, tick);
-        host.DrawRing();
+        for (const ResizeTask& step : {picture, area, ring}) plan.Add(step);
         break;
     case ResizeOrder::SizeBorderRegion:
-        host.SizeWindow();
-        host.DrawRing();
-        SetRegion(s.ViewWidth, s.ViewHeight, tick);
+        for (const ResizeTask& step : {size, ring, picture, area}) plan.Add(step);
         break;
     case ResizeOrder::RegionBorderSize:
-        SetRegion(s.ViewWidth, s.ViewHeight, tick);
-        host.DrawRing();
-        host.SizeWindow();
+        for (const ResizeTask& step : {picture, area, ring, size}) plan.Add(step);
         break;
     case ResizeOrder::OverlapWidthSizeBorderRegion:
     case ResizeOrder::OverlapHeightSizeBorderRegion: {
         // First the overlap of the old and the new picture.
-        const bool width = ResizeUpdateOrder(x, y, s.DragPrevX, s.DragPrevY) == ResizeOrder::OverlapWidthSizeBorderRegion;
-        SetRegion(width ? s.DragPrevViewWidth : s.ViewWidth, width ? s.ViewHeight : s.DragPrevViewHeight, tick);
-        host.SizeWindow();
-        host.DrawRing();
-        SetRegion(s.ViewWidth, s.ViewHeight, tick);
+        const bool width = order == ResizeOrder::OverlapWidthSizeBorderRegion;
+        const ResizeTask overlap{ResizeTask::Area, width ? s.DragPrevViewWidth : s.ViewWidth,
+                                 width ? s.ViewHeight : s.DragPrevViewHeight};
+        for (const ResizeTask& step : {picture, overlap, size, ring, picture, area}) plan.Add(step);
         break;
     }
     }
+    return plan;
 }

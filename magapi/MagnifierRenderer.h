@@ -7,10 +7,9 @@
 #pragma once
 #include <windows.h>
 
-#include <functional>
-
 #include "core/LensState.h"
 #include "core/MagGeometry.h"
+#include "core/ViewModes.h"
 #include "render/BorderRingPainter.h"
 #include "magapi/MagApi.h"
 #include "magapi/MarksOverControl.h"
@@ -23,48 +22,41 @@ public:
     MagnifierRenderer(const MagnifierRenderer&) = delete;
     MagnifierRenderer& operator=(const MagnifierRenderer&) = delete;
 
-    // Binds magnification.dll from the system folder (Windows 8 and later: with the system's
-    // full-screen magnifier); where it is missing, or lacks an entry point every windowed use
-    // needs, the answer says so.
-    enum class Binding { Bound, Missing, Incomplete };
-    Binding Bind(const OSVERSIONINFOW& version);
-    bool SystemFullscreenFound() const { return FSystemFullscreenFound; }
-    // The API initialised (once at a time) and released.
+    // The API initialised (once at a time) and released; the entry points are bound before
+    // the renderer is made (MagApi.Bind).
     void Initialize() { MagApi.Initialize(); }
     void Uninitialize() { MagApi.Uninitialize(); }
 
     // The face.
     bool PresentsTheWindow() const override { return false; }
     bool Running() const override { return true; }
-    bool OffersMode(TViewModes mode) const override {
-        return mode != vmOutsidepre && (mode != vmFullscreen2 || FSystemFullscreenFound);
-    }
+    void Prepare() override { Initialize(); }
     bool ColorEffectIn(TViewModes) const override { return true; }
     bool SmoothsIn(TViewModes mode) const override {
-        return mode == vmFullscreen2 ? MagApi.MagSetFullscreenUseBitmapSmoothing != nullptr
+        return TraitsOf(mode).Shows == ViewArea::Desktop ? MagApi.MagSetFullscreenUseBitmapSmoothing != nullptr
                                      : MagApi.MagSetLensUseBitmapSmoothing != nullptr;
     }
-    void BeginModeChange(RendererHost& host, TViewModes from, TViewModes to) override;
-    void EnterMode(RendererHost& host, TViewModes mode, TViewModes from) override;
-    // The control gone and the window's picture cleared (the clock stopped first).
-    void Finish(RendererHost& host) override;
+    StepAnswer BeginModeChange(const LensScene& lens, TViewModes from, TViewModes to) override;
+    StepAnswer EnterMode(const LensScene& lens, TViewModes from) override;
+    // The control gone and the window's picture cleared.
+    void Finish(const LensScene& lens) override;
     // Also the system's full screen normal again and the API released.
-    void Release(RendererHost& host) override;
+    void Release(const LensScene& lens) override;
     // No magnifier runs while the lens is hidden, and the screen is left as it was.
-    void Hidden(RendererHost& host) override { Release(host); }
-    bool RestartForPointer(RendererHost& host) override;
-    bool Show(const PictureInput& in, HWND lens) override;
+    void Hidden(const LensScene& lens) override { Release(lens); }
+    bool RestartForPointer(const LensScene& lens) override;
+    PictureOutcome Show(const PictureInput& in, HWND lens) override;
     void Invalidate() override {}
     bool ApplyTransform(const LensState& s) override;
     void ApplyColor(const LensState& s) override;
     void ApplySmoothing(const LensState& s) override;
     void FitPicture(int32_t w, int32_t h) override { SetRegion(w, h); }
     void PlacePicture(int32_t x, int32_t y) override { PlaceControl(x, y); }
-    void FollowResize(RendererHost& host, int32_t x, int32_t y) override;
+    ResizePlan PlanResize(const LensState& s, int32_t x, int32_t y) const override;
     void DrawRing(HDC window, const BorderRing& ring) override;
 
     // The control, null when there is none.
-    HWND Control() const { return FControl; }
+    HWND Control() const { return FControl.Get(); }
     // The crosshair and the larger pointer above it (or on the desktop in the system's full
     // screen).
     const MarksOverControl& Marks() const { return FMarks; }
@@ -77,9 +69,9 @@ public:
     // over it. False where the system makes none.
     bool CreateControl(HWND lens, const LensState& s, bool drawPointer, int32_t largestWidth, int32_t largestHeight);
     void DestroyControl();
-    // A new region (0, 0, w, h) for the control; `beforeHandOver` runs between making it and
-    // handing it over. Without a control nothing is made (nobody would own it).
-    void SetRegion(int32_t w, int32_t h, const std::function<void()>& beforeHandOver = {});
+    // A new region (0, 0, w, h) for the control. Without a control nothing is made (nobody
+    // would own it).
+    void SetRegion(int32_t w, int32_t h);
     // The control's top-left corner in the lens window.
     void PlaceControl(int32_t x, int32_t y);
 
@@ -97,18 +89,19 @@ public:
 
 private:
     // The control made where there is none (drawing the magnified pointer if asked); where the
-    // system makes none, the API is released, the host hands over to the GDI renderer and the
-    // answer is false.
-    bool StartControl(RendererHost& host, bool drawPointer);
-    void StartWindowed(RendererHost& host);
-    void EnterFullscreen(RendererHost& host);
-    void LeaveFullscreen(RendererHost& host, TViewModes to);
-    void EnterSystemFullscreen(RendererHost& host, TViewModes from);
+    // system makes none, the API is released and the answer is false.
+    bool StartControl(const LensScene& lens, bool drawPointer);
+    // The picture's zoom, mirrors, colour and smoothing on the new control; the ring round it.
+    StepAnswer StartWindowed(const LensScene& lens);
+    StepAnswer EnterFullscreen(const LensScene& lens);
+    StepAnswer LeaveFullscreen(const LensScene& lens, TViewModes to);
+    void EnterSystemFullscreen(const LensScene& lens, TViewModes from);
     void LeaveSystemFullscreen();
+    // The state's zoom, mirrors and colour on the control, in the order the control takes them.
+    StepAnswer ApplyPicture(const LensState& s);
 
-    bool FSystemFullscreenFound = false;
     BorderRingPainter FRing;  // the ring is drawn on the window, round the control
-    HWND FControl = nullptr;
+    WindowHandle FControl;  // the magnifier control, a child of the lens
     HRGN FRegion = nullptr;  // the last region handed over; the control owns it
     MagTransformMatrix FTransform{};
     MarksOverControl FMarks;

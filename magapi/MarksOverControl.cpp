@@ -108,13 +108,12 @@ void MarksOverControl::SetLines(HWND window, const CrosshairParts& parts, POINT 
 }
 
 void MarksOverControl::ShowOverControl(const PictureInput& in, HWND lens, const MonitorRect& view) {
-    HideShown(FDesktop);
+    HideShown(FDesktop.Get());
     FLastDesktopLines = {};
     if (FParent != lens) {
         // Another lens window (made again): the marks are made again in it.
-        if (FCross && IsWindow(FCross)) DestroyWindow(FCross);
-        if (FPointer && IsWindow(FPointer)) DestroyWindow(FPointer);
-        FCross = FPointer = nullptr;
+        FCross.Reset();
+        FPointer.Reset();
         FParent = lens;
     }
     // Where the control puts each source pixel.
@@ -132,14 +131,16 @@ void MarksOverControl::ShowCrosshair(const PictureInput& in, const ControlLayout
     ShowLines(FCross, lens, FCrossPaint, FLastLines, parts, in.Crosshair.Color, view);
 }
 
-void MarksOverControl::ShowLines(HWND& window, HWND parent, Paint& paint, CrosshairParts& shown,
+void MarksOverControl::ShowLines(WindowHandle& owned, HWND parent, Paint& paint, CrosshairParts& shown,
                                  const CrosshairParts& parts, uint32_t colour, const MonitorRect& area) {
     if (parts.Count == 0) {
-        HideShown(window);
+        HideShown(owned.Get());
         shown = {};
         return;
     }
-    if (!window && !(window = MakeWindow(parent, &paint))) return;
+    if (!owned) owned.Reset(MakeWindow(parent, &paint));
+    const HWND window = owned.Get();
+    if (!window) return;
     const bool recoloured = (colour & 0xFFFFFFu) != paint.Color;
     paint.Color = colour & 0xFFFFFFu;
     if (SameParts(parts, shown) && !recoloured && IsWindowVisible(window)) return;
@@ -213,12 +214,14 @@ void MarksOverControl::ShowPointer(const PictureInput& in, const ControlLayout& 
                             LargerPointerBox(in.Pointer.X, in.Pointer.Y, FShape.HotX, FShape.HotY, FShape.Width,
                                              FShape.Height, in.PointerSize));
     if (box.Width() <= 0 || box.Height() <= 0) {
-        HideShown(FPointer);
+        HideShown(FPointer.Get());
         FLastPointerBox = {};
         return;
     }
-    if (!FPointer && !(FPointer = MakeWindow(lens, &FPointerPaint))) return;
-    if (box == FLastPointerBox && view == FLastPointerView && IsWindowVisible(FPointer)) return;
+    if (!FPointer) FPointer.Reset(MakeWindow(lens, &FPointerPaint));
+    const HWND pointer = FPointer.Get();
+    if (!pointer) return;
+    if (box == FLastPointerBox && view == FLastPointerView && IsWindowVisible(pointer)) return;
     FLastPointerBox = box;
     FLastPointerView = view;
     // The shown pixels enlarged to the box, cut to the view (never over the ring).
@@ -233,14 +236,14 @@ void MarksOverControl::ShowPointer(const PictureInput& in, const ControlLayout& 
     const GdiObject<HRGN> inView(
         CreateRectRgn(view.Left - box.Left, view.Top - box.Top, view.Right - box.Left, view.Bottom - box.Top));
     (void)CombineRgn(region, region, inView.Get(), RGN_AND);
-    (void)SetWindowRgn(FPointer, region, TRUE);  // the window owns it from here on
-    (void)SetWindowPos(FPointer, HWND_TOP, box.Left, box.Top, box.Width(), box.Height(), QuietPlacement | SWP_SHOWWINDOW);
-    (void)InvalidateRect(FPointer, nullptr, FALSE);
+    (void)SetWindowRgn(pointer, region, TRUE);  // the window owns it from here on
+    (void)SetWindowPos(pointer, HWND_TOP, box.Left, box.Top, box.Width(), box.Height(), QuietPlacement | SWP_SHOWWINDOW);
+    (void)InvalidateRect(pointer, nullptr, FALSE);
 }
 
 void MarksOverControl::ShowOnDesktop(const PictureInput& in) {
-    HideShown(FCross);
-    HideShown(FPointer);
+    HideShown(FCross.Get());
+    HideShown(FPointer.Get());
     FLastLines = {};
     FLastPointerBox = {};
     const MonitorRect& d = in.Desktop;
@@ -253,21 +256,18 @@ void MarksOverControl::ShowOnDesktop(const PictureInput& in) {
 }
 
 void MarksOverControl::Raise() {
-    for (HWND w : {FCross, FPointer})
+    for (HWND w : {FCross.Get(), FPointer.Get()})
         if (w && IsWindowVisible(w)) (void)SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, QuietPlacement | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void MarksOverControl::Hide() {
-    for (HWND w : {FCross, FPointer, FDesktop}) HideShown(w);
+    for (HWND w : {FCross.Get(), FPointer.Get(), FDesktop.Get()}) HideShown(w);
     FLastLines = FLastDesktopLines = {};
     FLastPointerBox = {};
 }
 
 void MarksOverControl::Destroy() {
-    for (HWND* w : {&FCross, &FPointer, &FDesktop}) {
-        if (*w && IsWindow(*w)) DestroyWindow(*w);
-        *w = nullptr;
-    }
+    for (WindowHandle* w : {&FCross, &FPointer, &FDesktop}) w->Reset();
     FParent = nullptr;
     FLastLines = FLastDesktopLines = {};
     FLastPointerBox = {};

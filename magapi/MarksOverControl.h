@@ -35,9 +35,9 @@ public:
     void Destroy();
 
     // For tests: the windows, null where there is none.
-    HWND CrosshairWindow() const { return FCross; }
-    HWND PointerWindow() const { return FPointer; }
-    HWND DesktopCrosshairWindow() const { return FDesktop; }
+    HWND CrosshairWindow() const { return FCross.Get(); }
+    HWND PointerWindow() const { return FPointer.Get(); }
+    HWND DesktopCrosshairWindow() const { return FDesktop.Get(); }
 
 private:
     // What a mark window paints: its colour, or the pointer's picture stretched over it.
@@ -55,12 +55,14 @@ private:
     // The lines' window over `area` (made where there is none: in `parent`, or on the desktop
     // without one), showing `parts` in `colour`, or hidden where there are none; nothing is
     // done where they are those `shown` already.
-    void ShowLines(HWND& window, HWND parent, Paint& paint, CrosshairParts& shown, const CrosshairParts& parts,
+    void ShowLines(WindowHandle& window, HWND parent, Paint& paint, CrosshairParts& shown, const CrosshairParts& parts,
                    uint32_t colour, const MonitorRect& area);
     // The lines as a region of the window whose top-left is `origin`.
     static void SetLines(HWND window, const CrosshairParts& parts, POINT origin);
 
-    HWND FCross = nullptr, FPointer = nullptr, FDesktop = nullptr;
+    // The crosshair's and the larger pointer's child windows in the lens, the crosshair's window
+    // on the desktop.
+    WindowHandle FCross, FPointer, FDesktop;
     HWND FParent = nullptr;
     Paint FCrossPaint, FPointerPaint, FDesktopPaint;
     CrosshairParts FLastLines, FLastDesktopLines;

@@ -28,7 +28,6 @@ TEST(LensState, CreationValuesOnA1920x1080Display) {
     EXPECT_EQ(s.ViewMode, vmOutside);
     EXPECT_TRUE(s.CaptureCursor);
     EXPECT_EQ(s.RefreshRatio, 1);
-    EXPECT_EQ(s.MagColor, 0xFFFFFFu);
 }
 
 // The whole zooms give the worked example's figures; a fraction divides by itself, every
@@ -210,14 +209,8 @@ TEST(LensState, Repairs) {
 }
 
 TEST(LensState, StoredViewMode) {
-    for (int32_t m = 0; m <= 5; ++m) {
-        EXPECT_EQ(RepairedViewMode(m, false), m);
-        EXPECT_EQ(RepairedViewMode(m, true), m == vmOutsidepre ? vmOutside : m);
-    }
-    for (int32_t bad : {-1, 6, 255, 256, INT32_MIN, INT32_MAX}) {
-        EXPECT_EQ(RepairedViewMode(bad, false), vmOutside) << bad;
-        EXPECT_EQ(RepairedViewMode(bad, true), vmOutside) << bad;
-    }
+    for (int32_t m = 0; m <= 5; ++m) EXPECT_EQ(RepairedViewMode(m), m);
+    for (int32_t bad : {-1, 6, 255, 256, INT32_MIN, INT32_MAX}) EXPECT_EQ(RepairedViewMode(bad), vmOutside) << bad;
 }
 
 TEST(LensState, BorderWideMenuItem) {
@@ -317,5 +310,9 @@ TEST(LensState, EachRendererKeepsTheModesItOffers) {
         EXPECT_EQ(gdi, mode == vmFullscreen2 ? vmOutside : mode) << m;
         EXPECT_EQ(magnifier, mode == vmOutsidepre ? vmOutside : mode) << m;
         EXPECT_EQ(magnifierWithoutFullscreen, mode == vmOutsidepre || mode == vmFullscreen2 ? vmOutside : mode) << m;
+        // The one rule the menu offers the modes by.
+        EXPECT_EQ(RendererOffersMode(mode, false, true), gdi == mode) << m;
+        EXPECT_EQ(RendererOffersMode(mode, true, true), magnifier == mode) << m;
+        EXPECT_EQ(RendererOffersMode(mode, true, false), magnifierWithoutFullscreen == mode) << m;
     }
 }

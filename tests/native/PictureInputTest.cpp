@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "core/ColorMatrix.h"
 #include "core/PictureInput.h"
 
 namespace {
@@ -14,9 +13,6 @@ LensState Lens() {
     SetZoom(s, 200);
     s.CaptureCursor = false;
     ApplyFullGeometry(s);
-    const GdiTint tint = GdiTintFor(s.ColorFilter);
-    s.MagColor = tint.MagColor;
-    s.FilterAlpha = tint.FilterAlpha;
     return s;
 }
 const PointerReading Arrow{1000, 500, 0x10003};
@@ -45,12 +41,8 @@ TEST(PictureInput, EverySettingThatChangesThePictureChangesItsInput) {
         {"horizontal mirror", [](LensState& s, PointerReading&) { s.MirrorHorizontal = true; }},
         {"effect", [](LensState& s, PointerReading&) { s.ColorEffect = 6; }},
         {"negative", [](LensState& s, PointerReading&) { s.ColorNegative = true; }},
-        {"filter with its tint",
-         [](LensState& s, PointerReading&) {
-             s.ColorFilter = 7;
-             s.MagColor = GdiTintFor(7).MagColor;
-         }},
-        {"low blue", [](LensState& s, PointerReading&) { s.FilterAlpha = GdiTintFor(3).FilterAlpha; }},
+        {"a tinting filter", [](LensState& s, PointerReading&) { s.ColorFilter = 7; }},
+        {"low blue", [](LensState& s, PointerReading&) { s.ColorFilter = 3; }},
         {"pointer drawn", [](LensState& s, PointerReading&) { s.CaptureCursor = true; }},
         {"a fraction of a zoom", [](LensState& s, PointerReading&) { SetZoom(s, 225); ApplyZoomGeometry(s); }},
         {"smooth", [](LensState& s, PointerReading&) { s.Smooth = true; }},

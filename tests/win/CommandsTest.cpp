@@ -50,6 +50,7 @@ protected:
         Application->CreateForm(LensWindow);
         LensWindow->Show();
         Saved = MagApi;
+        SavedDwm = Dwm;
     }
     void TearDown() override {
         Screen->OverrideSize(0, 0);
@@ -58,12 +59,14 @@ protected:
         Application->DestroyForms();
         LensWindow = nullptr;
         MagApi = Saved;
+        Dwm = SavedDwm;
         DeleteUserKey(Key);
     }
     bool Api() const { return LensWindow->MagnifierRuns(); }
     void Tray(UINT mouseMessage) { SendMessageW(Probe().TrayIcon().Handle(), WM_TRAYICON, 1, mouseMessage); }
 
     MagApiEntries Saved;
+    DwmEntries SavedDwm;
 };
 }  // namespace
 
@@ -128,9 +131,9 @@ TEST_F(Commands, SwitchesReturnToTheirFirstStateAfterTwoClicks) {
     // The cursor switch rebuilds the control with or without the magnified cursor.
     if (Api()) {
         LensWindow->Item(MenuEntry::Pointer)->Click();
-        EXPECT_FALSE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        EXPECT_FALSE(GetWindowLongPtrW(MagnifierControl(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
         LensWindow->Item(MenuEntry::Pointer)->Click();
-        EXPECT_TRUE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+        EXPECT_TRUE(GetWindowLongPtrW(MagnifierControl(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     }
     // Always on top.
     auto topmost = [] { return (GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
@@ -247,11 +250,11 @@ TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
     EXPECT_FALSE(LensWindow->Visible());
     EXPECT_FALSE(Probe().Clock().Enabled());
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"显示/隐藏");
-    EXPECT_EQ(Probe().Magnifier().Control(), nullptr);  // no magnifier runs while hidden
+    EXPECT_EQ(MagnifierControl(), nullptr);  // no magnifier runs while hidden
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
     EXPECT_TRUE(Probe().Clock().Enabled());
-    EXPECT_EQ(Probe().Magnifier().Control() != nullptr, Api());
+    EXPECT_EQ(MagnifierControl() != nullptr, Api());
 
     Tray(WM_LBUTTONDOWN);
     EXPECT_FALSE(LensWindow->Visible());
@@ -365,7 +368,7 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     EXPECT_TRUE(LensWindow->Visible());
     EXPECT_TRUE(Probe().Clock().Enabled());
     if (!Api()) {
-        EXPECT_EQ(Probe().Gdi().Picture()->Width(), 1280);  // buffers of the new size
+        EXPECT_EQ(GdiPicture()->Width(), 1280);  // buffers of the new size
     }
 
     // In the cursor mode only the size is fitted.
@@ -394,10 +397,10 @@ TEST_F(Commands, ADisplayChangeRefitsTheLens) {
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 720));
     EXPECT_FALSE(LensWindow->Visible());
     EXPECT_FALSE(Probe().Clock().Enabled());
-    EXPECT_EQ(Probe().Gdi().Picture(), nullptr);
+    EXPECT_EQ(GdiPicture(), nullptr);
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(LensWindow->Visible());
-    EXPECT_EQ(Probe().Gdi().Picture() != nullptr, !Api());
+    EXPECT_EQ(GdiPicture() != nullptr, !Api());
 }
 
 // Windows moves the lens itself when monitors change (the primary changes, a reconnected
@@ -439,7 +442,7 @@ TEST_F(Commands, ADisplayChangeCutsALensPartlyLeftOfTheOnlyMonitor) {
 }
 
 TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
-    MagApi.DwmIsCompositionEnabled = FakeDwm;
+    Dwm.DwmIsCompositionEnabled = FakeDwm;
     for (BOOL on : {FALSE, TRUE, FALSE}) {
         if (on == FALSE) {
             LensWindow->Item(MenuEntry::OutsideMode)->Click();
@@ -450,21 +453,19 @@ TEST_F(Commands, CompositionSwitchesTheRendererBothWays) {
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_EQ(LensWindow->MagnifierRuns(), on != FALSE);
         EXPECT_EQ(LensWindow->CompositionEnabled(), on != FALSE);
-        EXPECT_EQ(Probe().Magnifier().Control() != nullptr, on != FALSE);
-        EXPECT_EQ(Probe().Gdi().Picture() != nullptr, on == FALSE);
+        EXPECT_EQ(MagnifierControl() != nullptr, on != FALSE);
+        EXPECT_EQ(GdiPicture() != nullptr, on == FALSE);
         EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), on == FALSE);
         EXPECT_TRUE(LensWindow->Visible());
         EXPECT_EQ(Probe().Lens().ViewMode, vmOutside);  // the absolute mode becomes outside
     }
     // Where the magnification API was never bound, composition on changes nothing.
-    MagApiEntries unbound;
-    unbound.DwmIsCompositionEnabled = FakeDwm;
-    MagApi = unbound;
+    MagApi = MagApiEntries{};
     FakeComposition = TRUE;
     SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
     EXPECT_TRUE(LensWindow->CompositionEnabled());  // composition is on; the renderer stays GDI
     EXPECT_FALSE(LensWindow->MagnifierRuns());
-    EXPECT_NE(Probe().Gdi().Picture(), nullptr);
+    EXPECT_NE(GdiPicture(), nullptr);
     EXPECT_TRUE(LensWindow->Visible());
 }
 
@@ -514,8 +515,8 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         EXPECT_EQ(LensAlpha(), 0) << c.name;
         EXPECT_FALSE(LensWindow->Visible()) << c.name;
         EXPECT_FALSE(Probe().Clock().Enabled()) << c.name;
-        EXPECT_EQ(Probe().Magnifier().Control(), nullptr) << c.name;
-        EXPECT_EQ(Probe().Gdi().Picture(), nullptr) << c.name;
+        EXPECT_EQ(MagnifierControl(), nullptr) << c.name;
+        EXPECT_EQ(GdiPicture(), nullptr) << c.name;
         // Once only: the other windows' messages write nothing more.
         DeleteUserKey(Key);
         for (HWND other : {Application->Handle(), LensWindow->Handle()}) SendMessageW(other, WM_ENDSESSION, TRUE, 0);
@@ -527,7 +528,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         Tray(WM_LBUTTONDOWN);
         EXPECT_TRUE(LensWindow->Visible()) << c.name;
         EXPECT_TRUE(Probe().Clock().Enabled()) << c.name;
-        EXPECT_TRUE(Probe().Magnifier().Control() != nullptr || Probe().Gdi().Picture() != nullptr) << c.name;
+        EXPECT_TRUE(MagnifierControl() != nullptr || GdiPicture() != nullptr) << c.name;
         EXPECT_EQ(Probe().Lens().ZoomLevel, 4) << c.name;
         LensWindow->Item(MenuEntry::Zoom)->Items(5)->Click();
         Application->DestroyForms();

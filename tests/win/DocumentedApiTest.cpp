@@ -46,14 +46,14 @@ TEST_F(MagnifierViewModes, EveryNewSourceAsksTheControlToRepaint) {
     ASSERT_TRUE(Api());
     for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmFullscreen}) {
         LensWindow->SetViewMode(mode);
-        ASSERT_NE(Probe().Magnifier().Control(), nullptr);
+        ASSERT_NE(MagnifierControl(), nullptr);
         // Everything painted and no tick to come: nothing waits for WM_PAINT any more.
         Probe().Clock().SetEnabled(false);
         PumpFor(30);
-        UpdateWindow(Probe().Magnifier().Control());
-        ASSERT_FALSE(GetUpdateRect(Probe().Magnifier().Control(), nullptr, FALSE));
+        UpdateWindow(MagnifierControl());
+        ASSERT_FALSE(GetUpdateRect(MagnifierControl(), nullptr, FALSE));
         LensWindow->Tick();
-        EXPECT_TRUE(GetUpdateRect(Probe().Magnifier().Control(), nullptr, FALSE)) << "mode " << mode;
+        EXPECT_TRUE(GetUpdateRect(MagnifierControl(), nullptr, FALSE)) << "mode " << mode;
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(MagnifierViewModes, EveryWayOutOfTheSystemFullScreenLeavesTheScreenNormal
              LensWindow = nullptr;
          }},
         {"composition switched off", [] {
-             MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = compositionOff; return S_OK; };
+             Dwm.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = compositionOff; return S_OK; };
              SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
              // The GDI renderer has no system magnifier to follow the pointer with.
              EXPECT_EQ(Probe().Lens().ViewMode, vmOutside);
@@ -129,7 +129,7 @@ TEST_F(MagnifierViewModes, AMirrorTheSystemRefusesIsTurnedOffAndUnmarked) {
         for (TMenuItem* mirror : {LensWindow->Item(MenuEntry::VerticalMirror), LensWindow->Item(MenuEntry::HorizontalMirror)}) {
             mirror->Click();
             MagTransformMatrix shown{};
-            ASSERT_TRUE(transformOfControl(Probe().Magnifier().Control(), &shown));
+            ASSERT_TRUE(transformOfControl(MagnifierControl(), &shown));
             const bool vertical = mirror == LensWindow->Item(MenuEntry::VerticalMirror);
             const float factor = vertical ? shown.v[0][0] : shown.v[1][1];
             const bool state = vertical ? Probe().Lens().MirrorVertical : Probe().Lens().MirrorHorizontal;
@@ -146,7 +146,7 @@ TEST_F(MagnifierViewModes, TheMouseOverThePictureBelongsToTheLens) {
     RECT r = Rect(LensWindow->Handle());
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The control answers hit tests as transparent, so the lens gets the mouse.
-    EXPECT_EQ(SendMessageW(Probe().Magnifier().Control(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
+    EXPECT_EQ(SendMessageW(MagnifierControl(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
     // A resize goes on while the pointer is over the picture, whichever window the point names.
     Probe().SetResizing(true);
     SetCursorPos(middle.x, middle.y);
@@ -196,26 +196,28 @@ protected:
         Application->CreateForm(LensWindow);
         LensWindow->Show();
         Saved = MagApi;
+        SavedDwm = Dwm;
     }
     void TearDown() override {
         if (LensWindow) Application->DestroyForms();
         LensWindow = nullptr;
         MagApi = Saved;
+        Dwm = SavedDwm;
         SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
         DeleteUserKey(Key);
     }
     MagApiEntries Saved;
+    DwmEntries SavedDwm;
 };
 
 TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork) {
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(LensWindow->CompositionEnabled()) << round;
         EXPECT_FALSE(LensWindow->MagnifierRuns()) << round;
-        EXPECT_EQ(Probe().Magnifier().Control(), nullptr);
-        ASSERT_NE(Probe().Gdi().Picture(), nullptr);
+        EXPECT_EQ(MagnifierControl(), nullptr);
+        ASSERT_NE(GdiPicture(), nullptr);
         EXPECT_EQ(Probe().Lens().ViewMode, vmOutsidepre);
         EXPECT_TRUE(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible());
-        EXPECT_NE(Probe().Lens().FilterAlpha, 255) << "the GDI tint, not the magnifier's";
         // A layered window that took SetLayeredWindowAttributes refuses UpdateLayeredWindow:
         // the lens must be a window the picture can be handed to.
         BYTE alpha = 0;
@@ -224,12 +226,12 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
         EXPECT_FALSE(GetLayeredWindowAttributes(LensWindow->Handle(), &key, &alpha, &flags));
         POINT pos{Probe().Lens().FormLeft, Probe().Lens().FormTop}, src{0, 0};
         SIZE size{Probe().Lens().FormWidth, Probe().Lens().FormHeight};
-        EXPECT_TRUE(UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, Probe().Gdi().Picture()->DC(), &src,
+        EXPECT_TRUE(UpdateLayeredWindow(LensWindow->Handle(), nullptr, &pos, &size, GdiPicture()->DC(), &src,
                                         0, nullptr, ULW_OPAQUE));
         // The frame is in the picture, not on the window.
         LensWindow->Tick();
         GdiFlush();
-        EXPECT_EQ(Probe().Gdi().Picture()->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
+        EXPECT_EQ(GdiPicture()->Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the dashed frame's first dash";
         // Composition reported again: the API is still bound and is tried again.
         SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
         EXPECT_TRUE(LensWindow->Visible());
@@ -239,7 +241,7 @@ TEST_F(NoControl, TheGdiRendererPresentsThePictureAndCompositionChangesStillWork
     SetEnvironmentVariableW(L"TW_STANDIN_NO_CONTROL", nullptr);
     SendMessageW(LensWindow->Handle(), WM_DWMCOMPOSITIONCHANGED, 0, 0);
     EXPECT_TRUE(LensWindow->MagnifierRuns());
-    EXPECT_NE(Probe().Magnifier().Control(), nullptr);
+    EXPECT_NE(MagnifierControl(), nullptr);
     EXPECT_EQ(Probe().Lens().ViewMode, vmOutside);
 }
 
@@ -251,9 +253,9 @@ TEST_F(MagnifierViewModes, NoRegionIsMadeWhereNoControlWouldTakeIt) {
     auto cycle = [] {
         LensWindow->Item(MenuEntry::FullscreenMode)->Click();
         LensWindow->Item(MenuEntry::HideShow)->Click();
-        ASSERT_EQ(Probe().Magnifier().Control(), nullptr);
+        ASSERT_EQ(MagnifierControl(), nullptr);
         LensWindow->Item(MenuEntry::OutsideMode)->Click();
-        ASSERT_NE(Probe().Magnifier().Control(), nullptr);
+        ASSERT_NE(MagnifierControl(), nullptr);
     };
     cycle();
     const DWORD objects = ProcessGdiObjects();
@@ -269,7 +271,7 @@ TEST_F(MagnifierViewModes, InitialisationsStayBalancedThroughDisplayAndCompositi
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open(), 1);
     static BOOL composition = TRUE;
-    MagApi.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = composition; return S_OK; };
+    Dwm.DwmIsCompositionEnabled = [](BOOL* on) -> HRESULT { *on = composition; return S_OK; };
     const bool systemFullscreen = LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled();
     for (TViewModes mode : {vmOutside, vmFullscreen, vmFullscreen2, vmCursor}) {
         if (mode == vmFullscreen2 && !systemFullscreen) continue;

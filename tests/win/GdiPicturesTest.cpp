@@ -111,7 +111,7 @@ protected:
     // Returns the number of pixels that differ (and reports the first).
     int CompareView(const Colour& c, const std::string& what) {
         const LensState& s = Probe().Lens();
-        const TBitmap32& cap = *Probe().Gdi().Picture();
+        const TBitmap32& cap = *GdiPicture();
         GdiFlush();
         int wrong = 0;
         for (int cy = 0; cy < s.ViewHeight; ++cy) {
@@ -158,7 +158,7 @@ protected:
         GdiFlush();
         int wrong = 0;
         changed = 0;
-        const TBitmap32& cap = *Probe().Gdi().Picture();
+        const TBitmap32& cap = *GdiPicture();
         for (int cy = 0; cy < s.ViewHeight && cy < s.SrcSpanY; ++cy)
             for (int cx = 0; cx < s.ViewWidth && cx < s.SrcSpanX; ++cx) {
                 const int sx = cx / 2, sy = cy / 2;
@@ -250,23 +250,23 @@ TEST_F(GdiPictures, ANewRingColorOverAStillSceneShowsAtTheNextTick) {
     SetCursorPos(800, 250);
     PumpFor(20);
     LensWindow->Item(MenuEntry::SolidBorder)->Click();
-    Probe().Gdi().Invalidate();
+    Probe().DrawingRenderer().Invalidate();
     LensWindow->Tick();
-    uint64_t still = Probe().Gdi().Presented();
+    uint64_t still = GdiPresented();
     LensWindow->Tick();
-    ASSERT_EQ(Probe().Gdi().Presented(), still) << "the scene is still";
+    ASSERT_EQ(GdiPresented(), still) << "the scene is still";
     ASSERT_EQ(Probe().Lens().BorderColor, 0x0000FFu);  // red, as at the start
     for (const uint32_t colour : {0x00FF00u, 0xFF0000u, 0x123456u}) {
         // What choosing a colour in the dialog does once it is confirmed.
         Probe().SetBorderColor(colour);
         Probe().DrawRing();
         LensWindow->Tick();
-        EXPECT_EQ(Probe().Gdi().Presented(), still + 1) << std::hex << colour;
+        EXPECT_EQ(GdiPresented(), still + 1) << std::hex << colour;
         GdiFlush();
-        EXPECT_EQ(Probe().Gdi().Picture()->Pixel(0, 0) & 0xFFFFFF, ((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16))
+        EXPECT_EQ(GdiPicture()->Pixel(0, 0) & 0xFFFFFF, ((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16))
             << std::hex << colour;
         LensWindow->Tick();
-        EXPECT_EQ(Probe().Gdi().Presented(), still + 1) << "still again";
+        EXPECT_EQ(GdiPresented(), still + 1) << "still again";
         ++still;
     }
 }
@@ -285,10 +285,10 @@ TEST_F(GdiPictures, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTh
         const LensState& s = Probe().Lens();
         SetCursorPos(800, 250);
         PumpFor(20);
-        Probe().Gdi().Invalidate();  // whatever was shown before, the next tick presents
-        const uint64_t first = Probe().Gdi().Presented();
+        Probe().DrawingRenderer().Invalidate();  // whatever was shown before, the next tick presents
+        const uint64_t first = GdiPresented();
         for (int i = 0; i < 5; ++i) LensWindow->Tick();
-        EXPECT_EQ(Probe().Gdi().Presented(), first + 1) << "a still scene is presented once";
+        EXPECT_EQ(GdiPresented(), first + 1) << "a still scene is presented once";
         EXPECT_EQ(CompareView(colour, "still"), 0);
 
         // A window opens under the still pointer.
@@ -297,21 +297,21 @@ TEST_F(GdiPictures, AStillScenePresentsOnceAndAChangeUnderAStillPointerShowsAtTh
         UpdateWindow(cover);
         PumpFor(50);
         LensWindow->Tick();
-        EXPECT_EQ(Probe().Gdi().Presented(), first + 2) << "the change is presented at the next tick";
+        EXPECT_EQ(GdiPresented(), first + 2) << "the change is presented at the next tick";
         int tol;
         const uint32_t covered = Expected(0x0000C800, colour, tol);
         const int vx = s.BorderWide + (770 - s.SrcLeft) * (s.MagPercent / 100), vy = s.BorderWide + (240 - s.SrcTop) * (s.MagPercent / 100);
         GdiFlush();
-        EXPECT_TRUE(Near(Probe().Gdi().Picture()->Pixel(vx, vy) & 0xFFFFFF, covered, tol))
-            << "the new window is in the picture: " << std::hex << Probe().Gdi().Picture()->Pixel(vx, vy);
+        EXPECT_TRUE(Near(GdiPicture()->Pixel(vx, vy) & 0xFFFFFF, covered, tol))
+            << "the new window is in the picture: " << std::hex << GdiPicture()->Pixel(vx, vy);
         LensWindow->Tick();
-        EXPECT_EQ(Probe().Gdi().Presented(), first + 2);
+        EXPECT_EQ(GdiPresented(), first + 2);
 
         // It closes again: the pattern is back in the picture, pixel for pixel.
         DestroyWindow(cover);
         PumpFor(50);
         LensWindow->Tick();
-        EXPECT_EQ(Probe().Gdi().Presented(), first + 3);
+        EXPECT_EQ(GdiPresented(), first + 3);
         EXPECT_EQ(CompareView(colour, "after the window closed"), 0);
     }
     UnregisterClassW(L"TwTestCover", nullptr);
@@ -360,7 +360,7 @@ TEST_F(GdiPictures, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
     LensWindow->Hide();
     Probe().TickWith(PointerAt(800, 250));
     EXPECT_EQ(s.FormLeft, 850);  // the lens does not move
-    const TBitmap32& cap = *Probe().Gdi().Picture();
+    const TBitmap32& cap = *GdiPicture();
     GdiFlush();
     int wrong = 0, black = 0;
     for (int cy = 0; cy < s.ViewHeight; ++cy)
@@ -383,7 +383,7 @@ TEST_F(GdiPictures, FullScreenKeepsTheSourceOnTheDisplayAtBothEdges) {
     for (auto [x, left] : {std::pair{0, 0}, std::pair{1919, 960}}) {
         SetCursorPos(x, 0);
         LensWindow->Tick();
-        const TBitmap32& cap = *Probe().Gdi().Picture();
+        const TBitmap32& cap = *GdiPicture();
         GdiFlush();
         int wrong = 0, checked = 0;
         for (int Y = 2 * PatY; Y < 2 * (PatY + PatH) && Y < 1080; Y += 3)
@@ -429,7 +429,7 @@ TEST_F(GdiPictures, NoPathLeaksOrGrows) {
         // Every other frame is made in full whatever it shows; the others find a still scene.
         int made = 0;
         auto frame = [&] {
-            if (made++ % 2 == 0) Probe().Gdi().Invalidate();
+            if (made++ % 2 == 0) Probe().DrawingRenderer().Invalidate();
             LensWindow->Tick();
         };
         for (int i = 0; i < 100; ++i) frame();
@@ -462,11 +462,11 @@ TEST_F(GdiPictures, BuffersTheSystemCannotGiveLeaveALiveLens) {
     SetCursorPos(700, 500);
     LensWindow->Show();
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));  // new buffers asked for
-    EXPECT_FALSE(Probe().Gdi().Running());
+    EXPECT_FALSE(GdiRunning());
     for (TViewModes mode : {vmOutside, vmCursor, vmInside, vmOutsidepre, vmFullscreen, vmOutside}) {
         LensWindow->EnterViewMode(mode);
-        EXPECT_FALSE(Probe().Gdi().Running()) << mode;
-        EXPECT_EQ(Probe().Gdi().Picture(), nullptr) << mode;
+        EXPECT_FALSE(GdiRunning()) << mode;
+        EXPECT_EQ(GdiPicture(), nullptr) << mode;
         for (int i = 0; i < 5; ++i) LensWindow->Tick();
         PumpFor(30);
         EXPECT_TRUE(LensWindow->Visible()) << mode;
@@ -482,13 +482,13 @@ TEST_F(GdiPictures, BuffersTheSystemCannotGiveLeaveALiveLens) {
     EXPECT_EQ(GetPixel(window, 1, (r.bottom - r.top) / 2), RGB(0, 255, 0));
     ReleaseDC(LensWindow->Handle(), window);
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
-    EXPECT_FALSE(Probe().Gdi().Running());
+    EXPECT_FALSE(GdiRunning());
     EXPECT_TRUE(LensWindow->Visible());
     // Memory again: the next display change brings the picture back.
     RefuseLarge = false;
     SendMessageW(LensWindow->Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
-    ASSERT_TRUE(Probe().Gdi().Running());
-    EXPECT_NE(Probe().Gdi().Picture(), nullptr);
+    ASSERT_TRUE(GdiRunning());
+    EXPECT_NE(GdiPicture(), nullptr);
     LensWindow->Tick();
     System() = saved;
 }
@@ -512,17 +512,17 @@ TEST_F(GdiPictures, WhileTheScreenCannotBeReadTheLastPictureStays) {
     Probe().Clock().SetEnabled(false);  // the test ticks by hand
     SetCursorPos(800, 250);
     PumpFor(20);
-    Probe().Gdi().Invalidate();
+    Probe().DrawingRenderer().Invalidate();
     LensWindow->Tick();
     ASSERT_EQ(CompareView(negative, "before"), 0);
-    const uint64_t presented = Probe().Gdi().Presented();
+    const uint64_t presented = GdiPresented();
     CaptureFails = true;
     for (int i = 0; i < 3; ++i) LensWindow->Tick();
-    EXPECT_EQ(Probe().Gdi().Presented(), presented) << "nothing new while the screen is away";
+    EXPECT_EQ(GdiPresented(), presented) << "nothing new while the screen is away";
     EXPECT_EQ(CompareView(negative, "while the capture fails"), 0);
     CaptureFails = false;
     LensWindow->Tick();
-    EXPECT_EQ(Probe().Gdi().Presented(), presented + 1) << "back at the next tick";
+    EXPECT_EQ(GdiPresented(), presented + 1) << "back at the next tick";
     EXPECT_EQ(CompareView(negative, "after"), 0);
     System() = saved;
 }

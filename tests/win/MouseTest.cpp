@@ -84,7 +84,7 @@ TEST_F(Mouse, ARightDragResizesWithinItsLimits) {
     EXPECT_EQ(Probe().Lens().ViewWidth, 1820 - 2);
     if (LensWindow->MagnifierRuns()) {
         RECT box{};
-        GetWindowRgnBox(Probe().Magnifier().Control(), &box);
+        GetWindowRgnBox(MagnifierControl(), &box);
         EXPECT_EQ(box.right, Probe().Lens().ViewWidth);
         EXPECT_EQ(box.bottom, Probe().Lens().ViewHeight);
     }
@@ -241,7 +241,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
                     if (LensWindow->MagnifierRuns()) {
                         got = GetPixel(LensWindow->Canvas().Handle(), x, y);
                     } else {
-                        const uint32_t p = Probe().Gdi().Picture()->Pixel(x, y);
+                        const uint32_t p = GdiPicture()->Pixel(x, y);
                         got = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
                     }
                     if (got != want && wrong++ == 0)

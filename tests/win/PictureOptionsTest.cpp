@@ -84,7 +84,7 @@ protected:
         // The real pointer there too: the clock's own ticks agree with this one.
         SetCursorPos(x, y);
         PointerReading p{x, y, 0};
-        Probe().Gdi().Invalidate();
+        Probe().DrawingRenderer().Invalidate();
         Probe().TickWith(p);
         const LensState& s = Probe().Lens();
         FView = std::make_unique<TBitmap32>(s.ViewWidth, s.ViewHeight);
@@ -92,11 +92,11 @@ protected:
             GdiFlush();
             for (int vy = 0; vy < s.ViewHeight; ++vy)
                 for (int vx = 0; vx < s.ViewWidth; ++vx)
-                    FView->Bits()[vy * s.ViewWidth + vx] = Probe().Gdi().Picture()->Pixel(s.BorderWide + vx, s.BorderWide + vy);
+                    FView->Bits()[vy * s.ViewWidth + vx] = GdiPicture()->Pixel(s.BorderWide + vx, s.BorderWide + vy);
             return;
         }
         // The control paints on request; the screen then shows its picture inside the ring.
-        RedrawWindow(Probe().Magnifier().Control(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawWindow(MagnifierControl(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         PumpFor(150);
         WindowDC screen(nullptr);
         BitBlt(FView->DC(), 0, 0, s.ViewWidth, s.ViewHeight, screen.Get(), s.FormLeft + s.BorderWide,
@@ -296,10 +296,10 @@ TEST_F(PictureOptions, FractionsAndZoomsPast12ShowEveryCellInPlace) {
         MagTransformMatrix m{};
         BOOL(WINAPI * get)(HWND, MagTransformMatrix*) = nullptr;
         Resolve(GetModuleHandleW(L"magnification.dll"), "MagGetWindowTransform", get);
-        ASSERT_TRUE(get && get(Probe().Magnifier().Control(), &m));
+        ASSERT_TRUE(get && get(MagnifierControl(), &m));
         EXPECT_EQ(m.v[0][0], 16.0f);
         LensWindow->SetZoomPercent(150);
-        ASSERT_TRUE(get(Probe().Magnifier().Control(), &m));
+        ASSERT_TRUE(get(MagnifierControl(), &m));
         EXPECT_EQ(m.v[0][0], 1.5f);
     }
 }
@@ -405,5 +405,5 @@ TEST_F(PictureOptions, SmoothIsGreyedWhereTheRendererCannotSmooth) {
     BOOL(WINAPI * smoothing)(HWND) = nullptr;
     Resolve(GetModuleHandleW(L"magnification.dll"), "TwLensSmoothing", smoothing);
     ASSERT_NE(smoothing, nullptr);
-    EXPECT_TRUE(smoothing(Probe().Magnifier().Control())) << "the control was told to smooth";
+    EXPECT_TRUE(smoothing(MagnifierControl())) << "the control was told to smooth";
 }

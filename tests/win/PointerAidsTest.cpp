@@ -122,7 +122,7 @@ TEST_F(PointerAids, TheViewMovesOnlyNearItsEdgesWhereChosen) {
     Resolve(GetModuleHandleW(L"magnification.dll"), "MagGetWindowSource", source);
     const auto shown = [&] {
         RECT r{};
-        if (source) source(Probe().Magnifier().Control(), &r);
+        if (source) source(MagnifierControl(), &r);
         return r;
     };
     SetCursorPos(1000, 500);
@@ -176,7 +176,7 @@ struct PlacePattern {
 // marks above it drew.
 std::unique_ptr<TBitmap32> LensPixels(const PointerReading& pointer) {
     SetCursorPos(pointer.X, pointer.Y);  // the clock's own ticks agree with this one
-    Probe().Gdi().Invalidate();
+    Probe().DrawingRenderer().Invalidate();
     Probe().TickWith(pointer);
     RECT r{};
     GetWindowRect(LensWindow->Handle(), &r);
@@ -184,10 +184,10 @@ std::unique_ptr<TBitmap32> LensPixels(const PointerReading& pointer) {
     if (!LensWindow->MagnifierRuns()) {
         GdiFlush();
         for (int y = 0; y < shot->Height(); ++y)
-            for (int x = 0; x < shot->Width(); ++x) shot->Bits()[y * shot->Width() + x] = Probe().Gdi().Picture()->Pixel(x, y);
+            for (int x = 0; x < shot->Width(); ++x) shot->Bits()[y * shot->Width() + x] = GdiPicture()->Pixel(x, y);
         return shot;
     }
-    RedrawWindow(Probe().Magnifier().Control(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RedrawWindow(MagnifierControl(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpFor(200);
     WindowDC screen(nullptr);
     BitBlt(shot->DC(), 0, 0, shot->Width(), shot->Height(), screen.Get(), r.left, r.top, SRCCOPY);
@@ -257,7 +257,7 @@ TEST_F(PointerAids, TheCrosshairCrossesAtTheTipInTheUsersColour) {
             // Wine's control would enlarge the lens's own picture again (it captures the lens):
             // the lines' window is read instead of the pixels.
             Probe().TickWith(PointerReading{X, Y, 0});
-            const HWND lines = Probe().Magnifier().Marks().CrosshairWindow();
+            const HWND lines = CrosshairWindow();
             ASSERT_TRUE(lines && IsWindowVisible(lines)) << c.what;
             const GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
             ASSERT_NE(GetWindowRgn(lines, region.Get()), ERROR);
@@ -346,7 +346,7 @@ TEST_F(PointerAids, TheInsideModeShowsTheCrosshairOnlyOverTheLens) {
         // Wine's control enlarges the lens's own picture again (it captures the lens): the
         // lines' window is looked at instead of the pixels.
         const auto shown = [] {
-            const HWND lines = Probe().Magnifier().Marks().CrosshairWindow();
+            const HWND lines = CrosshairWindow();
             return lines && IsWindowVisible(lines);
         };
         Probe().TickWith(elsewhere);
@@ -390,7 +390,7 @@ TEST_F(PointerAids, TheLargerPointerScalesAboutItsTip) {
         // The control's own magnified pointer is the real one, not the reading: 1x is the
         // GDI renderer's alone here.
         if (LensWindow->MagnifierRuns()) {
-            const LONG_PTR style = GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE);
+            const LONG_PTR style = GetWindowLongPtrW(MagnifierControl(), GWL_STYLE);
             EXPECT_EQ((style & 1) != 0, size == 100) << "the control draws the pointer only at 1x";
             if (size == 100) continue;
         }
@@ -436,7 +436,7 @@ TEST_F(PointerAids, TheSystemFullScreenCrosshairIsDrawnOnTheDesktop) {
     LensWindow->SetZoomPercent(200);
     LensWindow->SetViewMode(vmFullscreen2);
     Probe().TickWith(PointerReading{600, 350, 0});
-    const HWND lines = Probe().Magnifier().Marks().DesktopCrosshairWindow();
+    const HWND lines = DesktopCrosshairWindow();
     ASSERT_TRUE(lines && IsWindowVisible(lines));
     const LONG_PTR ex = GetWindowLongPtrW(lines, GWL_EXSTYLE);
     for (LONG_PTR bit : {LONG_PTR{WS_EX_TRANSPARENT}, LONG_PTR{WS_EX_TOPMOST}, LONG_PTR{WS_EX_NOACTIVATE}, LONG_PTR{WS_EX_LAYERED}})

@@ -122,7 +122,7 @@ TEST_F(Robustness, DisplayAndCompositionChangesInARowLeaveNoTrace) {
     Application->CreateForm(LensWindow);
     LensWindow->Show();
     const bool api = LensWindow->MagnifierRuns();
-    MagApi.DwmIsCompositionEnabled = FakeDwm;
+    Dwm.DwmIsCompositionEnabled = FakeDwm;
     const TViewModes modes[] = {vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2};
     const int sizes[][2] = {{1280, 720}, {1920, 1080}, {1024, 768}};
     auto round = [&](int i) {
@@ -180,7 +180,7 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
         apply(s);
         for (int i = 0; i < ticksPerSetting; ++i) {
             // Every other frame is made in full whatever it shows; the others find a still scene.
-            if (i % 2 == 0) Probe().Gdi().Invalidate();
+            if (i % 2 == 0) Probe().DrawingRenderer().Invalidate();
             LensWindow->Tick();
         }
     }

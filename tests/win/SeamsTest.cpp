@@ -19,7 +19,7 @@ float ControlScale() {
 RECT ControlRegion() {
     RECT box{-1, -1, -1, -1};
     HRGN r = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(Probe().Magnifier().Control(), r) != ERROR) GetRgnBox(r, &box);
+    if (GetWindowRgn(MagnifierControl(), r) != ERROR) GetRgnBox(r, &box);
     DeleteObject(r);
     return box;
 }
@@ -85,7 +85,7 @@ TEST_F(Seams, ThePictureIsTheViewAfterEveryChangeOfSize) {
         EXPECT_EQ(region.top, 0) << what;
         EXPECT_EQ(region.right, s.ViewWidth) << what;
         EXPECT_EQ(region.bottom, s.ViewHeight) << what;
-        RECT control = Rect(Probe().Magnifier().Control());
+        RECT control = Rect(MagnifierControl());
         EXPECT_EQ(control.left - w.left, s.BorderWide) << what;
         EXPECT_EQ(control.top - w.top, s.BorderWide) << what;
     };

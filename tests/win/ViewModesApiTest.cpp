@@ -47,7 +47,7 @@ TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
     EXPECT_EQ(f->Values[0], 2.0f);
     EXPECT_EQ(f->Values[1], 500.0f);
     EXPECT_EQ(f->Values[2], 250.0f);
-    EXPECT_EQ(Probe().Magnifier().Control(), nullptr);  // no control in this mode
+    EXPECT_EQ(MagnifierControl(), nullptr);  // no control in this mode
     EXPECT_EQ(LensAlpha(), 0);                // and the lens itself is invisible
 
     // A resting cursor costs no call; a zoom change still goes through at once.
@@ -87,25 +87,25 @@ TEST_F(MagnifierViewModes, FullScreenModesKeepThePointUnderTheCursor) {
 
 TEST_F(MagnifierViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedCursor) {
     LensWindow->SetViewMode(vmFullscreen);
-    EXPECT_FALSE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
-    const HWND fullScreenControl = Probe().Magnifier().Control();
+    EXPECT_FALSE(GetWindowLongPtrW(MagnifierControl(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+    const HWND fullScreenControl = MagnifierControl();
     LensWindow->SetViewMode(vmOutside);
-    EXPECT_NE(Probe().Magnifier().Control(), fullScreenControl);
-    EXPECT_TRUE(GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
+    EXPECT_NE(MagnifierControl(), fullScreenControl);
+    EXPECT_TRUE(GetWindowLongPtrW(MagnifierControl(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR);
     RECT box{};
-    GetWindowRgnBox(Probe().Magnifier().Control(), &box);
+    GetWindowRgnBox(MagnifierControl(), &box);
     EXPECT_EQ(box.right, 480);
     EXPECT_EQ(box.bottom, 270);
     POINT at{0, 0};
-    MapWindowPoints(Probe().Magnifier().Control(), LensWindow->Handle(), &at, 1);
+    MapWindowPoints(MagnifierControl(), LensWindow->Handle(), &at, 1);
     EXPECT_EQ(at.x, 1);
     EXPECT_EQ(at.y, 1);
     // Without the cursor option the control is kept.
     Probe().SetPointerDrawn(false);
     LensWindow->SetViewMode(vmFullscreen);
-    const HWND kept = Probe().Magnifier().Control();
+    const HWND kept = MagnifierControl();
     LensWindow->SetViewMode(vmOutside);
-    EXPECT_EQ(Probe().Magnifier().Control(), kept);
+    EXPECT_EQ(MagnifierControl(), kept);
 }
 
 TEST_F(MagnifierViewModes, ExitMakesTheLensTransparentThenReleasesTheApiThenSaves) {
@@ -149,7 +149,7 @@ TEST_F(MagnifierViewModes, ARefusedSystemFullScreenFallsBackToTheLenssOwn) {
         PumpFor(100);
         EXPECT_EQ(Probe().Lens().ViewMode, vmFullscreen) << round;
         EXPECT_TRUE(LensWindow->Item(MenuEntry::FullscreenMode)->Checked()) << round;
-        EXPECT_NE(Probe().Magnifier().Control(), nullptr) << round << ": the lens's own full screen";
+        EXPECT_NE(MagnifierControl(), nullptr) << round << ": the lens's own full screen";
     }
     EXPECT_EQ(Balloons, 1) << "said once";
     EXPECT_NE(Probe().TrayIcon().BalloonText().find(L"全屏 X"), std::wstring::npos);

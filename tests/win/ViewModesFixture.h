@@ -28,6 +28,7 @@ struct Call {
 };
 inline std::vector<Call> Calls;
 inline MagApiEntries Real;
+inline DwmEntries RealDwm;
 
 inline BYTE LensAlpha() {
     BYTE alpha = 0;
@@ -114,6 +115,7 @@ protected:
         LensWindow->Show();
         // From here on every call is recorded, then carried out by the stand-in.
         Real = MagApi;
+        RealDwm = Dwm;
         if (Api()) {
             MagApi.MagInitialize = RecInitialize;
             MagApi.MagUninitialize = RecUninitialize;
@@ -131,6 +133,7 @@ protected:
             LensWindow = nullptr;
         }
         MagApi = Real;
+        Dwm = RealDwm;
         DeleteUserKey(Key);
     }
 };

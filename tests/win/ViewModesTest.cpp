@@ -10,7 +10,7 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     GetVersionExW(&v);
     const bool win8OrLater = v.dwMinorVersion >= 2 || v.dwMajorVersion == 10;
     BOOL on = FALSE;
-    ASSERT_EQ(Real.DwmIsCompositionEnabled(&on), S_OK);
+    ASSERT_EQ(RealDwm.DwmIsCompositionEnabled(&on), S_OK);
     // Wine: composition on for win10, off for win7 or where the test process reports it off.
     EXPECT_EQ(Api(), on != FALSE);
     // magnification.dll is bound with either renderer, from system32.
@@ -24,8 +24,8 @@ TEST_F(ViewModes, TheRendererFollowsTheReportedComposition) {
     // full-screen entry points, which a win7 system does not resolve, and the magnifier renderer.
     EXPECT_EQ(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)->Visible(), !Api());
     EXPECT_EQ(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible(), Api() && win8OrLater);
-    EXPECT_EQ(Probe().Magnifier().Control() != nullptr, Api());
-    EXPECT_EQ(Probe().Gdi().Picture() != nullptr, !Api());
+    EXPECT_EQ(MagnifierControl() != nullptr, Api());
+    EXPECT_EQ(GdiPicture() != nullptr, !Api());
 }
 
 TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
@@ -46,7 +46,9 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
         {vmFullscreen2, false, false, false, false, {E::Mirror, E::Pointer, E::CaptureSpeed, E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop}, {}},
     };
     for (bool stayOnTop : {true, false}) {
-        LensWindow->Item(MenuEntry::StayOnTop)->SetChecked(stayOnTop);
+        // The switch as the user leaves it (the lens starts on top).
+        if (LensWindow->Item(MenuEntry::StayOnTop)->Checked() != stayOnTop) LensWindow->RunCommand(Command::StayOnTop);
+        ASSERT_EQ(LensWindow->Item(MenuEntry::StayOnTop)->Checked(), stayOnTop);
         for (const Row& r : rows) {
             if (r.mode == vmFullscreen2 && (!Api() || !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled())) continue;
             if (r.mode == vmOutsidepre && Api()) continue;  // not offered with the magnifier control
@@ -86,13 +88,13 @@ TEST_F(ViewModes, EachModeLeavesTheStateOfTheTable) {
             if (Api()) {
                 RECT box{};
                 const bool control = r.mode != vmFullscreen2;
-                ASSERT_EQ(Probe().Magnifier().Control() != nullptr, control) << what;
+                ASSERT_EQ(MagnifierControl() != nullptr, control) << what;
                 if (control) {
-                    ASSERT_NE(GetWindowRgnBox(Probe().Magnifier().Control(), &box), ERROR) << what;
+                    ASSERT_NE(GetWindowRgnBox(MagnifierControl(), &box), ERROR) << what;
                     EXPECT_EQ(box.right, r.fullScreen ? 1920 : s.ViewWidth) << what;
                     EXPECT_EQ(box.bottom, r.fullScreen ? 1080 : s.ViewHeight) << what;
                     // The control draws the magnified cursor except over the whole screen.
-                    const bool cursor = GetWindowLongPtrW(Probe().Magnifier().Control(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
+                    const bool cursor = GetWindowLongPtrW(MagnifierControl(), GWL_STYLE) & MS_SHOWMAGNIFIEDCURSOR;
                     EXPECT_EQ(cursor, !r.fullScreen) << what;
                 }
             }
@@ -196,7 +198,7 @@ TEST_F(ViewModes, NoTicksRunWhileNobodyCanSeeTheLens) {
     const auto ticks = [] {
         size_t n = 0;
         for (const Call& c : Calls) n += c.Name == "MagSetWindowSource";
-        return Api() ? static_cast<uint64_t>(n) : Probe().Gdi().Captured();
+        return Api() ? static_cast<uint64_t>(n) : GdiCaptured();
     };
     for (const Way& w : ways) {
         LensWindow->SetViewMode(vmOutside);
@@ -211,12 +213,12 @@ TEST_F(ViewModes, NoTicksRunWhileNobodyCanSeeTheLens) {
         PumpFor(250);
         EXPECT_EQ(ticks(), before) << w.what << ": no ticks";
 
-        const uint64_t presented = Probe().Gdi().Presented();
+        const uint64_t presented = GdiPresented();
         w.send(false);
         EXPECT_TRUE(Probe().Clock().Enabled()) << w.what;
         EXPECT_EQ(ticks(), before + 1) << w.what << ": a picture at once";
         if (!Api()) {
-            EXPECT_EQ(Probe().Gdi().Presented(), presented + 1) << w.what << ": whole, presented";
+            EXPECT_EQ(GdiPresented(), presented + 1) << w.what << ": whole, presented";
         }
         PumpFor(100);
         EXPECT_GT(ticks(), before + 1) << w.what << ": the clock ticks again";

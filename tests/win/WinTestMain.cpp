@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--renderer=gdi") == 0) {
-            MagApi.DwmIsCompositionEnabled = CompositionReportedOff;
+            Dwm.DwmIsCompositionEnabled = CompositionReportedOff;
         } else if (std::strcmp(argv[i], "--renderer=magnifier") != 0) {
             std::fprintf(stderr, "unknown argument %s\n", argv[i]);
             return 2;
