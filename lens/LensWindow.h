@@ -1,6 +1,6 @@
 // TLensWindow: the lens window. It owns the lens state, the popup menu, the tray icon, the
-// refresh clock and the two renderers, of which it asks the one that runs. Its members are
-// spread over lens/*.cpp by concern.
+// refresh clock and the renderer that draws. Its members are spread over lens/*.cpp by concern,
+// each group below labelled with its file.
 #pragma once
 #include <windows.h>
 
@@ -13,6 +13,7 @@
 #include "forms/ColorDialog.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
+#include "forms/SystemEntries.h"
 #include "forms/Tip.h"
 #include "forms/TrayIcon.h"
 #include "lens/GlobalHotkeys.h"
@@ -21,7 +22,6 @@
 #include "lens/PointerFinder.h"
 #include "lens/RefreshPacer.h"
 #include "lens/Renderers.h"
-#include "forms/SystemEntries.h"
 #include "render/Renderer.h"
 
 class TLensWindow : public TForm {
@@ -42,12 +42,13 @@ public:
     // the menu's marks from the state.
     void RunCommand(Command command, int32_t value = 0);
     // Steps on the lens that the commands, the mouse, the keyboard and the display changes
-    // share; each leaves the menu's marks as the state has them. The view mode (ViewModes.cpp); the menu's view-mode command also shows the lens.
+    // share; each leaves the menu's marks as the state has them. The view mode (ViewModes.cpp;
+    // entering it also shows the lens), the zoom (Rendering.cpp), the ring's width (Border.cpp).
     void SetViewMode(TViewModes aMode);
     void EnterViewMode(TViewModes aMode);
     void SetZoomPercent(int32_t percent);
     void SetBorderWide(int32_t bw);
-    // A tick now, with the pointer as it is (Rendering.cpp).
+    // A frame now, with the pointer as it is (FrameLoop.cpp).
     void Tick();
 
     // The keyboard's options (Keyboard.cpp): the hotkeys' texts, following the focus and the
@@ -77,27 +78,8 @@ private:
     std::unique_ptr<Renderer> FRenderer;
     RendererKind FRendererKind = RendererKind::Gdi;
 
-    // The state's filter, effect or negative changed: marks and colour of the picture.
-    void ApplyColorChoice();
-    // The border ring drawn again: on the window, or into the GDI picture.
-    void DrawRing();
-    // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
-    // else the one that holds the lens's centre.
-    RefreshRate LensRefreshRate() const;
-    // The tick with the pointer as given: the window runs the view mode's source rule for the
-    // point that drives the lens (the pointer's place, or where the keyboard focus or the caret
-    // took it) and hands the renderer the picture's input.
-    void TickWith(const PointerReading& pointer);
-    // Where the pointer is and its shape (0: none shown), in one call to the system.
-    static PointerReading ReadPointer();
-    // The point that drives the lens this tick, for the pointer as read.
-    ScreenPoint DrivingPointFor(const PointerReading& pointer);
-    // The drag handlers a view mode installs (Mouse.cpp): the button-down and the move.
-    void OnDragStart(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    void OnDragMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
-
-    // Life cycle (LensWindow.cpp).
-    void SetUpWindow();
+    // Life cycle (LensWindow.cpp): creation with the stored settings, show, hide, close, the
+    // end of the session, destruction; the clock's pace for the lens's monitor.
     void HandleCreate(TObject* Sender);
     void HandleDestroy(TObject* Sender);
     void HandleShow(TObject* Sender);
@@ -109,16 +91,43 @@ private:
     void HandleEndSession(TObject* Sender);
     // Binds what the system offers: composition's query, the magnification API.
     void SelectRenderer();
+    // Releases the renderer that draws and writes the settings: once, at exit or session end.
+    void ReleaseAndSave();
+    void ReleaseRendererAndSave();
+    // The refresh rate of the monitor that shows the lens: the one the full-screen lens covers,
+    // else the one that holds the lens's centre.
+    RefreshRate LensRefreshRate() const;
+    // The refresh clock runs where asked and someone can see the lens.
+    void RunClock(bool on);
+    // Seen again after nobody could see the lens: a whole picture at once, paced afresh.
+    void SeenAgain();
+    // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens.
+    void PaceRefreshClock(int32_t ratio);
+    // Paces it again where the lens has come onto a monitor of another rate (the system full
+    // screen follows every refresh).
+    void KeepPaceWithMonitor();
+
+    // The window's fixed properties and its handlers (Setup.cpp); every caption of the menu in
+    // the language spoken now.
+    void SetUpWindow();
+    void SayMenuCaptions();
+
+    // The frame loop (FrameLoop.cpp): one picture of the lens in its mode for the pointer as
+    // read; `always` hands the system full screen its transform even where the point rests.
+    void Frame(const PointerReading& pointer, bool always);
+    // A frame with the pointer as given (the tests' way in).
+    void TickWith(const PointerReading& pointer);
+    void OnClockTick(TObject* Sender);
+    // The system's full-screen magnifier set for the pointer now, moved or not.
+    void FollowInSystemFullscreen();
+    // Where the pointer is and its shape (0: none shown), in one call to the system.
+    static PointerReading ReadPointer();
+
+    // The renderer and the window's own steps around it (Rendering.cpp).
     // Which renderer draws: decided here alone; its object made where another kind drew.
     void DecideRenderer();
     void UseDecidedRenderer();
-    // Releases the renderer that runs and writes the settings: once, at exit or session end.
-    void ReleaseAndSave();
-    void ReleaseRendererAndSave();
-
-    // What the view mode the lens is in is (core/ViewModes).
-    const ViewModeTraits& Mode() const { return TraitsOf(Lens.ViewMode); }
-    // The renderer that runs, as DecideRenderer chose it, and what it is told of the lens.
+    // The renderer that draws, and what it is told of the lens.
     Renderer& renderer();
     LensScene Scene();
     // What a renderer's step answered, handled: refused mirrors cleared; true where no control
@@ -130,118 +139,21 @@ private:
     // The system refused its full-screen magnifier: the in-window full screen instead, said
     // once in a balloon.
     void SystemFullscreenRefused();
-
-    // The view modes' table (ViewModes.cpp) and the window's own steps on entry.
-    struct ViewModeRow;
-    static const ViewModeRow* RowFor(TViewModes mode);
-    void EnterCursorMode();
-    void EnterFullscreen();
-    void EnteredSystemFullscreen();
-
-    // The lens window's own steps around the renderer's (Rendering.cpp): its size set to the
-    // state's, its own picture cleared, the state's zoom, mirrors and colour handed to the
-    // renderer that runs (and marked).
-    void SizeWindow();
     // The ring round an empty picture, drawn on the window, where the GDI renderer could not
-    // get its buffers.
+    // get its buffers; the window's size set to the state's; its own picture cleared.
     void ShowEmptyLens();
+    void SizeWindow();
     void ClearWindow();
+    // The state's zoom, mirrors and colour handed to the renderer that draws; a colour choice
+    // the mode cannot show dropped first.
     void ApplyZoomAndMirrors();
     void ApplyColor();
-    // The frame loop: one picture of the lens in its mode for the pointer as read; `always`
-    // hands the system full screen its transform even where the point rests.
-    void Frame(const PointerReading& pointer, bool always);
-    // The system's full-screen magnifier set for the pointer now, moved or not.
-    void FollowInSystemFullscreen();
+    void ApplyColorChoice();
     // One zoom step in or out (the wheel, the hotkeys).
     void ZoomBy(int32_t step);
-    void OnClockTick(TObject* Sender);
     // Ends a resize drag when the pointer has left the lens and the button is no longer held
     // (clock upkeep): its release went elsewhere.
     void EndResizeOutside(POINT p);
-
-    // The border ring's commands (Border.cpp).
-    void UseDashedBorder();
-    void UseSolidBorder();
-    void ChooseBorderColor();
-
-    // The keyboard (Keyboard.cpp).
-    void LoadKeyboardOptions();
-    void SaveKeyboardOptions();
-    void StopKeyboard();
-    // Registers every hotkey that parses; what the system refuses or does not parse is said
-    // in one balloon by the tray icon.
-    void RegisterHotkeys();
-    void ShowHotkeysInMenu();
-    void RunHotkey(int id);
-    void EnterNextViewMode();
-    void ShowZoomTip();
-    // The hotkeys, the menu asked for from the keyboard and the tip's timer; true where the
-    // message was one of them.
-    bool KeyboardMessage(UINT msg, WPARAM wParam, LPARAM lParam);
-    void ToggleStartWithWindows();
-    // Every caption of the menu in the language spoken now (Setup.cpp).
-    void SayMenuCaptions();
-
-    // The mouse (Mouse.cpp) beside the drag handlers.
-    // A resize drag's step: the picture, the window's size and the ring follow the state.
-    void FollowResize(int32_t x, int32_t y);
-    void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    void OnPointerLeave(TObject* Sender);
-    // Whether the button of the drag under way is still down, as far as the lens has heard.
-    bool DragButtonHeld() const;
-    void OnWheelTowardsUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
-    void OnWheelAwayFromUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
-    void FixSizeToZoom();
-
-    // Menu commands and the tray icon (Commands.cpp).
-    void ToggleNegative();
-    void TogglePointer();
-    void ToggleStayOnTop();
-    void HideOrShow();
-    void ShowHelp();
-    void ShowAbout();
-    void OnTrayMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    // Hiding is offered only where the tray icon is there to bring the lens back.
-    void OfferHiding(bool lensShown);
-    void OnTrayShownChange(TObject* Sender);
-    // The radio-group commands, one per kind, with the value of the chosen row.
-    void SetFilter(int32_t filter);
-    void SetEffect(int32_t effect);
-    void SetCaptureSpeed(int32_t ratio);
-
-    // What the picture does for the eye (PictureOptions.cpp): smooth or crisp, the finer zoom
-    // steps, brightness, contrast and the inverted lightness; their marks in the menu, and the
-    // smooth item offered where the renderer that runs can smooth in the mode.
-    void ToggleSmooth();
-    void ToggleInvertLightness();
-    void SetBrightness(int32_t percent);
-    void SetContrast(int32_t percent);
-    void OfferSmoothing();
-    // Rings that close in on the pointer for about a second; the view centred on the point or
-    // moved only near its edges (PictureOptions.cpp).
-    // The popup menu opened from the keyboard (a hotkey, Shift+F10, the menu key).
-    void OpenMenuFromKeyboard();
-    void SetPointerSize(int32_t percent);
-    void SetTracking(bool atEdges);
-
-    // The command table (CommandTable.cpp): a command's row; the menu's marks drawn from the
-    // state; the command of the item chosen in the menu.
-    struct CommandRow;
-    static const CommandRow& CommandRowOf(Command command);
-    void MarkMenu();
-    void RunMenuRow(TObject* Sender);
-
-    // Display and composition changes (DisplayChanges.cpp).
-    void DisplayChanged();
-    // A new display density (another monitor's, or the user's new scale): the lens keeps its
-    // rectangle in physical pixels.
-    void KeepPlaceAtNewDensity();
-    // Offers in the menu the view modes of the renderer that runs.
-    void OfferRendererModes();
-    void CompositionChanged();
-
-    // Monitors and the refresh clock (Rendering.cpp, LensWindow.cpp).
     // The monitor under a point of the lens window (client coordinates); the one that holds
     // the lens's centre (the nearest one where none does); the rectangle the window covers.
     MonitorRect MonitorUnder(int32_t clientX, int32_t clientY) const;
@@ -254,14 +166,98 @@ private:
     // that is another one (with the picture's region).
     void CoverMonitor(const MonitorRect& m);
     void CoverMonitorUnder(POINT p);
-    // The refresh clock runs where asked and someone can see the lens.
-    void RunClock(bool on);
-    // Seen again after nobody could see the lens: a whole picture at once, paced afresh.
-    void SeenAgain();
-    // Paces the refresh clock to every ratio-th refresh of the monitor that shows the lens.
-    void PaceRefreshClock(int32_t ratio);
-    // Paces it again where the lens has come onto a monitor of another rate.
-    void KeepPaceWithMonitor();
+
+    // The view modes (ViewModes.cpp): what the mode the lens is in is (core/ViewModes), the
+    // window's row of each mode and its own steps on entry.
+    const ViewModeTraits& Mode() const { return TraitsOf(Lens.ViewMode); }
+    struct ViewModeRow;
+    static const ViewModeRow* RowFor(TViewModes mode);
+    void EnterCursorMode();
+    void EnterFullscreen();
+    void EnteredSystemFullscreen();
+
+    // The command table (CommandTable.cpp): a command's row; the menu's marks drawn from the
+    // state; the command of the item chosen in the menu; a hotkey's command.
+    struct CommandRow;
+    static const CommandRow& CommandRowOf(Command command);
+    void MarkMenu();
+    void RunMenuRow(TObject* Sender);
+    void RunHotkey(int id);
+
+    // What the commands do beyond a field of the state, and the tray icon (Commands.cpp).
+    void ToggleNegative();
+    void TogglePointer();
+    void ToggleStayOnTop();
+    void HideOrShow();
+    void ShowHelp();
+    void ShowAbout();
+    void SetFilter(int32_t filter);
+    void SetEffect(int32_t effect);
+    void SetCaptureSpeed(int32_t ratio);
+    void OnTrayMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    // Hiding is offered only where the tray icon is there to bring the lens back.
+    void OfferHiding(bool lensShown);
+    void OnTrayShownChange(TObject* Sender);
+
+    // What the picture does for the eye and the pointer aids (PictureOptions.cpp): smooth or
+    // crisp (offered where the renderer that draws can smooth in the mode), brightness,
+    // contrast, the inverted lightness, the pointer's size, tracking at the edges.
+    void ToggleSmooth();
+    void ToggleInvertLightness();
+    void SetBrightness(int32_t percent);
+    void SetContrast(int32_t percent);
+    void OfferSmoothing();
+    void SetPointerSize(int32_t percent);
+    void SetTracking(bool atEdges);
+
+    // The border ring's commands (Border.cpp); the ring drawn again, on the window or into the
+    // GDI picture.
+    void UseDashedBorder();
+    void UseSolidBorder();
+    void ChooseBorderColor();
+    void DrawRing();
+
+    // The keyboard (Keyboard.cpp): the keyboard's options with the other settings, the
+    // hotkeys registered (what the system refuses or does not parse said in one balloon) and
+    // shown in the menu, the next view mode, the zoom tip, the menu opened from the keyboard
+    // (a hotkey, Shift+F10, the menu key), following the focus and the caret, starting with
+    // Windows.
+    void LoadKeyboardOptions();
+    void SaveKeyboardOptions();
+    void StopKeyboard();
+    void RegisterHotkeys();
+    void ShowHotkeysInMenu();
+    void EnterNextViewMode();
+    void ShowZoomTip();
+    // The hotkeys, the menu asked for from the keyboard and the tip's timer; true where the
+    // message was one of them.
+    bool KeyboardMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void OpenMenuFromKeyboard();
+    // The point that drives the lens this frame, for the pointer as read.
+    ScreenPoint DrivingPointFor(const PointerReading& pointer);
+    void ToggleStartWithWindows();
+
+    // The mouse (Mouse.cpp): the drag handlers a view mode installs (the button-down and the
+    // move), a resize drag's steps, the drag's end, the wheel and the fixed size.
+    void OnDragStart(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void OnDragMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+    void FollowResize(int32_t x, int32_t y);
+    void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void OnPointerLeave(TObject* Sender);
+    // Whether the button of the drag under way is still down, as far as the lens has heard.
+    bool DragButtonHeld() const;
+    void OnWheelTowardsUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void OnWheelAwayFromUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void FixSizeToZoom();
+
+    // Display and composition changes (DisplayChanges.cpp).
+    void DisplayChanged();
+    // A new display density (another monitor's, or the user's new scale): the lens keeps its
+    // rectangle in physical pixels.
+    void KeepPlaceAtNewDensity();
+    // Offers in the menu the view modes of the renderer that draws.
+    void OfferRendererModes();
+    void CompositionChanged();
 
     TColorDialog BorderColorDialog;  // keeps the custom colours for the run
     bool FExitAfterDialog = false;    // Exit was chosen while the colour dialog was open

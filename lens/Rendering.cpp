@@ -1,13 +1,12 @@
-// The lens and its renderer: which renderer runs, the one tick, and the steps a renderer asks
-// of the window (RendererHost). The renderer object does its part; the order of the steps, the
-// menu marks and the lens window's own placement stay here.
+// The lens and its renderer: which renderer draws, what a renderer's answers make the window
+// do, the zoom, mirrors and colour handed over, and the monitors the lens is on. The renderer
+// object does its part; the order of the steps and the lens window's own placement stay here.
 #include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "core/Texts.h"
 #include "core/Zoom.h"
-#include "forms/AppMessages.h"
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
@@ -127,88 +126,6 @@ void TLensWindow::EndResizeOutside(POINT p) {
     Lens.DragChanged = false;
     Lens.Resizing = false;
     SetCursor(crHandPoint);
-}
-
-// The frame loop: the one place a picture is asked for. The clock's handler, a command, a drag
-// and a mode change all come here; the window runs the source rule (it alone writes the lens
-// state and moves the lens), builds the picture's input and hands it to the renderer, then
-// places the lens from the mode and handles what the renderer answered.
-
-namespace {
-// Marks a frame in progress for its whole extent, however it ends.
-class BusyScope {
-public:
-    explicit BusyScope(bool& busy) : FBusy(busy) { FBusy = true; }
-    ~BusyScope() { FBusy = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& FBusy;
-};
-}  // namespace
-
-PointerReading TLensWindow::ReadPointer() {
-    // One call for the place and the shape: each costs a round trip to the system.
-    CURSORINFO ci{};
-    ci.cbSize = sizeof ci;
-    if (GetCursorInfo(&ci))
-        return {ci.ptScreenPos.x, ci.ptScreenPos.y,
-                ci.flags == CURSOR_SHOWING ? reinterpret_cast<uintptr_t>(ci.hCursor) : 0};
-    POINT p{};
-    GetCursorPos(&p);
-    return {p.x, p.y, 0};
-}
-
-void TLensWindow::OnClockTick(TObject*) { Tick(); }
-
-void TLensWindow::Tick() { TickWith(ReadPointer()); }
-
-void TLensWindow::TickWith(const PointerReading& pointer) { Frame(pointer, false); }
-
-void TLensWindow::FollowInSystemFullscreen() { Frame(ReadPointer(), true); }
-
-void TLensWindow::Frame(const PointerReading& pointer, bool always) {
-    if (!FModeEntered) return;
-    // 1. The point that drives the lens: the pointer, or the focus or caret it follows.
-    const ScreenPoint drive = DrivingPointFor(pointer);
-    PictureOutcome outcome = PictureOutcome::NothingNew;
-    if (!FTickRunning && renderer().Running()) {
-        BusyScope busy(FTickRunning);
-        const ViewModeTraits& mode = Mode();
-        // 2. The source rule of the mode: the source round the point on the monitor under it;
-        // the lens over the monitor under the point; the system's view of the whole desktop.
-        MonitorRect covered, desktop;
-        switch (mode.Shows) {
-        case ViewArea::Lens: FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y)); break;
-        case ViewArea::Monitor:
-            CoverMonitorUnder(POINT{drive.X, drive.Y});
-            covered = CoveredArea();
-            if (Lens.TrackEdges) FullscreenAtEdges(Lens, drive.X, drive.Y, covered);
-            break;
-        case ViewArea::Desktop:
-            desktop = Screen->Desktop();
-            if (Lens.TrackEdges) (void)SystemFullscreenAtEdges(Lens, drive.X, drive.Y, desktop);
-            break;
-        }
-        // 3. The picture's input, and the renderer's picture: one that came out as the last one
-        // is not made or handed over again.
-        PictureInput in = PictureFor(Lens, pointer, drive.X, drive.Y, covered, desktop);
-        in.Always = always;
-        outcome = renderer().Show(in, Handle());
-        // 4. The lens placed as the mode keeps it: with the point onto any monitor, on top; a
-        // lens over a monitor back on top of the topmost windows on every frame.
-        if (mode.LensFollowsPoint) {
-            (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
-            KeepPaceWithMonitor();
-        } else if (mode.Shows == ViewArea::Monitor) {
-            (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
-        }
-    }
-    EndResizeOutside(POINT{pointer.X, pointer.Y});
-    // 5. What the renderer answered. The system full screen refused: the lens fills the screen
-    // itself, once this frame (and whatever step asked for it) has ended.
-    if (outcome == PictureOutcome::FullscreenRefused) (void)PostMessageW(Handle(), WM_FULLSCREENREFUSED, 0, 0);
 }
 
 // Monitors.

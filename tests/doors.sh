@@ -26,6 +26,11 @@ for room in "${!doors[@]}"; do
         esac
     done < <(grep -rHoE '#include "[^"]+"' "$root/$room" || true)
 done
+# Of lens/, only the renderer factory names the concrete renderers: the window knows the face.
+if grep -rlE '#include "(gdi|magapi)/' "$root/lens" | grep -v '/lens/Renderers\.cpp$'; then
+    echo "FAIL: a file of lens/ other than lens/Renderers.cpp names a concrete renderer"
+    status=1
+fi
 # The C++ library's headers have no ".h"; <windows.h> and its kin do. The compiler's own
 # vector intrinsics (<emmintrin.h>, SSE2, on every x86-64) belong to no system.
 if grep -rnE '#include <[^>]+\.h>' "$root/core" | grep -vE '#include <emmintrin\.h>'; then
