@@ -30,6 +30,18 @@ uint64_t GdiCaptured() {
     const auto* gdi = dynamic_cast<const GdiRenderer*>(&Probe().DrawingRenderer());
     return gdi ? gdi->Captured() : 0;
 }
+// Commands as the menu runs them, to a given state.
+void DrawPointer(bool on) {
+    if (Probe().Lens().CaptureCursor != on) LensWindow->RunCommand(Command::Pointer);
+}
+void ChooseSmooth(bool on) {
+    if (Probe().Lens().Smooth != on) LensWindow->RunCommand(Command::Smooth);
+}
+void ChooseColors(int32_t effect, int32_t filter, bool negative) {
+    LensWindow->RunCommand(Command::Effect, effect);
+    LensWindow->RunCommand(Command::Filter, filter);
+    if (Probe().Lens().ColorNegative != negative) LensWindow->RunCommand(Command::Negative);
+}
 uint64_t GdiPresented() {
     const auto* gdi = dynamic_cast<const GdiRenderer*>(&Probe().DrawingRenderer());
     return gdi ? gdi->Presented() : 0;
@@ -191,11 +203,11 @@ void ClockSection() {
 
 void SetUpWindowed(TViewModes mode, const Path& p, int w, int h) {
     Probe().SetLensRect({0, 0, w, h});
-    Probe().SetColorChoice(p.effect, p.filter, p.negative);
+    ChooseColors(p.effect, p.filter, p.negative);
     LensWindow->SetZoomPercent(200);
     Probe().SetLensRect({0, 0, w, h});
     LensWindow->SetViewMode(mode);
-    Probe().SetColorChoice(p.effect, p.filter, p.negative);
+    ChooseColors(p.effect, p.filter, p.negative);
     LensWindow->Hide();
 }
 
@@ -241,7 +253,7 @@ std::vector<Row> Rows() {
         bare.size = size.name;
         bare.setUp = [size] {
             SetUpWindowed(vmOutside, Paths[0], size.w, size.h);
-            Probe().SetPointerDrawn(false);
+            DrawPointer(false);
         };
         bare.picture = [] {
             Probe().DrawingRenderer().Invalidate();
@@ -276,10 +288,10 @@ std::vector<Row> Rows() {
             r.size = std::to_string(W) + "x" + std::to_string(H) + " x" + std::to_string(zoom);
             r.setUp = [zoom, p] {
                 Probe().SetLensRect({1438, 0, 482, 272});
-                Probe().SetColorChoice(0, p.filter, p.negative);
+                ChooseColors(0, p.filter, p.negative);
                 LensWindow->SetZoomPercent(zoom * 100);
                 LensWindow->SetViewMode(vmFullscreen);
-                Probe().SetColorChoice(0, p.filter, p.negative);
+                ChooseColors(0, p.filter, p.negative);
                 LensWindow->Hide();
             };
             r.picture = [] {
@@ -314,9 +326,9 @@ void PictureSection(int pictures, const std::string& only) {
                 "spread", "60 Hz", "144 Hz");
     for (int round = 0; round < rounds; ++round) {
         for (Row& r : rows) {
-            Probe().SetPointerDrawn(true);
+            DrawPointer(true);
             r.setUp();
-            Probe().SetSmooth(r.smooth);
+            ChooseSmooth(r.smooth);
             const LensState& s = Probe().Lens();
             if (r.winW == 0) {
                 r.srcW = s.SrcWidth;
@@ -353,12 +365,12 @@ void PictureSection(int pictures, const std::string& only) {
 void RestSection() {
     // The lens as a user leaves it: shown, outside mode, 482 x 272 at the top right, the
     // clock at the display's rate, the pointer resting (or circling) away from it.
-    Probe().SetColorChoice(0, 0, false);
-    Probe().SetPointerDrawn(true);
+    ChooseColors(0, 0, false);
+    DrawPointer(true);
     LensWindow->SetZoomPercent(200);
     Probe().SetLensRect({1438, 0, 482, 272});
     LensWindow->SetViewMode(vmOutside);
-    Probe().SetColorChoice(0, 0, false);
+    ChooseColors(0, 0, false);
     LensWindow->Show();
     LensWindow->SetViewMode(vmOutside);
     std::printf("\nthe process's CPU time (user + system) over 10 s, GDI renderer, outside mode, 482x272, %d Hz clock\n",
@@ -422,7 +434,7 @@ int main(int argc, char** argv) {
         std::printf("composition is on: run as win7 for the GDI renderer\n");
         return 1;
     }
-    Probe().SetPointerDrawn(true);
+    DrawPointer(true);
     if (restOnly) {
         RestSection();
     } else {

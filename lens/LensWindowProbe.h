@@ -1,6 +1,7 @@
 // The tests' and the benchmark's way into the lens window beside its public face: they read
-// the state, the parts and the renderers here, and change the state only through the few named
-// steps below (what a dialog or a drag would leave), never by writing its fields.
+// the state, the parts and the renderer that draws here, and run commands through the window's
+// command table; the few named steps below leave the state as a dialog or a drag would, where
+// no command does.
 #pragma once
 #include "lens/LensWindow.h"
 
@@ -30,26 +31,6 @@ public:
 
     // What a confirmed colour dialog leaves (the ring is drawn at the next occasion).
     void SetBorderColor(uint32_t color) const { W.Lens.BorderColor = color; }
-    // Whether the pointer is drawn into the picture, without the command's restart.
-    void SetPointerDrawn(bool drawn) const { W.Lens.CaptureCursor = drawn; }
-    // Smooth or crisp, as the menu's switch would leave it.
-    void SetSmooth(bool on) const {
-        if (W.Lens.Smooth != on) W.ToggleSmooth();
-    }
-    // A colour choice made at once, as the menu's three commands would leave it.
-    void SetColorChoice(int32_t effect, int32_t filter, bool negative) const {
-        W.Lens.ColorEffect = effect;
-        W.Lens.ColorFilter = filter;
-        W.Lens.ColorNegative = negative;
-        W.ApplyColorChoice();
-    }
-    // The mirrors as the menu's two switches would leave them.
-    void SetMirrors(bool vertical, bool horizontal) const {
-        W.Lens.MirrorVertical = vertical;
-        W.Lens.MirrorHorizontal = horizontal;
-        W.ApplyZoomAndMirrors();
-        W.MarkMenu();
-    }
     // The lens's rectangle as a drag would leave it, with all its geometry; the window takes it
     // at the next view-mode change.
     void SetLensRect(const LensRect& r) const {

@@ -89,7 +89,7 @@ protected:
         DeleteUserKey(Key);
         Application->CreateForm(LensWindow);
         ASSERT_FALSE(LensWindow->MagnifierRuns()) << "these tests run with the GDI renderer (win7)";
-        Probe().SetPointerDrawn(false);
+        DrawPointer(false);
     }
     void TearDown() override {
         Application->DestroyForms();
@@ -99,12 +99,12 @@ protected:
 
     // Sets the lens up as a user would through the menu, in the outside mode.
     void Configure(int zoom, bool mirrorV, bool mirrorH, const Colour& c) {
-        Probe().SetColorChoice(c.effect, c.filter, c.negative);
+        ChooseColors(c.effect, c.filter, c.negative);
         LensWindow->SetViewMode(vmOutside);
         LensWindow->SetZoomPercent(zoom * 100);
         LensWindow->SetViewMode(vmOutside);  // the span follows the new zoom
-        Probe().SetColorChoice(c.effect, c.filter, c.negative);
-        Probe().SetMirrors(mirrorV, mirrorH);
+        ChooseColors(c.effect, c.filter, c.negative);
+        ChooseMirrors(mirrorV, mirrorH);
     }
 
     // Compares the view of the GDI picture with the pattern seen through the rules.
@@ -136,7 +136,7 @@ protected:
     // pointer covers. Returns the number of picture pixels that differ.
     int CompareWithPointer(const Colour& colour, HCURSOR pointer, int& changed) {
         Configure(2, false, false, colour);
-        Probe().SetPointerDrawn(true);
+        DrawPointer(true);
         SetCursorPos(800, 250);
         SetCursor(pointer);
         PumpFor(20);
@@ -327,7 +327,7 @@ TEST_F(GdiPictures, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     }
     // A hidden cursor leaves the picture as the screen is.
     Configure(2, false, false, {0, 0, false});
-    Probe().SetPointerDrawn(true);
+    DrawPointer(true);
     while (ShowCursor(FALSE) >= 0) {
     }
     Probe().TickWith(PointerAt(800, 250));
@@ -420,7 +420,7 @@ TEST_F(GdiPictures, NoPathLeaksOrGrows) {
     const Path paths[] = {{"raster", vmOutside, {0, 0, false}},        {"raster tint negative", vmOutside, {0, 12, true}},
                           {"low blue", vmOutside, {0, 4, true}},       {"colour matrix", vmOutside, {6, 3, true}},
                           {"absolute outside", vmOutsidepre, {2, 0, false}}, {"full screen", vmFullscreen, {0, 5, true}}};
-    Probe().SetPointerDrawn(true);
+    DrawPointer(true);
     for (const Path& p : paths) {
         Configure(3, p.mode != vmFullscreen, false, p.colour);
         LensWindow->SetViewMode(p.mode);

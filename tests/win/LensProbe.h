@@ -22,3 +22,20 @@ inline HWND CrosshairWindow() { return DrawingMagnifier() ? DrawingMagnifier()->
 inline HWND DesktopCrosshairWindow() {
     return DrawingMagnifier() ? DrawingMagnifier()->Marks().DesktopCrosshairWindow() : nullptr;
 }
+
+// Commands as the menu runs them, to a given state: a switch turned only where it differs.
+inline void DrawPointer(bool on) {
+    if (Probe().Lens().CaptureCursor != on) LensWindow->RunCommand(Command::Pointer);
+}
+inline void ChooseSmooth(bool on) {
+    if (Probe().Lens().Smooth != on) LensWindow->RunCommand(Command::Smooth);
+}
+inline void ChooseColors(int32_t effect, int32_t filter, bool negative) {
+    LensWindow->RunCommand(Command::Effect, effect);
+    LensWindow->RunCommand(Command::Filter, filter);
+    if (Probe().Lens().ColorNegative != negative) LensWindow->RunCommand(Command::Negative);
+}
+inline void ChooseMirrors(bool vertical, bool horizontal) {
+    if (Probe().Lens().MirrorVertical != vertical) LensWindow->RunCommand(Command::VerticalMirror);
+    if (Probe().Lens().MirrorHorizontal != horizontal) LensWindow->RunCommand(Command::HorizontalMirror);
+}

@@ -345,11 +345,11 @@ TEST_F(PictureOptions, AdjustmentsOverColourPatches) {
                           {100, 50, false, false},  {100, 100, true, false}, {125, 75, true, true}};
     const int32_t x = PatX + GridW + 200, y = PatY + 120;
     for (const Case& c : cases) {
-        Probe().SetColorChoice(0, 0, c.negative);
+        ChooseColors(0, 0, c.negative);
         LensWindow->SetViewMode(vmOutside);
         LensWindow->SetZoomPercent(200);
         LensWindow->SetViewMode(vmOutside);
-        Probe().SetColorChoice(0, 0, c.negative);
+        ChooseColors(0, 0, c.negative);
         const TMenuItem* b = LensWindow->Item(MenuEntry::Brightness);
         for (int i = 0; i < b->Count(); ++i)
             if (i == (c.brightness - 50) / 25) b->Items(i)->Click();

@@ -166,9 +166,9 @@ TEST_F(Robustness, LongRunsOfTicksInEveryModeStayFlat) {
         TViewModes m = s.mode;
         if (m == vmFullscreen2 && !LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) m = vmOutside;
         if (m == vmOutsidepre && LensWindow->MagnifierRuns()) m = vmInside;
-        Probe().SetColorChoice(s.effect, s.filter, s.negative);
+        ChooseColors(s.effect, s.filter, s.negative);
         LensWindow->SetViewMode(m);
-        Probe().SetColorChoice(s.effect, s.filter, s.negative);
+        ChooseColors(s.effect, s.filter, s.negative);
     };
     for (const Setting& s : settings) {
         apply(s);

@@ -101,7 +101,7 @@ TEST_F(MagnifierViewModes, LeavingFullScreenRecreatesTheControlWithTheMagnifiedC
     EXPECT_EQ(at.x, 1);
     EXPECT_EQ(at.y, 1);
     // Without the cursor option the control is kept.
-    Probe().SetPointerDrawn(false);
+    DrawPointer(false);
     LensWindow->SetViewMode(vmFullscreen);
     const HWND kept = MagnifierControl();
     LensWindow->SetViewMode(vmOutside);

@@ -3,7 +3,7 @@
 #include "tests/win/LensProbe.h"
 
 TEST_F(GdiViewModes, TheGdiRendererDropsTheColorEffectWhereItOffersNone) {
-    Probe().SetColorChoice(3, 0, false);
+    ChooseColors(3, 0, false);
     LensWindow->SetViewMode(vmCursor);
     EXPECT_EQ(Probe().Lens().ColorEffect, 0);
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Effect)->Items(0)->Checked());
