@@ -1,6 +1,7 @@
 // The frame loop: the one place a picture is asked for. The clock's tick, a command, a drag and
 // a mode change all come here: pointer, driving point, the mode's source rule, the picture's
-// input, the renderer's picture, the lens placed as the mode keeps it, the answer handled.
+// input, the renderer's picture, the lens placed as the mode keeps it, the answer handled. And
+// the refresh clock's pace for the monitor that shows the lens.
 #include "core/MagGeometry.h"
 #include "forms/AppMessages.h"
 #include "forms/Screen.h"
@@ -21,7 +22,7 @@ private:
 };
 }  // namespace
 
-PointerReading TLensWindow::ReadPointer() {
+PointerReading LensPicture::ReadPointer() {
     // One call for the place and the shape: each costs a round trip to the system.
     CURSORINFO ci{};
     ci.cbSize = sizeof ci;
@@ -33,22 +34,22 @@ PointerReading TLensWindow::ReadPointer() {
     return {p.x, p.y, 0};
 }
 
-void TLensWindow::OnClockTick(TObject*) { Tick(); }
+void LensPicture::OnClockTick(TObject*) { Tick(); }
 
-void TLensWindow::Tick() { TickWith(ReadPointer()); }
+void LensPicture::Tick() { TickWith(ReadPointer()); }
 
-void TLensWindow::TickWith(const PointerReading& pointer) { Frame(pointer, false); }
+void LensPicture::TickWith(const PointerReading& pointer) { Frame(pointer, false); }
 
-void TLensWindow::FollowInSystemFullscreen() { Frame(ReadPointer(), true); }
+void LensPicture::FollowInSystemFullscreen() { Frame(ReadPointer(), true); }
 
-void TLensWindow::Frame(const PointerReading& pointer, bool always) {
-    if (!FModeEntered) return;
+void LensPicture::Frame(const PointerReading& pointer, bool always) {
+    if (!P.Modes.Entered()) return;
     // 1. The point that drives the lens: the pointer, or the focus or caret it follows.
-    const ScreenPoint drive = DrivingPointFor(pointer);
+    const ScreenPoint drive = P.Keyboard.DrivingPointFor(pointer);
     PictureOutcome outcome = PictureOutcome::NothingNew;
-    if (!FTickRunning && renderer().Running()) {
-        BusyScope busy(FTickRunning);
-        const ViewModeTraits& mode = Mode();
+    if (!FFrameRunning && renderer().Running()) {
+        BusyScope busy(FFrameRunning);
+        const ViewModeTraits& mode = P.Modes.Mode();
         // 2. The source rule of the mode: the source round the point on the monitor under it;
         // the lens over the monitor under the point; the system's view of the whole desktop.
         MonitorRect covered, desktop;
@@ -68,18 +69,43 @@ void TLensWindow::Frame(const PointerReading& pointer, bool always) {
         // is not made or handed over again.
         PictureInput in = PictureFor(Lens, pointer, drive.X, drive.Y, covered, desktop);
         in.Always = always;
-        outcome = renderer().Show(in, Handle());
+        outcome = renderer().Show(in, Window.Handle());
         // 4. The lens placed as the mode keeps it: with the point onto any monitor, on top; a
         // lens over a monitor back on top of the topmost windows on every frame.
         if (mode.LensFollowsPoint) {
-            (void)SetWindowPos(Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
+            (void)SetWindowPos(Window.Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
             KeepPaceWithMonitor();
         } else if (mode.Shows == ViewArea::Monitor) {
-            (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
+            (void)SetWindowPos(Window.Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
         }
     }
-    EndResizeOutside(POINT{pointer.X, pointer.Y});
+    P.Mouse.EndResizeOutside(POINT{pointer.X, pointer.Y});
     // 5. What the renderer answered. The system full screen refused: the lens fills the screen
     // itself, once this frame (and whatever step asked for it) has ended.
-    if (outcome == PictureOutcome::FullscreenRefused) (void)PostMessageW(Handle(), WM_FULLSCREENREFUSED, 0, 0);
+    if (outcome == PictureOutcome::FullscreenRefused)
+        (void)PostMessageW(Window.Handle(), WM_FULLSCREENREFUSED, 0, 0);
+}
+
+// The refresh clock.
+
+RefreshRate LensPicture::LensRefreshRate() const {
+    const bool covering = P.Modes.Mode().Shows == ViewArea::Monitor && FCoveredMonitor.Width() > 0;
+    return Screen->RefreshRateOf(covering ? FCoveredMonitor : LensMonitor());
+}
+
+void LensPicture::PaceRefreshClock(int32_t ratio) { P.Pacer.Pace(LensRefreshRate(), ratio); }
+
+void LensPicture::RunClock(bool on) { P.Pacer.Run(on); }
+
+void LensPicture::SeenAgain() {
+    // A whole picture at once, the clock paced for the monitor as it is now.
+    renderer().Invalidate();
+    KeepPaceWithMonitor();
+    P.Pacer.Run(true);
+    Tick();
+}
+
+void LensPicture::KeepPaceWithMonitor() {
+    // The system full screen follows every refresh; the other modes the chosen ratio.
+    PaceRefreshClock(P.Modes.Mode().Shows == ViewArea::Desktop ? 1 : Lens.RefreshRatio);
 }

@@ -1,4 +1,5 @@
-// The lens window's life: creation with the stored settings, show, hide, close, destruction.
+// The lens window's life: creation with the stored settings, show, hide, close, the session's
+// end, destruction; and the window messages, each handed to the part it is for.
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
 
@@ -9,51 +10,28 @@
 #include "forms/Application.h"
 #include "forms/DisplayState.h"
 #include "forms/Screen.h"
-#include "settings/Language.h"
 #include "settings/RegistryKey.h"
 
 TLensWindow* LensWindow = nullptr;
-
 
 // A free form, so that the stay-on-top switch can really take the lens out of the top band.
 TLensWindow::TLensWindow() : TForm(Free) { SetUpWindow(); }
 
 TLensWindow::~TLensWindow() = default;
 
-void TLensWindow::SelectRenderer() {
-    // Where composition can't be asked about, the GDI renderer stays, without a word.
-    if (!Dwm.Bind() || !Dwm.DwmIsCompositionEnabled) return;
-    BOOL on = FALSE;
-    if (Dwm.DwmIsCompositionEnabled(&on) != S_OK) return;
-    FCompositionEnabled = on != FALSE;
-
-    // Bound even with composition off: it can be switched on later.
-    const MagnifierLibrary binding = BindMagnifier(VersionInfo);
-    if (binding == MagnifierLibrary::Missing) {
-        (void)MessageBoxW(Handle(), Wide(Say(TextId::NoMagnificationApi)).c_str(), L"Tarnwick", MB_ICONERROR);
-        Application->Terminate();
-        return;
-    }
-    DecideRenderer();
-    UseDecidedRenderer();
-    if (binding == MagnifierLibrary::Incomplete) {
-        (void)MessageBoxW(Handle(), Wide(Say(TextId::MagnificationApiIncomplete)).c_str(), L"Tarnwick", MB_ICONERROR);
-        Application->Terminate();
-    }
-}
-
 void TLensWindow::HandleCreate(TObject*) {
+    LensState& Lens = FParts.Lens;
+    LensPicture& picture = FParts.Picture;
+    LensCommands& commands = FParts.Commands;
     VersionInfo = {};
     VersionInfo.dwOSVersionInfoSize = sizeof VersionInfo;
     (void)GetVersionExW(&VersionInfo);
-    FCompositionEnabled = false;
-    FControlRefused = false;
-    DecideRenderer();
-    UseDecidedRenderer();
+    picture.DecideRenderer();
+    picture.UseDecidedRenderer();
 
     Item(MenuEntry::SystemFullscreenMode)->SetEnabled(false);
     Item(MenuEntry::SystemFullscreenMode)->SetVisible(false);
-    if (VersionInfo.dwMajorVersion >= 6) SelectRenderer();
+    if (VersionInfo.dwMajorVersion >= 6) picture.SelectRenderer(VersionInfo);
 
     // The lens at creation: a quarter of the screen in the top-right corner.
     SetCreationValues(Lens, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Screen->Width());
@@ -61,18 +39,19 @@ void TLensWindow::HandleCreate(TObject*) {
     (void)SetWindowPos(Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
                        Placement::Rectangle | SWP_FRAMECHANGED);
     SetFormStyle(fsStayOnTop);
-    FStayOnTop = true;
+    commands.KeepOnTop(true);
 
     LoadedExtras stored;
-    stored.StayOnTop = FStayOnTop;
+    stored.StayOnTop = commands.StayOnTop();
     stored.StoredViewMode = 2;
     RegistrySettingsKey key;
     LoadSettings(key, Lens, stored);
-    FStayOnTop = stored.StayOnTop;
+    commands.KeepOnTop(stored.StayOnTop);
 
     // A stored lens on a monitor that is there keeps to it; elsewhere it comes to the primary.
     MonitorRect home;
-    if (!Screen->MonitorHolding(int64_t{Lens.FormLeft} + Lens.FormWidth / 2, int64_t{Lens.FormTop} + Lens.FormHeight / 2, home))
+    if (!Screen->MonitorHolding(int64_t{Lens.FormLeft} + Lens.FormWidth / 2, int64_t{Lens.FormTop} + Lens.FormHeight / 2,
+                                home))
         home = Screen->Primary();
     FitStoredRect(Lens, atCreation, home);
     SetTop(Lens.FormTop);
@@ -87,20 +66,18 @@ void TLensWindow::HandleCreate(TObject*) {
     Lens.ViewHeight = Height() - 2 * Lens.BorderWide;
 
     // The zoom's hundredths count where the whole level stored beside them is theirs.
-    RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);
-    LoadZoomAndPicture(zoom, picture, Lens);
+    RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), pictureKey(HKEY_CURRENT_USER, PictureKeyPath);
+    LoadZoomAndPicture(zoom, pictureKey, Lens);
     RegistrySettingsKey pointerAids(HKEY_CURRENT_USER, PointerKeyPath);
     LoadPointerOptions(pointerAids, Lens);
 
     // The system full screen needs the system's full-screen magnifier: without it (or with the
     // GDI renderer) a stored one opens as the outside mode, visible and usable.
-    Lens.ViewMode = ModeForRenderer(RepairedViewMode(stored.StoredViewMode), MagnifierRuns(),
-                                    SystemFullscreenFound());
-    OfferRendererModes();
-
+    Lens.ViewMode = ModeForRenderer(RepairedViewMode(stored.StoredViewMode), MagnifierRuns(), SystemFullscreenFound());
+    FParts.Changes.OfferRendererModes();
 
     Lens.RefreshRatio = RepairedRefreshRatio(Lens.RefreshRatio);
-    PaceRefreshClock(Lens.RefreshRatio);
+    picture.PaceRefreshClock(Lens.RefreshRatio);
 
     Lens.ColorEffect = RepairedColorEffect(Lens.ColorEffect);
     Lens.ColorFilter = RepairedColorFilter(Lens.ColorFilter);
@@ -109,20 +86,20 @@ void TLensWindow::HandleCreate(TObject*) {
     ApplySourceRect(Lens);
 
     // The language chosen (read after the settings, whose load removes a key of another version).
-    FLanguageChoice = StoredLanguageChoice();
-    (void)SpeakAsChosen(FLanguageChoice);
+    commands.ReadLanguageChoice();
     SayMenuCaptions();
 
-    TrayIcon.SetHint(Wide(TrayHintText()));
+    FParts.TrayIcon.SetHint(Wide(TrayHintText()));
     SetCaption(Wide(CaptionText()));
-    TrayIcon.SetVisible(true);
+    FParts.TrayIcon.SetVisible(true);
     // Who can see the lens: asked for where the system has it.
-    const bool win8 = VersionInfo.dwMajorVersion > 6 || (VersionInfo.dwMajorVersion == 6 && VersionInfo.dwMinorVersion >= 2);
-    Pacer.Listen(Handle(), win8);
-    LoadKeyboardOptions();
+    const bool win8 =
+        VersionInfo.dwMajorVersion > 6 || (VersionInfo.dwMajorVersion == 6 && VersionInfo.dwMinorVersion >= 2);
+    FParts.Pacer.Listen(Handle(), win8);
+    FParts.Keyboard.Load();
 
     // The first mode change marks the menu from the state as loaded.
-    SetViewMode(Lens.ViewMode);
+    FParts.Modes.SetViewMode(Lens.ViewMode);
 }
 
 void TLensWindow::HandleShow(TObject*) {
@@ -132,47 +109,21 @@ void TLensWindow::HandleShow(TObject*) {
     ShowWindow(Application->Handle(), SW_HIDE);
     FHiddenCaption = false;
     Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::HideShow)));
-    OfferHiding(true);
-    renderer().Invalidate();
-    Tick();
-    if (!renderer().PresentsTheWindow()) DrawRing();
+    FParts.Commands.OfferHiding(true);
+    FParts.Picture.renderer().Invalidate();
+    FParts.Picture.Tick();
+    if (!FParts.Picture.renderer().PresentsTheWindow()) FParts.Picture.DrawRing();
 }
 
 void TLensWindow::HandleHide(TObject*) {
-    RunClock(false);
+    FParts.Picture.RunClock(false);
     FHiddenCaption = true;
     Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::ShowHide)));
-    OfferHiding(false);
-}
-
-RefreshRate TLensWindow::LensRefreshRate() const {
-    const bool covering = Mode().Shows == ViewArea::Monitor && FullscreenMonitor.Width() > 0;
-    return Screen->RefreshRateOf(covering ? FullscreenMonitor : LensMonitor());
-}
-
-void TLensWindow::PaceRefreshClock(int32_t ratio) { Pacer.Pace(LensRefreshRate(), ratio); }
-
-void TLensWindow::RunClock(bool on) { Pacer.Run(on); }
-
-void TLensWindow::SeenAgain() {
-    // A whole picture at once, the clock paced for the monitor as it is now.
-    renderer().Invalidate();
-    KeepPaceWithMonitor();
-    Pacer.Run(true);
-    Tick();
-}
-
-void TLensWindow::KeepPaceWithMonitor() {
-    // The system full screen follows every refresh; the other modes the chosen ratio.
-    PaceRefreshClock(Mode().Shows == ViewArea::Desktop ? 1 : Lens.RefreshRatio);
+    FParts.Commands.OfferHiding(false);
 }
 
 void TLensWindow::HandleClose(TObject*, TCloseAction& Action) {
-    if (BorderColorDialog.Window()) {
-        // Asked to close (an upgrade, an uninstall) while the colour dialog is open: the
-        // dialog ends, then the program, the normal way.
-        FExitAfterDialog = true;
-        BorderColorDialog.Cancel();
+    if (FParts.Commands.EndDialogBeforeClose()) {
         Action = caNone;
         return;
     }
@@ -182,11 +133,9 @@ void TLensWindow::HandleClose(TObject*, TCloseAction& Action) {
     (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
 }
 
-void TLensWindow::Exit() { Close(); }
-
 void TLensWindow::HandleDestroy(TObject*) {
-    Pacer.StopListening(Handle());
-    StopKeyboard();
+    FParts.Pacer.StopListening(Handle());
+    FParts.Keyboard.Stop();
     ReleaseAndSave();
 }
 
@@ -210,66 +159,67 @@ void TLensWindow::ReleaseAndSave() {
 }
 
 void TLensWindow::ReleaseRendererAndSave() {
-    RunClock(false);
-    renderer().Release(Scene());
+    const LensState& Lens = FParts.Lens;
+    FParts.Picture.RunClock(false);
+    FParts.Picture.renderer().Release(FParts.Picture.Scene());
     RegistrySettingsKey key;
     SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
     RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);
     SaveZoomAndPicture(zoom, picture, Lens);
     RegistrySettingsKey pointerAids(HKEY_CURRENT_USER, PointerKeyPath);
     SavePointerOptions(pointerAids, Lens);
-    SaveKeyboardOptions();
+    FParts.Keyboard.Save();
 }
 
 LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (KeyboardMessage(msg, wParam, lParam)) return 0;
+    if (FParts.Keyboard.Message(msg, wParam, lParam)) return 0;
     switch (msg) {
     case WM_PAINT: {
         // The magnifier control covers the picture only; the ring around it is the lens
         // window's own, drawn after every paint. A resize drag draws it itself.
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        if (!renderer().PresentsTheWindow() && !Lens.Resizing) DrawRing();
+        if (!FParts.Picture.renderer().PresentsTheWindow() && !FParts.Lens.Resizing) FParts.Picture.DrawRing();
         return r;
     }
     case WM_ERASEBKGND:
         return 0;  // never erased: nothing blank between two pictures
     case WM_DISPLAYCHANGE: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        DisplayChanged();
+        FParts.Changes.DisplayChanged();
         return r;
     }
     case WM_DPICHANGED:
         // The lens works in physical pixels and is not scaled: whatever rectangle the system
         // suggests, it keeps its own (the monitor it covers in full screen), and its ring is
         // drawn again.
-        KeepPlaceAtNewDensity();
+        FParts.Changes.KeepPlaceAtNewDensity();
         return 0;
     case WM_POWERBROADCAST:
         if (wParam == PBT_POWERSETTINGCHANGE && lParam) {
             DWORD state = 0;
             if (DisplayStateIn(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam), state) &&
-                Pacer.DisplayStateChanged(state))
-                SeenAgain();
+                FParts.Pacer.DisplayStateChanged(state))
+                FParts.Picture.SeenAgain();
             return TRUE;
         }
         break;
     case WM_WTSSESSION_CHANGE:
-        if (Pacer.SessionChanged(static_cast<uint32_t>(wParam))) SeenAgain();
+        if (FParts.Pacer.SessionChanged(static_cast<uint32_t>(wParam))) FParts.Picture.SeenAgain();
         return 0;
     case WM_TIMER:
-        if (Pacer.ListenAgain(wParam)) return 0;
+        if (FParts.Pacer.ListenAgain(wParam)) return 0;
         break;
     case WM_FULLSCREENREFUSED:
-        SystemFullscreenRefused();
+        FParts.Picture.SystemFullscreenRefused();
         return 0;
     case WM_SHOWLENS:
         // A second start: a user who hid the lens and forgot how gets it back. Hidden only
         // where the tray icon could bring it back, it is shown the same way.
-        if (!Visible()) HideOrShow();
+        if (!Visible()) FParts.Commands.HideOrShow();
         return 0;
     case WM_DWMCOMPOSITIONCHANGED: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
-        CompositionChanged();
+        FParts.Changes.CompositionChanged();
         return r;
     }
     }

@@ -11,61 +11,64 @@ DragButton ButtonOf(TMouseButton b) {
 }
 }  // namespace
 
-void TLensWindow::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
-    SetCursor(crSizeAll);
+LensMouse::LensMouse(LensParts& parts) : P(parts), Window(parts.Window), Lens(parts.Lens) {}
+
+void LensMouse::OnDragStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+    Window.SetCursor(crSizeAll);
     BeginDrag(Lens, ButtonOf(Button), X, Y);
 }
 
-void TLensWindow::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
+void LensMouse::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     // The lens keeps to the monitor under the pointer, and so follows it across monitors.
-    const MonitorRect m = MonitorUnder(X, Y);
+    const MonitorRect m = P.Picture.MonitorUnder(X, Y);
     if (Lens.Moving) {
         MoveStep(Lens, X, Y, m);
-        Tick();
-        (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
+        P.Picture.Tick();
+        (void)SetWindowPos(Window.Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
     }
     if (Lens.Resizing) {
         ResizeStep(Lens, X, Y, m);
         FollowResize(X, Y);
-        // Set after the ticks above, which may have ended the resize.
+        // Set after the frames above, which may have ended the resize.
         Lens.DragChanged = true;
     }
     EndMouseMove(Lens, X, Y);
 }
 
-void TLensWindow::FollowResize(int32_t x, int32_t y) {
+void LensMouse::FollowResize(int32_t x, int32_t y) {
     // The renderer says which steps a resize needs, in which order; the window takes them.
-    const ResizePlan plan = renderer().PlanResize(Lens, x, y);
+    LensPicture& picture = P.Picture;
+    const ResizePlan plan = picture.renderer().PlanResize(Lens, x, y);
     for (int i = 0; i < plan.Count; ++i) {
         const ResizeTask& step = plan.Steps[i];
         switch (step.What) {
-        case ResizeTask::Picture: Tick(); break;
-        case ResizeTask::Area: renderer().FitPicture(step.Width, step.Height); break;
-        case ResizeTask::Size: SizeWindow(); break;
-        case ResizeTask::Ring: DrawRing(); break;
+        case ResizeTask::Picture: picture.Tick(); break;
+        case ResizeTask::Area: picture.renderer().FitPicture(step.Width, step.Height); break;
+        case ResizeTask::Size: picture.SizeWindow(); break;
+        case ResizeTask::Ring: picture.DrawRing(); break;
         }
     }
 }
 
-void TLensWindow::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
-    SetCursor(crHandPoint);
+void LensMouse::OnDragEnd(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+    Window.SetCursor(crHandPoint);
     // A right release opens the menu only where the drag changed neither size nor place.
-    if (Button == mbRight && !Lens.DragChanged) Menu.Popup().Popup(Lens.FormLeft + X, Lens.FormTop + Y);
+    if (Button == mbRight && !Lens.DragChanged) P.Menu.Popup().Popup(Lens.FormLeft + X, Lens.FormTop + Y);
     Lens.Moving = false;
     Lens.Resizing = false;
     Lens.DragChanged = false;
     // Dragged onto another monitor: its refresh rate from now on.
-    KeepPaceWithMonitor();
+    P.Picture.KeepPaceWithMonitor();
 }
 
-bool TLensWindow::DragButtonHeld() const {
+bool LensMouse::DragButtonHeld() const {
     // The lens captures the mouse at the button-down and lets it go at the release; so while
     // it holds the capture it has not heard the release. Where another window took the capture
     // the release goes there, and the drag may end.
-    return (Lens.Moving || Lens.Resizing) && GetCapture() == Handle();
+    return (Lens.Moving || Lens.Resizing) && GetCapture() == Window.Handle();
 }
 
-void TLensWindow::OnPointerLeave(TObject*) {
+void LensMouse::OnPointerLeave(TObject*) {
     // While its button is held the drag goes on: the mouse is captured, and a pointer that
     // outruns the growing or moving lens is no reason to let go. A leave ends only a drag whose
     // release the lens never heard of.
@@ -76,14 +79,26 @@ void TLensWindow::OnPointerLeave(TObject*) {
     Lens.DragChanged = false;
 }
 
-void TLensWindow::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) { RunCommand(Command::ZoomIn); }
+void LensMouse::EndResizeOutside(POINT p) {
+    // Over the picture the point may name the control or the lens: both are the lens's.
+    if (!Lens.Resizing || DragButtonHeld()) return;
+    const HWND under = WindowFromPoint(p);
+    if (under && GetAncestor(under, GA_ROOT) == Window.Handle()) return;
+    if (!P.Picture.renderer().PresentsTheWindow()) P.Picture.DrawRing();
+    Lens.DragChanged = false;
+    Lens.Resizing = false;
+    Window.SetCursor(crHandPoint);
+}
 
-void TLensWindow::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) { RunCommand(Command::ZoomOut); }
+void LensMouse::OnWheelTowardsUser(TObject*, TShiftState, TPoint, bool&) { P.Commands.Run(Command::ZoomIn); }
 
-void TLensWindow::FixSizeToZoom() {
-    if (!FixWindowSize(Lens, LensMonitor())) return;
-    renderer().FitPicture(Lens.ViewWidth, Lens.ViewHeight);
-    (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, Placement::FixedSize);
-    DrawRing();
-    Tick();
+void LensMouse::OnWheelAwayFromUser(TObject*, TShiftState, TPoint, bool&) { P.Commands.Run(Command::ZoomOut); }
+
+void LensMouse::FixSizeToZoom() {
+    LensPicture& picture = P.Picture;
+    if (!FixWindowSize(Lens, picture.LensMonitor())) return;
+    picture.renderer().FitPicture(Lens.ViewWidth, Lens.ViewHeight);
+    (void)SetWindowPos(Window.Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, Placement::FixedSize);
+    picture.DrawRing();
+    picture.Tick();
 }

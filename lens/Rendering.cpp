@@ -1,35 +1,62 @@
-// The lens and its renderer: which renderer draws, what a renderer's answers make the window
-// do, the zoom, mirrors and colour handed over, and the monitors the lens is on. The renderer
+// The lens and its renderer: which renderer draws, what a renderer's answers make the lens do,
+// the zoom, mirrors and colour handed over, and the monitors the lens is on. The renderer
 // object does its part; the order of the steps and the lens window's own placement stay here.
-#include "core/ColorMatrix.h"
 #include "core/MagGeometry.h"
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "core/Texts.h"
 #include "core/Zoom.h"
+#include "forms/Application.h"
 #include "forms/Screen.h"
+#include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
 
-Renderer& TLensWindow::renderer() { return *FRenderer; }
+LensPicture::LensPicture(LensParts& parts) : P(parts), Window(parts.Window), Lens(parts.Lens) {}
 
-void TLensWindow::ClearWindow() {
-    RECT client;
-    GetClientRect(Handle(), &client);
-    Canvas().FillRect(client);
+void LensPicture::SelectRenderer(const OSVERSIONINFOW& version) {
+    // Where composition can't be asked about, the GDI renderer stays, without a word.
+    if (!Dwm.Bind() || !Dwm.DwmIsCompositionEnabled) return;
+    BOOL on = FALSE;
+    if (Dwm.DwmIsCompositionEnabled(&on) != S_OK) return;
+    FCompositionEnabled = on != FALSE;
+
+    // Bound even with composition off: it can be switched on later.
+    const MagnifierLibrary binding = BindMagnifier(version);
+    if (binding == MagnifierLibrary::Missing) {
+        (void)MessageBoxW(Window.Handle(), Wide(Say(TextId::NoMagnificationApi)).c_str(), L"Tarnwick", MB_ICONERROR);
+        Application->Terminate();
+        return;
+    }
+    DecideRenderer();
+    UseDecidedRenderer();
+    if (binding == MagnifierLibrary::Incomplete) {
+        (void)MessageBoxW(Window.Handle(), Wide(Say(TextId::MagnificationApiIncomplete)).c_str(), L"Tarnwick",
+                          MB_ICONERROR);
+        Application->Terminate();
+    }
 }
 
-void TLensWindow::SizeWindow() {
-    (void)SetWindowPos(Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, Placement::DragSize);
+void LensPicture::CompositionChanged(bool on) {
+    // Without a bound magnification API (the first query failed) the GDI renderer stays.
+    FCompositionEnabled = on;
+    FControlRefused = false;
+    const bool magnifierRan = FMagnifierRuns;
+    DecideRenderer();
+    // The magnifier leaves the control and the system's full screen and releases the API; the
+    // GDI renderer's buffers go with it. The renderer that draws now is made ready.
+    if (magnifierRan && !FMagnifierRuns) renderer().Release(Scene());
+    UseDecidedRenderer();
+    renderer().Prepare();
 }
 
-void TLensWindow::DecideRenderer() {
+void LensPicture::DecideRenderer() {
     // The magnifier control where composition is on and the magnification API bound, unless
     // the system made no control since composition last changed.
     FMagnifierRuns = FCompositionEnabled && MagnifierBound() && !FControlRefused;
 }
 
-void TLensWindow::UseDecidedRenderer() {
+void LensPicture::UseDecidedRenderer() {
     // The object of the renderer that draws; another kind replaces it (its destructor frees
     // what it still holds).
     const RendererKind kind = FMagnifierRuns ? RendererKind::Magnifier : RendererKind::Gdi;
@@ -38,7 +65,7 @@ void TLensWindow::UseDecidedRenderer() {
     FRendererKind = kind;
 }
 
-void TLensWindow::ControlRefused() {
+void LensPicture::ControlRefused() {
     // The GDI renderer takes over for real, as when composition goes off, in the absolute
     // outside mode.
     FControlRefused = true;
@@ -46,119 +73,127 @@ void TLensWindow::ControlRefused() {
     UseDecidedRenderer();
     renderer().Prepare();
     Lens.ViewMode = vmOutsidepre;
-    OfferRendererModes();
+    P.Changes.OfferRendererModes();
 }
 
-LensScene TLensWindow::Scene() { return {Handle(), Canvas().Handle(), Lens, FullscreenMonitor, Visible()}; }
+LensScene LensPicture::Scene() {
+    return {Window.Handle(), Window.Canvas().Handle(), Lens, FCoveredMonitor, Window.Visible()};
+}
 
-bool TLensWindow::Answered(const StepAnswer& answer) {
+bool LensPicture::Answered(const StepAnswer& answer) {
     if (answer.MirrorsRefused) ClearMirrors();
     if (!answer.ControlRefused) return false;
     ControlRefused();
     return true;
 }
 
-void TLensWindow::ClearMirrors() {
+void LensPicture::ClearMirrors() {
     // The system refused the mirrors: they are off (and so are their marks).
     Lens.MirrorVertical = Lens.MirrorHorizontal = false;
 }
 
-void TLensWindow::SystemFullscreenRefused() {
-    if (Mode().Shows != ViewArea::Desktop) return;  // left since
+void LensPicture::SystemFullscreenRefused() {
+    if (P.Modes.Mode().Shows != ViewArea::Desktop) return;  // left since
     // The lens fills the screen itself instead of showing nothing; said once a run.
-    SetViewMode(vmFullscreen);
+    P.Modes.SetViewMode(vmFullscreen);
     if (FFullscreenRefusalSaid) return;
     FFullscreenRefusalSaid = true;
-    TrayIcon.ShowBalloon(Wide(CaptionText()), Wide(Say(TextId::SystemFullscreenRefused)));
+    P.TrayIcon.ShowBalloon(Wide(CaptionText()), Wide(Say(TextId::SystemFullscreenRefused)));
 }
 
-void TLensWindow::ShowEmptyLens() {
+void LensPicture::ClearWindow() {
+    RECT client;
+    GetClientRect(Window.Handle(), &client);
+    Window.Canvas().FillRect(client);
+}
+
+void LensPicture::SizeWindow() {
+    (void)SetWindowPos(Window.Handle(), HWND_TOP, 0, 0, Lens.FormWidth, Lens.FormHeight, Placement::DragSize);
+}
+
+void LensPicture::DrawRing() { renderer().DrawRing(Window.Canvas().Handle(), RingOf(Lens)); }
+
+void LensPicture::ShowEmptyLens() {
     // A full-screen lens stays see-through: a black monitor would hide the user's work.
-    if (Mode().Shows == ViewArea::Monitor) return;
-    (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
+    if (P.Modes.Mode().Shows == ViewArea::Monitor) return;
+    (void)SetLayeredWindowAttributes(Window.Handle(), 0, 255, LWA_ALPHA);
     ClearWindow();
-    renderer().DrawRing(Canvas().Handle(), RingOf(Lens));
+    renderer().DrawRing(Window.Canvas().Handle(), RingOf(Lens));
 }
 
-void TLensWindow::ApplyZoomAndMirrors() {
+void LensPicture::ApplyZoomAndMirrors() {
     if (!renderer().ApplyTransform(Lens)) ClearMirrors();
-    if (Mode().Shows == ViewArea::Desktop) {
+    if (P.Modes.Mode().Shows == ViewArea::Desktop) {
         FollowInSystemFullscreen();
         RunClock(false);
-        if (Lens.MagPercent > 100 && Visible()) RunClock(true);
+        if (Lens.MagPercent > 100 && Window.Visible()) RunClock(true);
     }
 }
 
-void TLensWindow::SetZoomPercent(int32_t percent) {
+void LensPicture::SetZoomPercent(int32_t percent) {
     const int32_t old = Lens.MagPercent;
     // Tracking at the edges, the view keeps its centre through a new zoom.
     const int32_t centreX = Lens.SrcLeft + Lens.SrcWidth / 2, centreY = Lens.SrcTop + Lens.SrcHeight / 2;
     SetZoom(Lens, percent);
-    if (Mode().Shows != ViewArea::Lens) KeepEdgeViewCentre(Lens, old, ViewedArea());
+    if (P.Modes.Mode().Shows != ViewArea::Lens) KeepEdgeViewCentre(Lens, old, ViewedArea());
     ApplyZoomAndMirrors();
     ApplyZoomGeometry(Lens);
-    if (Lens.TrackEdges && Mode().SourceKeepsCentre) {
+    if (Lens.TrackEdges && P.Modes.Mode().SourceKeepsCentre) {
         Lens.SrcLeft = centreX - Lens.SrcWidth / 2;
         Lens.SrcTop = centreY - Lens.SrcHeight / 2;
     }
-    MarkMenu();
+    P.Commands.MarkMenu();
 }
 
-void TLensWindow::ZoomBy(int32_t step) {
+void LensPicture::ZoomBy(int32_t step) {
     const int32_t percent = ZoomStep(Lens.MagPercent, step, Lens.FineSteps);
     if (percent != Lens.MagPercent) SetZoomPercent(percent);
 }
 
-void TLensWindow::ApplyColor() { renderer().ApplyColor(Lens); }
+void LensPicture::ApplyColor() { renderer().ApplyColor(Lens); }
 
-void TLensWindow::ApplyColorChoice() {
+void LensPicture::ApplyColorChoice() {
     // A renderer may offer no effect where the lens follows the cursor or covers the screen.
     if (!renderer().ColorEffectIn(Lens.ViewMode) && Lens.ColorEffect != 0) Lens.ColorEffect = 0;
     ApplyColor();
 }
 
-void TLensWindow::EndResizeOutside(POINT p) {
-    // Over the picture the point may name the control or the lens: both are the lens's.
-    if (!Lens.Resizing || DragButtonHeld()) return;
-    const HWND under = WindowFromPoint(p);
-    if (under && GetAncestor(under, GA_ROOT) == Handle()) return;
-    if (!renderer().PresentsTheWindow()) DrawRing();
-    Lens.DragChanged = false;
-    Lens.Resizing = false;
-    SetCursor(crHandPoint);
-}
-
 // Monitors.
 
-MonitorRect TLensWindow::MonitorUnder(int32_t clientX, int32_t clientY) const {
+MonitorRect LensPicture::MonitorUnder(int32_t clientX, int32_t clientY) const {
     return Screen->MonitorAt(int64_t{Lens.FormLeft} + clientX, int64_t{Lens.FormTop} + clientY);
 }
 
-MonitorRect TLensWindow::LensMonitor() const {
+MonitorRect LensPicture::LensMonitor() const {
     return Screen->MonitorAt(int64_t{Lens.FormLeft} + Lens.FormWidth / 2, int64_t{Lens.FormTop} + Lens.FormHeight / 2);
 }
 
-MonitorRect TLensWindow::ViewedArea() const {
-    return Mode().Shows == ViewArea::Desktop ? Screen->Desktop() : Mode().Shows == ViewArea::Monitor ? CoveredArea() : LensMonitor();
+MonitorRect LensPicture::ViewedArea() const {
+    switch (P.Modes.Mode().Shows) {
+    case ViewArea::Desktop: return Screen->Desktop();
+    case ViewArea::Monitor: return CoveredArea();
+    case ViewArea::Lens: break;
+    }
+    return LensMonitor();
 }
 
-MonitorRect TLensWindow::CoveredArea() const {
+MonitorRect LensPicture::CoveredArea() const {
     RECT r{};
-    GetWindowRect(Handle(), &r);
+    GetWindowRect(Window.Handle(), &r);
     return {r.left, r.top, r.right, r.bottom};
 }
 
-void TLensWindow::CoverMonitor(const MonitorRect& m) {
-    FullscreenMonitor = m;
+void LensPicture::CoverMonitor(const MonitorRect& m) {
+    FCoveredMonitor = m;
     Lens.EdgeViewKnown = false;  // another monitor: the view starts afresh
-    (void)SetWindowPos(Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(), Placement::Cover);
+    (void)SetWindowPos(Window.Handle(), HWND_TOPMOST, m.Left, m.Top, m.Width(), m.Height(), Placement::Cover);
     renderer().Invalidate();
     KeepPaceWithMonitor();
 }
 
-void TLensWindow::CoverMonitorUnder(POINT p) {
+void LensPicture::CoverMonitorUnder(POINT p) {
     const MonitorRect m = Screen->MonitorAt(p.x, p.y);
-    if (m == FullscreenMonitor) return;
+    if (m == FCoveredMonitor) return;
     CoverMonitor(m);
     renderer().FitPicture(m.Width(), m.Height());
 }

@@ -1,6 +1,9 @@
-// The view modes, as a table like the menu's: per mode, the mouse, the menu items it takes
-// away, the geometry and the window's own steps on entry. SetViewMode walks a row: it is the
-// one place that moves the lens from any mode to any other; the renderer adds its own steps.
+// The view modes' window rows, as a table like the menu's: per mode, the mouse, the menu items
+// it takes away, the geometry and the window's own steps on entry. SetViewMode walks a row: it
+// is the one place that moves the lens from any mode to any other; the renderer adds its own
+// steps.
+#include <vector>
+
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
@@ -25,7 +28,7 @@ constexpr uint64_t LensOwn =
     Entries({E::Mirror, E::Pointer, E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop});
 }  // namespace
 
-struct TLensWindow::ViewModeRow {
+struct LensModes::Row {
     TViewModes Mode;
     bool Dragged;        // moved and resized with the mouse
     bool ClickThrough;   // clicks go to the windows beneath
@@ -35,13 +38,13 @@ struct TLensWindow::ViewModeRow {
     bool KeepOnScreen;   // the lens is kept on its monitor on entry
     bool Windowed;       // the source geometry below is applied on entry
     SourceSteps Geometry;
-    void (TLensWindow::*Enter)();    // the window's own step on entry, before the renderer's
-    void (TLensWindow::*Entered)();  // and after them
+    void (LensModes::*Enter)();    // the window's own step on entry, before the renderer's
+    void (LensModes::*Entered)();  // and after them
 };
 
-const TLensWindow::ViewModeRow* TLensWindow::RowFor(TViewModes mode) {
-    using T = TLensWindow;
-    static const ViewModeRow Rows[] = {
+const LensModes::Row* LensModes::RowFor(TViewModes mode) {
+    using T = LensModes;
+    static const Row Rows[] = {
         {vmCursor, false, true, true, true, Entries({E::Mirror, E::StayOnTop}), false, true, SourceSteps::ToCursorOffset,
          &T::EnterCursorMode, nullptr},
         {vmInside, true, false, false, false, 0, true, true, SourceSteps::ToSpan, nullptr, nullptr},
@@ -52,25 +55,32 @@ const TLensWindow::ViewModeRow* TLensWindow::RowFor(TViewModes mode) {
         {vmFullscreen2, false, false, false, true, LensOwn | Entries({E::CaptureSpeed}), false, false,
          SourceSteps::ToSpan, nullptr, &T::EnteredSystemFullscreen},
     };
-    for (const ViewModeRow& row : Rows)
+    for (const Row& row : Rows)
         if (row.Mode == mode) return &row;
     return nullptr;
 }
 
-void TLensWindow::SetViewMode(TViewModes aMode) {
-    const TViewModes old = Lens.ViewMode;
-    const ViewModeRow* const row = RowFor(aMode);
-    Renderer& drawing = renderer();
+LensModes::LensModes(LensParts& parts) : P(parts), Window(parts.Window), Lens(parts.Lens) {}
 
-    RunClock(false);
+const ViewModeTraits& LensModes::Mode() const { return TraitsOf(Lens.ViewMode); }
+
+void LensModes::SetViewMode(TViewModes aMode) {
+    const TViewModes old = Lens.ViewMode;
+    const Row* const row = RowFor(aMode);
+    LensPicture& picture = P.Picture;
+    Renderer& drawing = picture.renderer();
+    const HWND lens = Window.Handle();
+    LensMenu& menu = P.Menu;
+
+    picture.RunClock(false);
     Lens.EdgeViewKnown = false;  // a full screen's view starts afresh
     // The layered style is set afresh below, which drops the picture shown.
     drawing.Invalidate();
-    for (size_t e = 0; e < Menu.Items().size(); ++e)
-        if (ModeDependent & (uint64_t{1} << e)) Menu.Items()[e]->SetEnabled(true);
-    FViewModeMarked = false;
+    for (size_t e = 0; e < menu.Items().size(); ++e)
+        if (ModeDependent & (uint64_t{1} << e)) menu.Items()[e]->SetEnabled(true);
+    FMarked = false;
 
-    if (Answered(drawing.BeginModeChange(Scene(), old, aMode))) {
+    if (picture.Answered(drawing.BeginModeChange(picture.Scene(), old, aMode))) {
         // No magnifier control could be made: the GDI renderer has taken over, and the lens
         // enters its mode afresh, as a layered window of the GDI renderer.
         SetViewMode(Lens.ViewMode);
@@ -79,87 +89,104 @@ void TLensWindow::SetViewMode(TViewModes aMode) {
     const bool noEffect = !drawing.ColorEffectIn(aMode);
     if (row && noEffect && Lens.ColorEffect != 0) {
         Lens.ColorEffect = 0;
-        ApplyColorChoice();
+        picture.ApplyColorChoice();
     }
 
-    SetExStyle(Handle(), WS_EX_TRANSPARENT, false);
-    SetExStyle(Handle(), WS_EX_LAYERED, false);
-    SetExStyle(Handle(), WS_EX_LAYERED, true);
+    SetExStyle(lens, WS_EX_TRANSPARENT, false);
+    SetExStyle(lens, WS_EX_LAYERED, false);
+    SetExStyle(lens, WS_EX_LAYERED, true);
     // A renderer that draws into the window keeps it transparent while the mode changes.
-    if (!drawing.PresentsTheWindow()) (void)SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
-    (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
-    PaceRefreshClock(Lens.RefreshRatio);
+    if (!drawing.PresentsTheWindow()) (void)SetLayeredWindowAttributes(lens, 0, 0, LWA_ALPHA);
+    (void)SetWindowPos(lens, HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
+    picture.PaceRefreshClock(Lens.RefreshRatio);
 
     // A mode out of range changes nothing more; the clock runs again below.
     if (row) {
         Lens.ViewMode = aMode;
-        FViewModeMarked = true;
+        FMarked = true;
         if (row->ClearsMirrors) {
             Lens.MirrorHorizontal = false;
             Lens.MirrorVertical = false;
         }
         const uint64_t off = row->Off | (noEffect ? Entries({E::Effect}) : 0);
-        for (size_t e = 0; e < Menu.Items().size(); ++e)
-            if (off & (uint64_t{1} << e)) Menu.Items()[e]->SetEnabled(false);
-        FModeEntered = true;
-        OnMouseDown = row->Dragged ? Bind(this, &TLensWindow::OnDragStart) : TMouseEvent{};
-        OnMouseMove = row->Dragged ? Bind(this, &TLensWindow::OnDragMove) : TMouseMoveEvent{};
-        if (row->ClickThrough) SetExStyle(Handle(), WS_EX_TRANSPARENT, true);
+        for (size_t e = 0; e < menu.Items().size(); ++e)
+            if (off & (uint64_t{1} << e)) menu.Items()[e]->SetEnabled(false);
+        FEntered = true;
+        Window.OnMouseDown = row->Dragged ? Bind(&P.Mouse, &LensMouse::OnDragStart) : TMouseEvent{};
+        Window.OnMouseMove = row->Dragged ? Bind(&P.Mouse, &LensMouse::OnDragMove) : TMouseMoveEvent{};
+        if (row->ClickThrough) SetExStyle(lens, WS_EX_TRANSPARENT, true);
         if (row->KeepOnScreen) {
-            KeepOnScreen(Lens, LensMonitor());
-            (void)SetWindowPos(Handle(), HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
+            KeepOnScreen(Lens, picture.LensMonitor());
+            (void)SetWindowPos(lens, HWND_TOP, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight, 0);
         }
         if (row->Windowed) ApplyViewModeGeometry(Lens, row->Geometry);
         if (row->Enter) (this->*row->Enter)();
-        if (Answered(drawing.EnterMode(Scene(), old))) {
+        if (picture.Answered(drawing.EnterMode(picture.Scene(), old))) {
             SetViewMode(Lens.ViewMode);  // as above
             return;
         }
         if (row->Entered) (this->*row->Entered)();
     }
 
-    RunClock(true);
-    if (Lens.ViewMode == vmFullscreen2) {
+    picture.RunClock(true);
+    if (Mode().Shows == ViewArea::Desktop) {
         // The lens itself stays fully transparent; at factor 1 nothing needs to follow.
-        if (Lens.MagPercent <= 100) RunClock(false);
+        if (Lens.MagPercent <= 100) picture.RunClock(false);
     } else {
-        Tick();
+        picture.Tick();
         if (!drawing.PresentsTheWindow())
-            (void)SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
+            (void)SetLayeredWindowAttributes(lens, 0, 255, LWA_ALPHA);
         else if (!drawing.Running())
-            ShowEmptyLens();
+            picture.ShowEmptyLens();
     }
 
-    OfferSmoothing();
-    const ViewModeRow* const now = RowFor(Lens.ViewMode);
-    if (FStayOnTop || (now && now->AlwaysOnTop)) {
-        SetFormStyle(fsStayOnTop);
+    P.Commands.OfferSmoothing();
+    const Row* const now = RowFor(Lens.ViewMode);
+    if (P.Commands.StayOnTop() || (now && now->AlwaysOnTop)) {
+        Window.SetFormStyle(fsStayOnTop);
     } else {
-        (void)SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
-        SetFormStyle(fsNormal);
+        (void)SetWindowPos(lens, HWND_NOTOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
+        Window.SetFormStyle(fsNormal);
     }
-    MarkMenu();
+    P.Commands.MarkMenu();
 }
 
-void TLensWindow::EnterViewMode(TViewModes aMode) {
+void LensModes::EnterViewMode(TViewModes aMode) {
     SetViewMode(aMode);
-    Show();
+    Window.Show();
+}
+
+void LensModes::EnterNextViewMode() {
+    // The modes the menu offers now (the running renderer's), in menu order, wrapping.
+    const TMenuItem* modes = Window.Item(MenuEntry::ViewMode);
+    std::vector<TViewModes> offered;
+    for (int i = 0; i < modes->Count(); ++i) {
+        const TMenuItem* m = modes->Items(i);
+        if (m->Visible() && m->Enabled()) offered.push_back(LensMenu::ViewModeOf(*m));
+    }
+    if (offered.empty()) return;
+    size_t next = 0;
+    for (size_t i = 0; i < offered.size(); ++i)
+        if (offered[i] == Lens.ViewMode) next = (i + 1) % offered.size();
+    EnterViewMode(offered[next]);
 }
 
 // The window's own steps on entry.
 
-void TLensWindow::EnterCursorMode() { (void)SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::ZOrder); }
-
-void TLensWindow::EnteredSystemFullscreen() {
-    // The system's full-screen magnifier set for the driving point at once, and the clock paced
-    // to every refresh.
-    FollowInSystemFullscreen();
-    KeepPaceWithMonitor();
+void LensModes::EnterCursorMode() {
+    (void)SetWindowPos(Window.Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::ZOrder);
 }
 
-void TLensWindow::EnterFullscreen() {
+void LensModes::EnteredSystemFullscreen() {
+    // The system's full-screen magnifier set for the driving point at once, and the clock paced
+    // to every refresh.
+    P.Picture.FollowInSystemFullscreen();
+    P.Picture.KeepPaceWithMonitor();
+}
+
+void LensModes::EnterFullscreen() {
     // The stored lens rectangle is kept for the way back; the lens covers the monitor under
     // the pointer.
-    const PointerReading p = ReadPointer();
-    CoverMonitor(Screen->MonitorAt(p.X, p.Y));
+    const PointerReading p = LensPicture::ReadPointer();
+    P.Picture.CoverMonitor(Screen->MonitorAt(p.X, p.Y));
 }

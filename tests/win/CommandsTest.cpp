@@ -684,20 +684,6 @@ TEST_F(Commands, StayOnTopIsSavedFromTheWindowNotFromTheMark) {
 
 namespace {
 // The colour dialogs open over the lens.
-std::vector<HWND> ColorDialogs() {
-    std::vector<HWND> found;
-    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        wchar_t cls[16] = {};
-        GetClassNameW(w, cls, 16);
-        if (IsWindowVisible(w) && std::wstring(cls) == L"#32770" && GetWindow(w, GW_OWNER) == LensWindow->Handle())
-            found.push_back(w);
-    }
-    return found;
-}
-HWND FirstColorDialog() {
-    const std::vector<HWND> open = ColorDialogs();
-    return open.empty() ? nullptr : open[0];
-}
 // The colour a colour dialog shows in its red, green and blue fields.
 COLORREF DialogColor(HWND dialog) {
     constexpr int Red = 706, Green = 707, Blue = 708;  // the fields of the full dialog
@@ -707,7 +693,8 @@ COLORREF DialogColor(HWND dialog) {
 }  // namespace
 
 TEST_F(Commands, TheColorDialogOpensWithTheBorderColorAndTheTrayWaitsForIt) {
-    Probe().SetBorderColor(RGB(10, 128, 250));
+    ConfirmBorderColor(RGB(10, 128, 250));
+    LensWindow->RunCommand(Command::DashedBorder);  // the confirmation below must make it solid
     COLORREF shown = 0;
     size_t dialogs = 0, dialogsAfterColorItem = 0;
     bool lensShown = false;

@@ -147,8 +147,11 @@ TEST_F(MagnifierViewModes, TheMouseOverThePictureBelongsToTheLens) {
     const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The control answers hit tests as transparent, so the lens gets the mouse.
     EXPECT_EQ(SendMessageW(MagnifierControl(), WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), HTTRANSPARENT);
-    // A resize goes on while the pointer is over the picture, whichever window the point names.
-    Probe().SetResizing(true);
+    // A resize goes on while the pointer is over the picture, whichever window the point names;
+    // its release went to another window, which took the mouse.
+    SendMessageW(LensWindow->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(r.right - r.left - 1, r.bottom - r.top - 1));
+    ReleaseCapture();
+    ASSERT_TRUE(Probe().Lens().Resizing);
     SetCursorPos(middle.x, middle.y);
     LensWindow->Tick();
     EXPECT_TRUE(Probe().Lens().Resizing);

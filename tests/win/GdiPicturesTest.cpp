@@ -257,9 +257,7 @@ TEST_F(GdiPictures, ANewRingColorOverAStillSceneShowsAtTheNextTick) {
     ASSERT_EQ(GdiPresented(), still) << "the scene is still";
     ASSERT_EQ(Probe().Lens().BorderColor, 0x0000FFu);  // red, as at the start
     for (const uint32_t colour : {0x00FF00u, 0xFF0000u, 0x123456u}) {
-        // What choosing a colour in the dialog does once it is confirmed.
-        Probe().SetBorderColor(colour);
-        Probe().DrawRing();
+        ConfirmBorderColor(colour);
         LensWindow->Tick();
         EXPECT_EQ(GdiPresented(), still + 1) << std::hex << colour;
         GdiFlush();
@@ -475,8 +473,7 @@ TEST_F(GdiPictures, BuffersTheSystemCannotGiveLeaveALiveLens) {
     const RECT r = [] { RECT w{}; GetWindowRect(LensWindow->Handle(), &w); return w; }();
     LensWindow->SetBorderWide(4);
     LensWindow->Item(MenuEntry::SolidBorder)->Click();
-    Probe().SetBorderColor(RGB(0, 255, 0));
-    Probe().DrawRing();
+    ConfirmBorderColor(RGB(0, 255, 0));
     PumpFor(50);
     HDC window = GetDC(LensWindow->Handle());
     EXPECT_EQ(GetPixel(window, 1, (r.bottom - r.top) / 2), RGB(0, 255, 0));

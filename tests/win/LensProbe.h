@@ -1,9 +1,14 @@
 // The lens window of the test, looked into through its probe, and what the tests read of the
 // renderer that draws (nothing where the other renderer draws).
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "gdi/GdiRenderer.h"
 #include "lens/LensWindowProbe.h"
 #include "magapi/MagnifierRenderer.h"
+#include "tests/win/WinTestSupport.h"
 
 inline LensWindowProbe Probe() { return LensWindowProbe(*LensWindow); }
 
@@ -38,4 +43,32 @@ inline void ChooseColors(int32_t effect, int32_t filter, bool negative) {
 inline void ChooseMirrors(bool vertical, bool horizontal) {
     if (Probe().Lens().MirrorVertical != vertical) LensWindow->RunCommand(Command::VerticalMirror);
     if (Probe().Lens().MirrorHorizontal != horizontal) LensWindow->RunCommand(Command::HorizontalMirror);
+}
+
+// The colour dialogs the lens has open, and the first of them.
+inline std::vector<HWND> ColorDialogs() {
+    std::vector<HWND> found;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t cls[16] = {};
+        GetClassNameW(w, cls, 16);
+        if (IsWindowVisible(w) && std::wstring(cls) == L"#32770" && GetWindow(w, GW_OWNER) == LensWindow->Handle())
+            found.push_back(w);
+    }
+    return found;
+}
+inline HWND FirstColorDialog() {
+    const std::vector<HWND> open = ColorDialogs();
+    return open.empty() ? nullptr : open[0];
+}
+// The ring's colour chosen in the colour dialog as a user would: its red, green and blue
+// fields filled in and confirmed (the ring is solid then).
+inline void ConfirmBorderColor(COLORREF colour) {
+    ActInsideModal(FirstColorDialog, [colour](HWND dialog) {
+        SetDlgItemInt(dialog, 706, GetRValue(colour), FALSE);
+        SetDlgItemInt(dialog, 707, GetGValue(colour), FALSE);
+        SetDlgItemInt(dialog, 708, GetBValue(colour), FALSE);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    });
+    LensWindow->RunCommand(Command::BorderColor);
+    PumpFor(100);  // the screen where the dialog was settles
 }

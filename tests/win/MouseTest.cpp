@@ -223,8 +223,7 @@ TEST_F(Mouse, TheFrameInBothStylesAndSeveralWidths) {
         for (bool solid : {false, true}) {
             LensWindow->SetBorderWide(n);
             if (solid) {
-                Probe().SetBorderColor(RGB(0, 200, 50));
-                LensWindow->Item(MenuEntry::SolidBorder)->Click();
+                ConfirmBorderColor(RGB(0, 200, 50));
             } else {
                 LensWindow->Item(MenuEntry::DashedBorder)->Click();
             }
