@@ -215,6 +215,6 @@ void LensCommands::OnTrayMouseDown(TObject*, TMouseButton Button, TShiftState, i
         if (covered)
             (void)SetWindowPos(Window.Handle(), HWND_TOP, 0, 0, 0, 0, Placement::ToFront);
         else
-            HideOrShow();
+            Run(Command::HideShow);
     }
 }

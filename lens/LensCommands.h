@@ -42,8 +42,6 @@ public:
     void ChooseLanguage(LanguageChoice choice);
     // A new ring width: the picture keeps its size and place.
     void SetBorderWide(int32_t bw);
-    // Shows a hidden lens, hides a shown one (and its renderer).
-    void HideOrShow();
     // Hiding is offered only where the tray icon is there to bring the lens back; smoothing
     // where the renderer that draws can smooth in the mode.
     void OfferHiding(bool lensShown);
@@ -58,6 +56,8 @@ private:
     struct Row;
     static const Row& RowOf(Command command);
 
+    // Shows a hidden lens, hides a shown one (and its renderer).
+    void HideOrShow();
     void ToggleNegative();
     void TogglePointer();
     void ToggleStayOnTop();

@@ -215,7 +215,7 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWLENS:
         // A second start: a user who hid the lens and forgot how gets it back. Hidden only
         // where the tray icon could bring it back, it is shown the same way.
-        if (!Visible()) FParts.Commands.HideOrShow();
+        if (!Visible()) FParts.Commands.Run(Command::HideShow);
         return 0;
     case WM_DWMCOMPOSITIONCHANGED: {
         const LRESULT r = TForm::WndProc(msg, wParam, lParam);
