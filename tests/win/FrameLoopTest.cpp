@@ -26,6 +26,7 @@ std::vector<PictureInput> Shown;
 // How the recording renderer answers.
 struct Answers {
     bool RefuseControl = false;     // the magnifier kind's mode entry finds no control
+    bool RefuseOnLeaving = false;   // the magnifier kind finds no control leaving the full screen
     bool RefuseMirrors = false;     // a mirrored transform is refused
     bool RefuseFullscreen = false;  // the system full screen's picture is refused
     ResizePlan Plan;                // what a resize step needs
@@ -43,7 +44,9 @@ public:
     bool SmoothsIn(TViewModes) const override { return true; }
     StepAnswer BeginModeChange(const LensScene&, TViewModes from, TViewModes to) override {
         Told.push_back("Begin " + Name(from) + ">" + Name(to));
-        return {};
+        StepAnswer a;
+        a.ControlRefused = FKind == RendererKind::Magnifier && Answer.RefuseOnLeaving && from == vmFullscreen;
+        return a;
     }
     StepAnswer EnterMode(const LensScene& lens, TViewModes) override {
         Told.push_back("Enter " + Name(lens.State.ViewMode));
@@ -223,4 +226,22 @@ TEST_F(FrameLoop, AResizeStepTakesTheRenderersStepsInItsOrder) {
     EXPECT_EQ(r.bottom - r.top, Probe().Lens().FormHeight);
     EXPECT_LT(Probe().Lens().FormWidth, 482);
     SendMessageW(LensWindow->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(451, 251));
+}
+
+TEST_F(FrameLoop, NoControlWhileLeavingTheFullScreenEndsThatRenderersStepsAtOnce) {
+    Start();
+    LensWindow->SetViewMode(vmFullscreen);
+    Answer.RefuseOnLeaving = true;
+    Told.clear();
+    Made.clear();
+    LensWindow->SetViewMode(vmOutside);
+    // The magnifier kind is told no more after its refusal: no mode is entered with it.
+    ASSERT_FALSE(Told.empty());
+    EXPECT_EQ(Told[1], "Begin 4>2");
+    const auto prepared = std::find(Told.begin(), Told.end(), "Prepare");
+    ASSERT_NE(prepared, Told.end());
+    EXPECT_EQ(std::find(Told.begin(), prepared, "Enter 2"), prepared) << "the old renderer entered no mode";
+    EXPECT_EQ(Made, (std::vector<RendererKind>{RendererKind::Gdi}));
+    EXPECT_EQ(Probe().Lens().ViewMode, vmOutsidepre);
+    EXPECT_NE(std::find(prepared, Told.end(), "Enter 3"), Told.end());
 }
