@@ -11,8 +11,8 @@
 #include "forms/Menus.h"
 
 // Every command of the lens, once: the menu's rows, the hotkeys, the wheel, the keyboard's
-// menu key and the tests run them by this name (the lens window's command table says what
-// each does). A command that takes a value (a zoom, a filter, a mode, ...) is one command
+// menu key and the tests run them by this name (the command table, lens/CommandTable.cpp, says
+// what each does). A command that takes a value (a zoom, a filter, a mode, ...) is one command
 // whose menu rows differ by their value.
 enum class Command : uint8_t {
     None, Zoom, ZoomIn, ZoomOut, FineSteps, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer,

@@ -27,7 +27,7 @@ public:
     bool CompositionEnabled() const { return FCompositionEnabled; }
     bool MagnifierRuns() const { return FMagnifierRuns; }
     // At creation: whether composition is on (where it can be asked), the magnification API
-    // bound; false where the program must end (the library missing or incomplete, said).
+    // bound; where the library is missing or incomplete, the user is told and the program ends.
     void SelectRenderer(const OSVERSIONINFOW& version);
     // A composition change: the renderer decided afresh, the old one released where the kind
     // changes, the new one made ready.
