@@ -79,7 +79,7 @@ ColorMatrix AdjustmentMatrix(int32_t brightness, int32_t contrast, bool invertLi
     ColorMatrix m = IdentityMatrix();
     for (int j = 0; j < 3; ++j) {
         m.m[j][j] = static_cast<float>(c);
-        m.m[4][j] = static_cast<float>(0.5 * (1.0 - c) + b);
+        m.m[4][j] = static_cast<float>(0.5 * (1.0 - c) + (invertLightness ? 0.0 : b));
     }
     if (!invertLightness) return m;
     // The hue turned by 180 degrees (cos -1, sin 0), written for a column vector: rows are the
@@ -89,11 +89,12 @@ ColorMatrix AdjustmentMatrix(int32_t brightness, int32_t contrast, bool invertLi
         {0.213 + 0.213, 0.715 - 0.285, 0.072 + 0.072},
         {0.213 + 0.213, 0.715 + 0.715, 0.072 - 0.928},
     };
-    // v'' = 1 - Turn v': the inversion's output is turned.
+    // v'' = 1 - Turn v': the inversion's output is turned; the brightness is added after it, to
+    // the picture as it is seen.
     ColorMatrix invert = IdentityMatrix();
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) invert.m[i][j] = static_cast<float>(-Turn[j][i]);
-        invert.m[4][i] = 1.0f;
+        invert.m[4][i] = static_cast<float>(1.0 + b);
     }
     return ThenApply(m, invert);
 }

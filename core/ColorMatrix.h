@@ -16,10 +16,11 @@ ColorMatrix EffectMatrix(int32_t effect);
 ColorMatrix ComposeColorMatrix(int32_t effect, bool negative, int32_t filter);
 
 // The picture's adjustments after the colour choice, per channel v in 0..1: contrast c (per
-// cent) v' = c (v - 0.5) + 0.5, then brightness b (per cent) v' = v + (b - 100) / 100, then, where
-// asked, the lightness inverted with the hues kept (the colour inverted and its hue turned by
-// 180 degrees, as the W3C filter effects' hue-rotate matrix turns it). Values are held to 0..1
-// once, by whoever applies the matrix.
+// cent) v' = c (v - 0.5) + 0.5, then, where asked, the lightness inverted with the hues kept (the
+// colour inverted and its hue turned by 180 degrees, as the W3C filter effects' hue-rotate
+// matrix turns it), then brightness b (per cent) v' = v + (b - 100) / 100: brightness acts on
+// the picture as the user sees it, inverted or not (contrast and the inversion commute). Values
+// are held to 0..1 once, by whoever applies the matrix.
 ColorMatrix AdjustmentMatrix(int32_t brightness, int32_t contrast, bool invertLightness);
 // a, then b.
 ColorMatrix ThenApply(const ColorMatrix& a, const ColorMatrix& b);

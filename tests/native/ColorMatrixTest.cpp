@@ -101,7 +101,7 @@ namespace {
 // turned by 180 degrees with the W3C filter effects' hue-rotate matrix; held to 0..255 at the end.
 void Adjusted(const double in[3], int32_t brightness, int32_t contrast, bool invert, double out[3]) {
     double v[3];
-    for (int i = 0; i < 3; ++i) v[i] = (contrast / 100.0) * (in[i] - 127.5) + 127.5 + (brightness - 100) / 100.0 * 255;
+    for (int i = 0; i < 3; ++i) v[i] = (contrast / 100.0) * (in[i] - 127.5) + 127.5;
     if (invert) {
         const double a = 3.14159265358979323846, c = std::cos(a), s = std::sin(a);
         const double h[3][3] = {
@@ -113,6 +113,8 @@ void Adjusted(const double in[3], int32_t brightness, int32_t contrast, bool inv
         for (int i = 0; i < 3; ++i) inv[i] = 255 - v[i];
         for (int i = 0; i < 3; ++i) v[i] = h[i][0] * inv[0] + h[i][1] * inv[1] + h[i][2] * inv[2];
     }
+    // Brightness on the picture as the user sees it: after the inversion.
+    for (int i = 0; i < 3; ++i) v[i] += (brightness - 100) / 100.0 * 255;
     for (int i = 0; i < 3; ++i) out[i] = std::clamp(v[i], 0.0, 255.0);
 }
 }  // namespace
@@ -150,6 +152,28 @@ TEST(ColorMatrix, AdjustmentsFollowTheirDefinitionAfterTheColourChoice) {
                         }
                     }
                 }
+}
+
+// Inverted, +25 % brightness lifts what the inversion made dark: white shows 63.75, black stays
+// at the top, grey 100 shows 218.75 (brightness before the inversion gave 0, 191 and 91), in
+// both renderers' ways of applying the matrix.
+TEST(ColorMatrix, BrightnessActsOnTheInvertedPicture) {
+    const ColorMatrix m = AdjustmentMatrix(125, 100, true);
+    const MatrixPass pass(m);
+    const struct { uint32_t grey; double level; } rows[] = {{0xFFFFFF, 63.75}, {0x000000, 255.0}, {0x646464, 218.75}};
+    for (const auto& r : rows) {
+        const float v = ((r.grey & 0xFF) / 255.0f);
+        const float in[4] = {v, v, v, 1};
+        float out[4];
+        ApplyColorMatrix(m, in, out);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(std::clamp(out[k] * 255.0, 0.0, 255.0), r.level, 0.6) << std::hex << r.grey << " channel " << k;
+            EXPECT_NEAR(static_cast<double>((pass.Pixel(r.grey) >> (8 * k)) & 0xFF), r.level, 1.0)
+                << std::hex << r.grey << " channel " << k;
+        }
+    }
+    // Without the inversion the brightness adds as before.
+    EXPECT_NEAR((MatrixPass(AdjustmentMatrix(125, 100, false)).Pixel(0x646464) & 0xFF), 163.75, 1.0);
 }
 
 // What a user sees of the inversion that keeps colours: white becomes black, black white,

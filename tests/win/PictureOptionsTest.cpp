@@ -381,6 +381,28 @@ TEST_F(PictureOptions, AdjustmentsOverColourPatches) {
     }
 }
 
+// Inverted, brightness acts on the picture as the user sees it: +25 % lifts what the inversion
+// made dark. The white, black and mid-grey patches show 63.75, 255 and 190.75 (brightness before
+// the inversion showed 0, 191 and 63).
+TEST_F(PictureOptions, BrightnessActsOnTheInvertedPicture) {
+    LensWindow->Item(MenuEntry::Brightness)->Items(3)->Click();  // +25 %
+    LensWindow->Item(MenuEntry::InvertLightness)->Click();
+    ASSERT_EQ(Probe().Lens().Brightness, 125);
+    ASSERT_TRUE(Probe().Lens().InvertLightness);
+    Show(200, PatX + GridW + 200, PatY + 120);
+    const LensState& s = Probe().Lens();
+    // Each row of patches repeats the same ten colours: white, black and grey are its 4th to 6th.
+    const struct { int column; int level; } patches[] = {{3, 64}, {4, 255}, {5, 191}};
+    for (const auto& p : patches) {
+        const int cx = PatX + GridW + p.column * Patch + Patch / 2, cy = PatY + 2 * Patch + Patch / 2;
+        const int vx = (cx - s.SrcLeft) * 2, vy = (cy - s.SrcTop) * 2;
+        ASSERT_TRUE(vx >= 0 && vy >= 0 && vx < s.ViewWidth && vy < s.ViewHeight) << p.column;
+        const uint32_t level = static_cast<uint32_t>(p.level);
+        EXPECT_TRUE(Near(At(vx, vy), level << 16 | level << 8 | level, 2))
+            << "patch " << std::hex << ScreenAt(cx, cy) << " shows " << At(vx, vy) << std::dec << ", expected " << p.level;
+    }
+}
+
 // Without the smoothing calls (an older system's magnification library) the magnifier renderer
 // offers no smooth switch: the item is greyed and its hotkey does nothing. The GDI renderer
 // always smooths with its own scaler.
