@@ -4,6 +4,8 @@
 // mode is lives in core/ViewModes; the renderer adds its own steps. Members in
 // lens/ViewModes.cpp.
 #pragma once
+#include <optional>
+
 #include "core/LensState.h"
 #include "core/ViewModes.h"
 
@@ -17,7 +19,8 @@ public:
     // What the mode the lens is in is.
     const ViewModeTraits& Mode() const;
     // Into a mode (from any, or the same afresh); the menu's command also shows the lens; the
-    // next mode the menu offers (the hotkey's round).
+    // next mode the menu offers (the hotkey's round, which takes the lens back home where it
+    // goes on from the cursor mode to a windowed one).
     void SetViewMode(TViewModes mode);
     void EnterViewMode(TViewModes mode);
     void EnterNextViewMode();
@@ -40,4 +43,8 @@ private:
     LensState& Lens;
     bool FEntered = false;
     bool FMarked = false;
+    // Where the lens was before the hotkey's round entered the cursor mode, while it is there;
+    // whether a mode change is the round's.
+    std::optional<LensRect> FRoundHome;
+    bool FRoundStep = false;
 };

@@ -66,6 +66,8 @@ const ViewModeTraits& LensModes::Mode() const { return TraitsOf(Lens.ViewMode); 
 
 void LensModes::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;
+    // Another mode chosen otherwise than by the hotkey's round: the round starts afresh.
+    if (!FRoundStep && aMode != old) FRoundHome.reset();
     const Row* const row = RowFor(aMode);
     LensPicture& picture = P.Picture;
     Renderer& drawing = picture.renderer();
@@ -168,7 +170,19 @@ void LensModes::EnterNextViewMode() {
     size_t next = 0;
     for (size_t i = 0; i < offered.size(); ++i)
         if (offered[i] == Lens.ViewMode) next = (i + 1) % offered.size();
-    EnterViewMode(offered[next]);
+    const TViewModes to = offered[next];
+    // The cursor mode carries the lens over the user's document: where the round goes on from it
+    // to a windowed mode, the lens goes back to the place and size it had before.
+    if (TraitsOf(to).LensFollowsPoint && !Mode().LensFollowsPoint) {
+        FRoundHome = Lens.Rect();
+    } else if (Mode().LensFollowsPoint && TraitsOf(to).Shows == ViewArea::Lens && FRoundHome) {
+        Lens.SetRect(*FRoundHome);
+        ApplyFullGeometry(Lens);
+        FRoundHome.reset();
+    }
+    FRoundStep = true;
+    EnterViewMode(to);
+    FRoundStep = false;
 }
 
 // The window's own steps on entry.

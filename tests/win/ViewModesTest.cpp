@@ -289,3 +289,34 @@ TEST_F(ViewModes, ARemoteSessionListensToItsOwnDisplayAndTheSessionIsAskedAgain)
     LensWindow = nullptr;
     System() = saved;
 }
+
+// The hotkey's round from a windowed mode through the full screens and the cursor mode comes
+// home: going on from the cursor mode to a windowed one, the lens takes back the place and size
+// it had before the round entered the cursor mode, not the place over the document where the
+// cursor mode carried it. The menu's choice keeps the lens where the cursor mode left it.
+TEST_F(ViewModes, TheHotkeysRoundComesHomeFromTheCursorMode) {
+    Probe().SetLensRect({700, 300, 482, 272});
+    LensWindow->SetViewMode(vmOutside);
+    const RECT home = Rect(LensWindow->Handle());
+    SetCursorPos(60, 170);
+    for (int i = 0; i < 8 && Probe().Lens().ViewMode != vmCursor; ++i) LensWindow->RunCommand(Command::NextViewMode);
+    ASSERT_EQ(Probe().Lens().ViewMode, vmCursor);
+    LensWindow->Tick();  // the lens goes with the pointer
+    ASSERT_NE(Rect(LensWindow->Handle()).left, home.left);
+    LensWindow->RunCommand(Command::NextViewMode);
+    ASSERT_EQ(Probe().Lens().ViewMode, vmInside);
+    const RECT back = Rect(LensWindow->Handle());
+    EXPECT_EQ(back.left, home.left);
+    EXPECT_EQ(back.top, home.top);
+    EXPECT_EQ(back.right - back.left, home.right - home.left);
+    EXPECT_EQ(back.bottom - back.top, home.bottom - home.top);
+
+    // Chosen from the menu, the cursor mode and then a windowed mode leave the lens where the
+    // cursor mode carried it, as before.
+    LensWindow->RunCommand(Command::ViewMode, vmCursor);
+    LensWindow->Tick();
+    const RECT carried = Rect(LensWindow->Handle());
+    ASSERT_NE(carried.left, home.left);
+    LensWindow->RunCommand(Command::ViewMode, vmInside);
+    EXPECT_NE(Rect(LensWindow->Handle()).left, home.left);
+}
