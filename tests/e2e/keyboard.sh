@@ -23,19 +23,7 @@ lens=$LAST_PID
 wait_for_lens
 
 # Notepad beside the lens, with the keyboard.
-wine notepad >/dev/null 2>&1 &
-notepad_pid=$!
-PIDS+=($notepad_pid)
-notepad=
-for i in $(seq 1 50); do
-    notepad=$(xdotool search --onlyvisible --name 'Notepad' 2>/dev/null | head -n 1) && [ -n "$notepad" ] && break
-    sleep 0.2
-done
-[ -n "$notepad" ] || fail "Notepad did not open"
-xdotool windowmove "$notepad" 100 300 windowsize "$notepad" 900 400
-sleep 0.5
-xdotool mousemove 400 500 click 1  # into the text, which takes the keyboard
-sleep 0.5
+open_notepad
 view="1439 1 480 270"
 
 # Zoom 2 -> 4 by the default hotkey, the main key and the keypad's; back to 3 by the binding
@@ -104,7 +92,7 @@ python3 "$(dirname "$0")/lensmatch.py" "$TW_BUILD/e2e-keyboard-$version.ppm" $vi
 xdotool key Escape
 sleep 0.3
 # Notepad goes (unsaved: stopped), so that the menu has the keyboard.
-end_process "$notepad_pid"
+end_process "$NOTEPAD_PID"
 sleep 1
 
 # Starting with Windows, from the menu (its seventh item from the bottom), once it is open.

@@ -131,6 +131,33 @@ wait_for_lens() {
     done
     fail "the lens window did not appear"
 }
+# The lens's rectangle once it is $1, or what it was after $2 seconds.
+await_rect() {
+    local rect i
+    for i in $(seq 1 $(($2 * 5))); do
+        rect=$(twctl rect $LENS_CLASS)
+        [ "$rect" = "$1" ] && break
+        sleep 0.2
+    done
+    echo "$rect"
+}
+# Opens Notepad at (100,300) 900 x 400 and clicks into its text, which takes the keyboard: Wine
+# hands hotkeys on only while one of its windows has it. Its process id goes into NOTEPAD_PID.
+open_notepad() {
+    local notepad= i
+    wine notepad >/dev/null 2>&1 &
+    NOTEPAD_PID=$!
+    PIDS+=("$NOTEPAD_PID")
+    for i in $(seq 1 50); do
+        notepad=$(xdotool search --onlyvisible --name 'Notepad' 2>/dev/null | head -n 1) && [ -n "$notepad" ] && break
+        sleep 0.2
+    done
+    [ -n "$notepad" ] || fail "Notepad did not open"
+    xdotool windowmove "$notepad" 100 300 windowsize "$notepad" 900 400
+    sleep 0.5
+    xdotool mousemove 400 500 click 1
+    sleep 0.5
+}
 # Whether a process this script started ends within $2 seconds.
 ends_within() {
     local i
