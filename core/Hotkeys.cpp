@@ -16,7 +16,8 @@ constexpr KeyName NamedKeys[] = {
     {u"Minus", 0xBD, 0x6D}, // the "-_" key, the keypad's "-"
     {u"Up", 0x26, 0},       {u"Down", 0x28, 0},     {u"Left", 0x25, 0},  {u"Right", 0x27, 0},
     {u"PageUp", 0x21, 0},   {u"PageDown", 0x22, 0}, {u"Home", 0x24, 0},  {u"End", 0x23, 0},
-    {u"Insert", 0x2D, 0},   {u"Delete", 0x2E, 0},   {u"Space", 0x20, 0}, {u"Esc", 0x1B, 0},
+    {u"Insert", 0x2D, 0},   {u"Delete", 0x2E, 0},   {u"Space", 0x20, 0}, {u"Enter", 0x0D, 0},
+    {u"Esc", 0x1B, 0},
 };
 struct ModifierName {
     const char16_t* Name;
@@ -85,6 +86,7 @@ const std::array<HotkeyRow, HotkeyActionCount>& HotkeyRows() {
         {HotkeyAction::FindPointer, u"FindPointer", u"Alt+Shift+F"},
         {HotkeyAction::Crosshair, u"Crosshair", u"Alt+Shift+C"},
         {HotkeyAction::OpenMenu, u"OpenMenu", u"Alt+Shift+O"},
+        {HotkeyAction::Fullscreen, u"Fullscreen", u"Alt+Shift+Enter"},
     }};
     return rows;
 }
@@ -159,6 +161,7 @@ std::optional<TextId> HelpName(HotkeyAction a) {
     case HotkeyAction::FindPointer: return TextId::HelpFindPointer;
     case HotkeyAction::Crosshair: return TextId::HelpCrosshair;
     case HotkeyAction::OpenMenu: return TextId::HelpOpenMenu;
+    case HotkeyAction::Fullscreen: return TextId::HelpFullscreen;
     case HotkeyAction::FollowKeyboard:
     case HotkeyAction::Count: break;
     }

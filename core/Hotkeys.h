@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class HotkeyAction : uint8_t { ZoomIn, ZoomOut, ShowHide, Negative, NextViewMode, FollowKeyboard, Smooth, FindPointer, Crosshair, OpenMenu, Count };
+enum class HotkeyAction : uint8_t { ZoomIn, ZoomOut, ShowHide, Negative, NextViewMode, FollowKeyboard, Smooth, FindPointer, Crosshair, OpenMenu, Fullscreen, Count };
 inline constexpr size_t HotkeyActionCount = static_cast<size_t>(HotkeyAction::Count);
 
 // The modifier bits, as the system numbers them.
@@ -36,7 +36,7 @@ constexpr bool RepeatsWhileHeld(HotkeyAction action) {
 
 // Reads a hotkey from its text: modifiers from Ctrl, Alt, Shift and Win, each followed by "+",
 // then one key: A-Z, 0-9, F1-F24, Plus, Minus, Up, Down, Left, Right, PageUp, PageDown, Home,
-// End, Insert, Delete, Space, Esc. Case and spaces do not matter; at least one modifier, each
+// End, Insert, Delete, Space, Enter, Esc. Case and spaces do not matter; at least one modifier, each
 // once. An empty text is no hotkey (true, Empty()); false where the text does not parse.
 bool ParseHotkey(const std::u16string& text, Hotkey& out);
 // The text of a hotkey as menus show it and the registry keeps it: "Ctrl+Alt+Shift+Win+Key"

@@ -111,9 +111,13 @@ constexpr Row Rows[] = {
     {T::FindPointerAction, {u"找到指针", u"Find pointer"}},
     {T::CrosshairAction, {u"十字线", u"Crosshair"}},
     {T::OpenMenuAction, {u"打开菜单", u"Open the menu"}},
+    {T::FullscreenAction, {u"全屏开关", u"Full screen on/off"}},
     {T::SystemFullscreenRefused, {u"系统的全屏放大（全屏 X）不可用，可能另一个放大镜正在使用。放大镜改为自己覆盖全屏。",
                                   u"The system's full-screen magnifier (full screen X) is not available; another magnifier "
                                   u"may be using it. The lens fills the screen itself instead."}},
+    {T::SwitchedOn, {u"%1 开", u"%1 on"}},
+    {T::SwitchedOff, {u"%1 关", u"%1 off"}},
+    {T::FollowingKeyboard, {u"跟随键盘", u"Following the keyboard"}},
     {T::HelpHotkeysStart, {u"# 快捷键：", u"# Hotkeys: "}},
     {T::HelpHotkeysJoin, {u"，", u", "}},
     {T::HelpHotkeysEnd, {u"。", u"."}},
@@ -131,6 +135,7 @@ constexpr Row Rows[] = {
     {T::HelpFindPointer, {u"找到指针", u"find the pointer"}},
     {T::HelpCrosshair, {u"十字线", u"crosshair"}},
     {T::HelpOpenMenu, {u"菜单", u"menu"}},
+    {T::HelpFullscreen, {u"全屏开关", u"full screen on/off"}},
     {T::HelpFollowKeys, {u"# %1：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。",
                          u"# %1: the lens follows the keyboard focus and the text caret (each also in the menu)."}},
     {T::HelpNoHotkey, {u"无快捷键", u"no hotkey"}},
@@ -197,3 +202,5 @@ std::u16string Fill(const char16_t* text, const std::u16string& first, const std
     }
     return out;
 }
+
+std::u16string SwitchedText(TextId name, bool on) { return Fill(Say(on ? TextId::SwitchedOn : TextId::SwitchedOff), Say(name)); }

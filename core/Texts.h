@@ -42,12 +42,14 @@ enum class TextId : uint16_t {
     // The hotkeys' balloon; %1 is an action's name, %2 its keys
     HotkeysBalloonTitle, HotkeyNotUnderstood, HotkeyTaken,
     ZoomInAction, ZoomOutAction, ShowHideAction, NegativeAction, NextViewModeAction, FollowKeyboardAction, SmoothAction, FindPointerAction,
-    CrosshairAction, OpenMenuAction,
+    CrosshairAction, OpenMenuAction, FullscreenAction,
     SystemFullscreenRefused,
+    // The tip after a hotkey: %1 is what it switched
+    SwitchedOn, SwitchedOff, FollowingKeyboard,
     // Help's hotkey lines as the hotkeys are bound now: %1 the keys, %2 what they do
     HelpHotkeysStart, HelpHotkeysJoin, HelpHotkeysEnd, HelpHotkeyBound, HelpHotkeyOff, HelpHotkeyUnavailable, HelpKeysUnavailable,
     HelpZoomPair, HelpZoomIn, HelpZoomOut, HelpShowHide, HelpNegative, HelpNextViewMode, HelpSmooth, HelpFindPointer,
-    HelpCrosshair, HelpOpenMenu, HelpFollowKeys, HelpNoHotkey,
+    HelpCrosshair, HelpOpenMenu, HelpFullscreen, HelpFollowKeys, HelpNoHotkey,
     Count
 };
 inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);
@@ -62,3 +64,5 @@ inline const char16_t* Say(TextId id) { return Text(id, Spoken()); }
 
 // text with %1 replaced by first and %2 by second.
 std::u16string Fill(const char16_t* text, const std::u16string& first, const std::u16string& second = u"");
+// What a switch is now, in the language spoken: "Smooth on", "负片 关".
+std::u16string SwitchedText(TextId name, bool on);

@@ -2,6 +2,9 @@
 // from the state), and its hotkey. The menu, the hotkeys, the wheel, the keyboard's menu key and
 // the tests run commands here; the menu's marks are drawn from the state after every one.
 #include <iterator>
+#include <optional>
+
+#include "core/Text.h"
 
 #include "lens/LensWindow.h"
 
@@ -44,6 +47,7 @@ const LensCommands::Row& LensCommands::RowOf(Command command) {
         {C::ViewMode, [](L& c, int32_t v) { c.P.Modes.EnterViewMode(static_cast<TViewModes>(v)); },
          [](const L& c, int32_t v) { return c.P.Modes.Marked() && c.Lens.ViewMode == v; }, NoKey},
         {C::NextViewMode, [](L& c, int32_t) { c.P.Modes.EnterNextViewMode(); }, nullptr, H::NextViewMode},
+        {C::Fullscreen, [](L& c, int32_t) { c.P.Modes.ToggleFullscreen(); }, nullptr, H::Fullscreen},
         {C::BorderWide, [](L& c, int32_t v) { c.SetBorderWide(v); },
          [](const L& c, int32_t v) { return c.Lens.BorderWide == v; }, NoKey},
         {C::DashedBorder, [](L& c, int32_t) { c.UseBorderPattern(0); },
@@ -110,10 +114,27 @@ void LensCommands::Run(Command command, int32_t value) {
     MarkMenu();
 }
 
+std::optional<std::u16string> LensCommands::SaidAfterHotkey(Command command) const {
+    switch (command) {
+    case Command::Negative: return SwitchedText(TextId::Negative, Lens.ColorNegative);
+    case Command::Smooth: return SwitchedText(TextId::Smooth, Lens.Smooth);
+    case Command::Crosshair: return SwitchedText(TextId::Crosshair, Lens.Crosshair);
+    case Command::FollowKeyboard: {
+        const KeyboardOptions& k = P.Keyboard.Options();
+        return SwitchedText(TextId::FollowingKeyboard, k.FollowFocus || k.FollowCaret);
+    }
+    case Command::NextViewMode:
+    case Command::Fullscreen: return LensMenu::ViewModeName(Lens.ViewMode);
+    default: return std::nullopt;  // the zoom has its own tip; hiding, the finder and the menu show themselves
+    }
+}
+
 void LensCommands::RunHotkey(HotkeyAction action) {
     for (size_t c = 0; c < static_cast<size_t>(Command::Count); ++c)
         if (RowOf(static_cast<Command>(c)).Hotkey == action) {
             Run(static_cast<Command>(c));
+            if (const std::optional<std::u16string> said = SaidAfterHotkey(static_cast<Command>(c)))
+                P.Keyboard.ShowTip(Wide(*said));
             return;
         }
 }

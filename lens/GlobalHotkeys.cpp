@@ -26,6 +26,7 @@ std::u16string ActionName(HotkeyAction a) {
     case HotkeyAction::FindPointer: return Say(TextId::FindPointerAction);
     case HotkeyAction::Crosshair: return Say(TextId::CrosshairAction);
     case HotkeyAction::OpenMenu: return Say(TextId::OpenMenuAction);
+    case HotkeyAction::Fullscreen: return Say(TextId::FullscreenAction);
     case HotkeyAction::Count: break;
     }
     return u"";

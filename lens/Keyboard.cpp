@@ -37,14 +37,15 @@ void LensKeyboard::ShowHotkeysInMenu() {
     show(MenuEntry::Crosshair, HotkeyAction::Crosshair);
 }
 
-void LensKeyboard::ShowZoomTip() {
+void LensKeyboard::ShowZoomTip() { ShowTip(L"×" + Wide(ZoomText(Lens.MagPercent))); }
+
+void LensKeyboard::ShowTip(const std::wstring& text) {
     if (!Window.Visible()) return;
     // Below the lens, or above it where the monitor ends; inside a full-screen lens at its top;
     // large, and its distances, at the monitor's density.
     const MonitorRect m = P.Picture.LensMonitor();
     const uint32_t dpi = Screen->PixelsPerInchAt(int64_t{m.Left} + m.Width() / 2, int64_t{m.Top} + m.Height() / 2);
     const auto scaled = [dpi](int32_t v) { return MulDiv(v, static_cast<int>(dpi), 96); };
-    const std::wstring text = L"×" + Wide(ZoomText(Lens.MagPercent));
     const SIZE size = FZoomTip.SizeFor(text, dpi);
     const bool full = P.Modes.Mode().Shows != ViewArea::Lens;
     int32_t x = full ? m.Left + scaled(16) : Lens.FormLeft;

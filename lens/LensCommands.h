@@ -6,6 +6,9 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "core/LensState.h"
 #include "core/Texts.h"
 #include "forms/ColorDialog.h"
@@ -55,6 +58,9 @@ public:
 private:
     struct Row;
     static const Row& RowOf(Command command);
+    // What the large tip says after a hotkey ran a command: what is on now; nothing where the
+    // command shows itself.
+    std::optional<std::u16string> SaidAfterHotkey(Command command) const;
 
     // Shows a hidden lens, hides a shown one (and its renderer).
     void HideOrShow();

@@ -31,6 +31,8 @@ public:
     // message was one of them.
     bool Message(UINT msg, WPARAM wParam, LPARAM lParam);
     void ShowZoomTip();
+    // The same large tip with any short text: what a hotkey switched.
+    void ShowTip(const std::wstring& text);
     void OpenMenu();
 
     GlobalHotkeys& Hotkeys() { return FHotkeys; }
@@ -49,5 +51,5 @@ private:
     KeyboardOptions FOptions;
     GlobalHotkeys FHotkeys;
     KeyboardFollower FFollower;
-    TTip FZoomTip;  // shows a new zoom level, whichever way it was chosen
+    TTip FZoomTip;  // shows a new zoom level, whichever way it was chosen, and what a hotkey did
 };

@@ -186,6 +186,14 @@ LensMenu::Choice LensMenu::ChoiceOf(const TMenuItem& item) const {
 
 TViewModes LensMenu::ViewModeOf(const TMenuItem& item) { return static_cast<TViewModes>(RowOf(item).Value); }
 
+std::u16string LensMenu::ViewModeName(TViewModes mode) {
+    size_t count = 0;
+    const Row* const rows = Rows(count);
+    for (size_t i = 0; i < count; ++i)
+        if (rows[i].Does == Command::ViewMode && rows[i].Value == mode) return Say(rows[i].Caption.Id);
+    return u"";
+}
+
 namespace {
 // Runs `visit` on every item below `parent`, at every depth.
 template <typename Visit>

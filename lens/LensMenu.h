@@ -16,7 +16,7 @@
 // whose menu rows differ by their value.
 enum class Command : uint8_t {
     None, Zoom, ZoomIn, ZoomOut, FineSteps, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer,
-    CaptureSpeed, ViewMode, NextViewMode, BorderWide, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop,
+    CaptureSpeed, ViewMode, NextViewMode, Fullscreen, BorderWide, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop,
     HideShow, FollowFocus, FollowCaret, FollowKeyboard, StartWithWindows, Language, Smooth, Brightness, Contrast,
     InvertLightness, Crosshair, PointerSize, FindPointer, Tracking, OpenMenu, Help, About, Exit,
     Count
@@ -49,6 +49,8 @@ public:
     Choice ChoiceOf(const TMenuItem& item) const;
     // The view mode a view-mode item sets.
     static TViewModes ViewModeOf(const TMenuItem& item);
+    // A view mode's name as its menu row says it, in the language spoken.
+    static std::u16string ViewModeName(TViewModes mode);
     // Every item's mark as `checked` says for its command and value.
     void MarkFrom(const std::function<bool(Command, int32_t)>& checked);
     // Every caption in the language spoken now; the hide/show item as the lens is shown or not.

@@ -24,6 +24,9 @@ public:
     void SetViewMode(TViewModes mode);
     void EnterViewMode(TViewModes mode);
     void EnterNextViewMode();
+    // Into the in-window full screen from a windowed mode; out of either full screen into the
+    // windowed mode the lens was in before it (the outside mode where it started full).
+    void ToggleFullscreen();
     // A mode was entered: frames run. The mode's row is marked (not while a mode out of range
     // was asked for).
     bool Entered() const { return FEntered; }
@@ -32,6 +35,8 @@ public:
 private:
     struct Row;
     static const Row* RowFor(TViewModes mode);
+    // Whether the menu offers a mode now (the running renderer's).
+    bool Offered(TViewModes mode) const;
     // The window's own steps on entry: into the top band; over the monitor under the pointer;
     // the system full screen set for the point at once and the clock at every refresh.
     void EnterCursorMode();
@@ -47,4 +52,6 @@ private:
     // whether a mode change is the round's.
     std::optional<LensRect> FRoundHome;
     bool FRoundStep = false;
+    // The last windowed mode the lens left for a full screen.
+    TViewModes FWindowedBefore = vmOutside;
 };

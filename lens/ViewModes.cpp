@@ -68,6 +68,8 @@ void LensModes::SetViewMode(TViewModes aMode) {
     const TViewModes old = Lens.ViewMode;
     // Another mode chosen otherwise than by the hotkey's round: the round starts afresh.
     if (!FRoundStep && aMode != old) FRoundHome.reset();
+    if (FEntered && TraitsOf(old).Shows == ViewArea::Lens && TraitsOf(aMode).Shows != ViewArea::Lens)
+        FWindowedBefore = old;
     const Row* const row = RowFor(aMode);
     LensPicture& picture = P.Picture;
     Renderer& drawing = picture.renderer();
@@ -156,6 +158,23 @@ void LensModes::SetViewMode(TViewModes aMode) {
 void LensModes::EnterViewMode(TViewModes aMode) {
     SetViewMode(aMode);
     Window.Show();
+}
+
+bool LensModes::Offered(TViewModes mode) const {
+    const TMenuItem* modes = Window.Item(MenuEntry::ViewMode);
+    for (int i = 0; i < modes->Count(); ++i) {
+        const TMenuItem* m = modes->Items(i);
+        if (LensMenu::ViewModeOf(*m) == mode) return m->Visible() && m->Enabled();
+    }
+    return false;
+}
+
+void LensModes::ToggleFullscreen() {
+    if (Mode().Shows == ViewArea::Lens) {
+        if (Offered(vmFullscreen)) EnterViewMode(vmFullscreen);
+        return;
+    }
+    EnterViewMode(Offered(FWindowedBefore) ? FWindowedBefore : vmOutside);
 }
 
 void LensModes::EnterNextViewMode() {

@@ -18,6 +18,7 @@ TEST(Hotkeys, TheGrammarReadsWhatItShouldAndNothingElse) {
         {u"ctrl+alt+shift+win+pageup", true, u"Ctrl+Alt+Shift+Win+PageUp", 0xF},
         {u"Ctrl+0", true, u"Ctrl+0", HotkeyCtrl},
         {u"Alt+f1", true, u"Alt+F1", HotkeyAlt},
+        {u"alt+shift+ENTER", true, u"Alt+Shift+Enter", HotkeyAlt | HotkeyShift},
         {u"", true, u"", 0},     // no hotkey
         {u"   ", true, u"", 0},  // spaces only: no hotkey
         {u"M", false, u"", 0},   // no modifier
@@ -56,7 +57,8 @@ TEST(Hotkeys, EveryKeyNameHasItsCodes) {
         {u"Plus", {0xBB, 0x6B}}, {u"Minus", {0xBD, 0x6D}}, {u"Up", {0x26}},      {u"Down", {0x28}},
         {u"Left", {0x25}},       {u"Right", {0x27}},       {u"PageUp", {0x21}},  {u"PageDown", {0x22}},
         {u"Home", {0x24}},       {u"End", {0x23}},         {u"Insert", {0x2D}},  {u"Delete", {0x2E}},
-        {u"Space", {0x20}},      {u"Esc", {0x1B}},         {u"esc", {0x1B}},     {u"Nope", {}},
+        {u"Space", {0x20}},      {u"Esc", {0x1B}},         {u"esc", {0x1B}},     {u"Enter", {0x0D}},
+        {u"Nope", {}},
     };
     for (const Case& c : named) EXPECT_EQ(KeyCodes(c.key), c.codes);
     for (char16_t c = u'A'; c <= u'Z'; ++c) EXPECT_EQ(KeyCodes(std::u16string(1, c)), std::vector<uint32_t>{c});

@@ -102,7 +102,7 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     EXPECT_NE(IdOf(VK_OEM_MINUS), 0);
     EXPECT_NE(IdOf(VK_SUBTRACT), 0);
     EXPECT_EQ(IdOf('M'), 0);
-    EXPECT_EQ(Registered.size(), 10u);  // F9, two for Minus, N, V, K, S, F, C and O
+    EXPECT_EQ(Registered.size(), 11u);  // F9, two for Minus, N, V, K, S, F, C, O and Enter
     EXPECT_TRUE(Balloon.empty()) << "nothing to say";
     EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->ShortcutText(), L"Alt+Shift+N");
     EXPECT_EQ(LensWindow->Item(MenuEntry::ViewMode)->ShortcutText(), L"Alt+Shift+V");
@@ -228,7 +228,7 @@ TEST_F(Keyboard, HotkeysRefusedOrUnreadableAreSaidOnceAndTheOthersWork) {
 TEST_F(Keyboard, WindowsBeforeSevenTakeTheHotkeysWithoutNoRepeat) {
     RefuseNoRepeat = true;
     Start();
-    ASSERT_EQ(Registered.size(), 12u);  // two keys each for Plus and Minus
+    ASSERT_EQ(Registered.size(), 13u);  // two keys each for Plus and Minus
     for (const Registration& r : Registered) EXPECT_EQ(r.modifiers, UINT{MOD_ALT | MOD_SHIFT});
     EXPECT_TRUE(Balloon.empty());
 }
@@ -360,4 +360,52 @@ TEST_F(Keyboard, TheZoomTipFollowsTheWheelAndTheMenuToo) {
     EXPECT_EQ(at96.top, s.FormTop + s.FormHeight + 4);
     EXPECT_EQ(at144.top, s.FormTop + s.FormHeight + 6);
     EXPECT_GE(at144.bottom - at144.top, (at96.bottom - at96.top) * 14 / 10);
+}
+
+// After every hotkey that switches something the large tip says what is on now, in the
+// language spoken; the view-mode keys name the mode. Hiding, finding the pointer and the menu
+// say nothing (they show themselves), and a mode chosen in the menu says nothing either.
+TEST_F(Keyboard, EveryHotkeyThatSwitchesSomethingSaysWhatIsOnNow) {
+    Start();
+    struct Step {
+        UINT key;
+        const wchar_t* said;  // null: the mode now checked in the menu, by its caption
+    };
+    auto run = [](const std::vector<Step>& steps, const char* language) {
+        for (const Step& step : steps) {
+            Probe().ZoomTip().Hide();
+            Press(step.key);
+            ASSERT_TRUE(Probe().ZoomTip().Shown()) << language << " " << step.key;
+            std::wstring said;
+            if (step.said) {
+                said = step.said;
+            } else {
+                const TMenuItem* modes = LensWindow->Item(MenuEntry::ViewMode);
+                for (int i = 0; i < modes->Count(); ++i)
+                    if (modes->Items(i)->Checked()) said = modes->Items(i)->Caption();
+            }
+            EXPECT_EQ(Probe().ZoomTip().Text(), said) << language << " " << step.key;
+        }
+    };
+    run({{'S', L"平滑 开"}, {'S', L"平滑 关"}, {'N', L"负片 开"}, {'N', L"负片 关"}, {'C', L"十字线 开"},
+         {'K', L"跟随键盘 开"}, {'K', L"跟随键盘 关"}, {VK_RETURN, L"全屏"}, {VK_RETURN, L"外部"}, {'V', nullptr}},
+        "Chinese");
+    LensWindow->ChooseLanguage(LanguageChoice::English);
+    run({{'S', L"Smooth on"}, {'N', L"Negative on"}, {'C', L"Crosshair off"}, {'K', L"Following the keyboard on"},
+         {VK_RETURN, nullptr}, {VK_RETURN, nullptr}, {'V', nullptr}},
+        "English");
+    EXPECT_EQ(Probe().ZoomTip().Text(), LensWindow->Item(MenuEntry::ViewMode)->Items(Probe().Lens().ViewMode)->Caption());
+
+    Probe().ZoomTip().Hide();
+    Press('F');
+    EXPECT_FALSE(Probe().ZoomTip().Shown()) << "the finder's rings";
+    EXPECT_TRUE(MenuOpens([] { Press('O'); }));
+    EXPECT_FALSE(Probe().ZoomTip().Shown()) << "the menu";
+    LensWindow->RunCommand(Command::Smooth);
+    LensWindow->Item(MenuEntry::Negative)->Click();
+    EXPECT_FALSE(Probe().ZoomTip().Shown()) << "the menu's own choices need no word";
+    Press('M');
+    Press('N');
+    EXPECT_FALSE(Probe().ZoomTip().Shown()) << "nothing over a hidden lens";
+    PumpFor(50);
 }

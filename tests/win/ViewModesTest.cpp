@@ -320,3 +320,61 @@ TEST_F(ViewModes, TheHotkeysRoundComesHomeFromTheCursorMode) {
     LensWindow->RunCommand(Command::ViewMode, vmInside);
     EXPECT_NE(Rect(LensWindow->Handle()).left, home.left);
 }
+
+// The full-screen command (Alt+Shift+Enter) toggles: from a windowed mode into the in-window
+// full screen over the monitor, and out of either full screen into the windowed mode the lens
+// was in before, at its place and size (the outside mode where it was never windowed).
+TEST_F(ViewModes, TheFullScreenCommandGoesBackToTheWindowedModeBeforeIt) {
+    Probe().SetLensRect({700, 300, 482, 272});
+    const bool systemFullscreen = LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible() &&
+                                  LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled();
+    struct Case {
+        TViewModes windowed;
+        TViewModes full;  // chosen in the menu before the command leaves it
+    };
+    std::vector<Case> cases{{vmInside, vmFullscreen}, {vmCursor, vmFullscreen}, {vmOutside, vmFullscreen}};
+    if (systemFullscreen) cases.push_back({vmInside, vmFullscreen2});
+    for (const Case& c : cases) {
+        LensWindow->RunCommand(Command::ViewMode, c.windowed);
+        const RECT before = Rect(LensWindow->Handle());
+        if (c.full == vmFullscreen) {
+            LensWindow->RunCommand(Command::Fullscreen);
+            ASSERT_EQ(Probe().Lens().ViewMode, vmFullscreen) << c.windowed;
+            const RECT full = Rect(LensWindow->Handle());
+            EXPECT_EQ(full.right - full.left, GetSystemMetrics(SM_CXSCREEN)) << c.windowed;
+            EXPECT_EQ(full.bottom - full.top, GetSystemMetrics(SM_CYSCREEN)) << c.windowed;
+        } else {
+            LensWindow->RunCommand(Command::ViewMode, c.full);
+            ASSERT_EQ(Probe().Lens().ViewMode, c.full);
+        }
+        LensWindow->RunCommand(Command::Fullscreen);
+        EXPECT_EQ(Probe().Lens().ViewMode, c.windowed) << c.windowed << " from " << c.full;
+        if (c.windowed != vmCursor) {
+            const RECT back = Rect(LensWindow->Handle());
+            EXPECT_EQ(back.left, before.left) << c.windowed;
+            EXPECT_EQ(back.top, before.top) << c.windowed;
+            EXPECT_EQ(back.right - back.left, before.right - before.left) << c.windowed;
+            EXPECT_EQ(back.bottom - back.top, before.bottom - before.top) << c.windowed;
+        }
+    }
+}
+
+TEST(StoredModes, AStoredFullScreenLeavesForTheOutsideMode) {
+    DeleteUserKey(Key);
+    SetUserString(Key, L"Version", L"4");
+    for (auto [name, v] : {std::pair{L"OT", 1}, std::pair{L"Fx", 1438}, std::pair{L"Fy", 0}, std::pair{L"Fw", 482},
+                           std::pair{L"Fh", 272}, std::pair{L"Fb", 1}, std::pair{L"BP", 0}, std::pair{L"BC", 255},
+                           std::pair{L"VM", 4}})
+        SetUserDword(Key, name, static_cast<DWORD>(v));
+    Application->CreateForm(LensWindow);
+    LensWindow->Show();
+    ASSERT_EQ(Probe().Lens().ViewMode, vmFullscreen);
+    LensWindow->RunCommand(Command::Fullscreen);
+    EXPECT_EQ(Probe().Lens().ViewMode, vmOutside);
+    const RECT r = Rect(LensWindow->Handle());
+    EXPECT_EQ(r.left, 1438);
+    EXPECT_EQ(r.right - r.left, 482);
+    Application->DestroyForms();
+    LensWindow = nullptr;
+    DeleteUserKey(Key);
+}
