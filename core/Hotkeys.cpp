@@ -193,14 +193,31 @@ std::u16string HotkeysHelpLine(const HotkeyBindings& b) {
         const std::optional<TextId> name = HelpName(row.Action);
         if (name && !(pair && zoom)) pieces.push_back(Piece(b[static_cast<size_t>(row.Action)], *name));
     }
-    std::u16string line = Say(TextId::HelpHotkeysStart);
-    for (size_t i = 0; i < pieces.size(); ++i) line += (i ? std::u16string(Say(TextId::HelpHotkeysJoin)) : u"") + pieces[i];
-    return line + Say(TextId::HelpHotkeysEnd);
+    // One hotkey a line, below the heading: a long line would have to be panned with the lens.
+    std::u16string lines = Say(TextId::HelpHotkeysStart);
+    for (const std::u16string& piece : pieces) lines += u"\r\n" + std::u16string(Say(TextId::HelpIndent)) + piece;
+    return lines;
 }
 
-std::u16string FollowHelpLine(const HotkeyBinding& b) {
-    const std::u16string keys = b.Keys.empty() ? std::u16string(Say(TextId::HelpNoHotkey))
-                                : b.Working   ? b.Keys
-                                              : Fill(Say(TextId::HelpKeysUnavailable), b.Keys);
-    return Fill(Say(TextId::HelpFollowKeys), keys);
+namespace {
+// The keys as Help names them: as bound, not available, or no hotkey.
+std::u16string KeysSaid(const HotkeyBinding& b) {
+    return b.Keys.empty() ? std::u16string(Say(TextId::HelpNoHotkey))
+           : b.Working    ? b.Keys
+                          : Fill(Say(TextId::HelpKeysUnavailable), b.Keys);
+}
+}  // namespace
+
+std::u16string FollowHelpLine(const HotkeyBinding& b) { return Fill(Say(TextId::HelpFollowKeys), KeysSaid(b)); }
+
+std::u16string GuideHelpLines(const HotkeyBindings& b) {
+    const HotkeyBinding& full = b[static_cast<size_t>(HotkeyAction::Fullscreen)];
+    const TextId lines[] = {TextId::HelpWheel,       TextId::HelpModes,        TextId::HelpModeCursor,
+                            TextId::HelpModeInside,  TextId::HelpModeOutside,  TextId::HelpModeAbsolute,
+                            TextId::HelpModeFull,    TextId::HelpModeSystemFull};
+    std::u16string text;
+    for (TextId id : lines) text += std::u16string(Say(id)) + u"\r\n";
+    text += full.Working && !full.Keys.empty() ? Fill(Say(TextId::HelpLeaveFullscreen), full.Keys)
+                                               : std::u16string(Say(TextId::HelpLeaveFullscreenByMenu));
+    return text + u"\r\n" + Say(TextId::HelpMenuKeys) + u"\r\n" + Say(TextId::HelpExit);
 }

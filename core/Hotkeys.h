@@ -53,8 +53,13 @@ using HotkeyBindings = std::array<HotkeyBinding, HotkeyActionCount>;
 HotkeyBindings DefaultBindings();
 // Help's line of hotkeys and its line on following the keyboard, in the language spoken, as
 // the hotkeys are bound now: a hotkey switched off or not available says so.
+// The hotkeys come one a line below a heading (lines end in CR LF).
 std::u16string HotkeysHelpLine(const HotkeyBindings& bindings);
 std::u16string FollowHelpLine(const HotkeyBinding& followKeyboard);
+// Help's guide below them, one line each: which way the wheel zooms, the view modes in a few
+// words, how to leave the full screen (by its hotkey as bound now, else the menu), the menu from
+// the keyboard, how to exit.
+std::u16string GuideHelpLines(const HotkeyBindings& bindings);
 
 // The system's virtual-key codes of a key name: Plus and Minus are each two keys (the main
 // keyboard's and the keypad's); none for an unknown name.

@@ -47,9 +47,12 @@ enum class TextId : uint16_t {
     // The tip after a hotkey: %1 is what it switched
     SwitchedOn, SwitchedOff, FollowingKeyboard,
     // Help's hotkey lines as the hotkeys are bound now: %1 the keys, %2 what they do
-    HelpHotkeysStart, HelpHotkeysJoin, HelpHotkeysEnd, HelpHotkeyBound, HelpHotkeyOff, HelpHotkeyUnavailable, HelpKeysUnavailable,
+    HelpHotkeysStart, HelpIndent, HelpHotkeyBound, HelpHotkeyOff, HelpHotkeyUnavailable, HelpKeysUnavailable,
     HelpZoomPair, HelpZoomIn, HelpZoomOut, HelpShowHide, HelpNegative, HelpNextViewMode, HelpSmooth, HelpFindPointer,
     HelpCrosshair, HelpOpenMenu, HelpFullscreen, HelpFollowKeys, HelpNoHotkey,
+    // Help's guide and its window's title; %1 the full screen's keys
+    HelpWheel, HelpModes, HelpModeCursor, HelpModeInside, HelpModeOutside, HelpModeAbsolute, HelpModeFull,
+    HelpModeSystemFull, HelpLeaveFullscreen, HelpLeaveFullscreenByMenu, HelpMenuKeys, HelpExit, HelpWindowTitle,
     Count
 };
 inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);

@@ -69,13 +69,13 @@ void TLabel::SetCaption(const std::wstring& text) {
     AutoSize();
 }
 
-void TLabel::AutoSize() {
-    // The label takes the size of its text, every line of it.
+void TLabel::AutoSize(int32_t maxWidth) {
     HDC dc = GetDC(FHandle);
     HGDIOBJ old = SelectObject(dc, FFont.Get());
-    RECT r{0, 0, 0, 0};
+    RECT r{0, 0, maxWidth, 0};
     const std::wstring text = Caption();
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_LEFT | DT_NOPREFIX | (maxWidth > 0 ? DT_WORDBREAK : 0));
     SelectObject(dc, old);
     ReleaseDC(FHandle, dc);
     SetBounds(Left(), Top(), r.right, r.bottom);

@@ -54,7 +54,9 @@ public:
     explicit TLabel(TForm& parent);
     void SetCaption(const std::wstring& text) override;
     void SetHint(const std::wstring& hint);  // shown on hover
-    void AutoSize();
+    // The size of its text, every line of it; lines wider than maxWidth (where given) wrap at
+    // its words.
+    void AutoSize(int32_t maxWidth = 0);
     void ScaleDensity(int32_t from, int32_t to) override;  // and sized to its text again
     // On glass, text drawn by GDI is left with alpha 0 and shows through or vanishes: the
     // label then draws itself, text and background, fully opaque.

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "forms/Handles.h"
 #include "forms/SystemEntries.h"
@@ -165,4 +166,18 @@ RefreshRate TScreen::RefreshRateOf(const MonitorRect& m) const {
     const RefreshRate rate = FRateReporter ? FRateReporter(m) : SystemRefreshRate(m);
     FRates.push_back({m, rate});
     return rate;
+}
+
+int32_t SystemFontPixels(SystemFont font, uint32_t dpi) {
+    NONCLIENTMETRICSW m{};
+    m.cbSize = sizeof m;
+    int32_t height = 12;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0)) {
+        const LONG h = (font == SystemFont::Menu ? m.lfMenuFont : m.lfMessageFont).lfHeight;
+        if (h != 0) height = std::abs(h);
+    }
+    const HDC screen = GetDC(nullptr);
+    const int systemDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return MulDiv(height, static_cast<int>(dpi ? dpi : 96), systemDpi > 0 ? systemDpi : 96);
 }

@@ -58,3 +58,8 @@ private:
 };
 
 extern TScreen* Screen;
+
+// The height in pixels of the system's menu font or message font (as the user set them, at the
+// system's density) at a density.
+enum class SystemFont { Menu, Message };
+int32_t SystemFontPixels(SystemFont font, uint32_t dpi);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "forms/Screen.h"
 #include "forms/Window.h"
 
 namespace {
@@ -27,17 +28,8 @@ TTip::~TTip() {
 }
 
 int32_t TTip::TextHeight(uint32_t dpi) {
-    // The menu font's height as the system gives it (at the system's density), three times,
-    // at the monitor's density.
-    NONCLIENTMETRICSW m{};
-    m.cbSize = sizeof m;
-    int32_t menu = 12;
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0) && m.lfMenuFont.lfHeight != 0)
-        menu = std::abs(m.lfMenuFont.lfHeight);
-    const HDC screen = GetDC(nullptr);
-    const int systemDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return MulDiv(3 * menu, static_cast<int>(dpi ? dpi : 96), systemDpi > 0 ? systemDpi : 96);
+    // The menu font's height three times, at the monitor's density.
+    return 3 * SystemFontPixels(SystemFont::Menu, dpi);
 }
 
 HFONT TTip::FontFor(uint32_t dpi) {

@@ -85,24 +85,40 @@ TEST(Hotkeys, HelpSaysTheHotkeysAsBoundNow) {
     const Language before = Spoken();
     Speak(Language::English);
     HotkeyBindings b = DefaultBindings();
-    EXPECT_EQ(HotkeysHelpLine(b), u"# Hotkeys: Alt+Shift+Plus/Minus zoom, Alt+Shift+M hide/show, Alt+Shift+N negative, "
-                                  u"Alt+Shift+V view mode, Alt+Shift+S smooth, Alt+Shift+F find the pointer, "
-                                  u"Alt+Shift+C crosshair, Alt+Shift+O menu.");
+    EXPECT_EQ(HotkeysHelpLine(b), u"# Hotkeys:\r\n    Alt+Shift+Plus/Minus zoom\r\n    Alt+Shift+M hide/show\r\n"
+                                  u"    Alt+Shift+N negative\r\n    Alt+Shift+V view mode\r\n    Alt+Shift+S smooth\r\n"
+                                  u"    Alt+Shift+F find the pointer\r\n    Alt+Shift+C crosshair\r\n    Alt+Shift+O menu\r\n"
+                                  u"    Alt+Shift+Enter full screen on/off");
     EXPECT_EQ(FollowHelpLine(b[static_cast<size_t>(HotkeyAction::FollowKeyboard)]),
               u"# Alt+Shift+K: the lens follows the keyboard focus and the text caret (each also in the menu).");
+    const std::u16string guide = GuideHelpLines(b);
+    EXPECT_EQ(guide.substr(0, guide.find(u"\r\n")), u"# The wheel turned towards you zooms in, away from you zooms out.");
+    EXPECT_NE(guide.find(u"\r\n# To leave the full screen: press Alt+Shift+Enter, or choose another view mode in the "
+                         u"menu.\r\n# Shift+F10 or the Menu key: opens the menu while the lens has the keyboard.\r\n# To "
+                         u"exit: Exit in the menu (also in the tray icon's menu)."),
+              std::u16string::npos);
     b[static_cast<size_t>(HotkeyAction::ZoomIn)] = {u"Ctrl+F9", true};
     b[static_cast<size_t>(HotkeyAction::ShowHide)] = {u"", false};
     b[static_cast<size_t>(HotkeyAction::Negative)] = {u"Alt+Shift+N", false};
     b[static_cast<size_t>(HotkeyAction::FollowKeyboard)] = {u"", false};
-    EXPECT_EQ(HotkeysHelpLine(b), u"# Hotkeys: Ctrl+F9 zoom in, Alt+Shift+Minus zoom out, hide/show off, "
-                                  u"Alt+Shift+N negative (not available), Alt+Shift+V view mode, Alt+Shift+S smooth, "
-                                  u"Alt+Shift+F find the pointer, Alt+Shift+C crosshair, Alt+Shift+O menu.");
+    b[static_cast<size_t>(HotkeyAction::Fullscreen)] = {u"Alt+Shift+Enter", false};
+    EXPECT_EQ(HotkeysHelpLine(b), u"# Hotkeys:\r\n    Ctrl+F9 zoom in\r\n    Alt+Shift+Minus zoom out\r\n"
+                                  u"    hide/show off\r\n    Alt+Shift+N negative (not available)\r\n"
+                                  u"    Alt+Shift+V view mode\r\n    Alt+Shift+S smooth\r\n    Alt+Shift+F find the pointer\r\n"
+                                  u"    Alt+Shift+C crosshair\r\n    Alt+Shift+O menu\r\n"
+                                  u"    Alt+Shift+Enter full screen on/off (not available)");
     EXPECT_EQ(FollowHelpLine(b[static_cast<size_t>(HotkeyAction::FollowKeyboard)]),
               u"# no hotkey: the lens follows the keyboard focus and the text caret (each also in the menu).");
+    EXPECT_NE(GuideHelpLines(b).find(u"# To leave the full screen: choose another view mode in the menu."),
+              std::u16string::npos)
+        << "a full-screen key that does not work is not offered";
     Speak(Language::Chinese);
     EXPECT_EQ(HotkeysHelpLine(DefaultBindings()),
-              u"# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，"
-              u"Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线，Alt+Shift+O 菜单。");
+              u"# 快捷键：\r\n    Alt+Shift+加号/减号 缩放\r\n    Alt+Shift+M 隐藏/显示\r\n    Alt+Shift+N 负片\r\n"
+              u"    Alt+Shift+V 查看模式\r\n    Alt+Shift+S 平滑\r\n    Alt+Shift+F 找到指针\r\n    Alt+Shift+C 十字线\r\n"
+              u"    Alt+Shift+O 菜单\r\n    Alt+Shift+Enter 全屏开关");
     EXPECT_EQ(FollowHelpLine({u"Alt+Shift+K", false}), u"# Alt+Shift+K（不可用）：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。");
+    EXPECT_NE(GuideHelpLines(DefaultBindings()).find(u"# 离开全屏：按 Alt+Shift+Enter，或在菜单中选择其他查看模式。"),
+              std::u16string::npos);
     Speak(before);
 }

@@ -267,6 +267,38 @@ TEST_F(Commands, HideAndShowFromTheMenuAndTheTray) {
     EXPECT_FALSE(MenuOpens([&] { Tray(WM_MBUTTONDOWN); }));
 }
 
+namespace {
+std::wstring WindowText(HWND h) {
+    wchar_t text[256] = L"";
+    GetWindowTextW(h, text, 256);
+    return text;
+}
+// Help reads at a density: its text at least one and a half times the message font there, the
+// title larger, every line whole and within the screen, one below the other, OK below them all.
+void ExpectReadable(THelpForm& help, int32_t ppi) {
+    const int32_t message = SystemFontPixels(SystemFont::Message, static_cast<uint32_t>(ppi));
+    const std::vector<TLabel*> lines{&help.TitleLabel, &help.MenuLine,    &help.MoveLine,   &help.ResizeLine, &help.ZoomLine,
+                                     &help.HideLine,   &help.HotkeysLine, &help.FollowLine, &help.GuideLines};
+    RECT frame{};
+    GetWindowRect(help.Handle(), &frame);
+    EXPECT_LE(frame.right - frame.left, GetSystemMetrics(SM_CXSCREEN)) << ppi;
+    EXPECT_LE(frame.bottom - frame.top, GetSystemMetrics(SM_CYSCREEN)) << ppi;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TLabel& l = *lines[i];
+        EXPECT_GE(2 * std::abs(l.FontHeight()), 3 * message) << ppi << " line " << i;
+        if (i > 0) {
+            EXPECT_GT(std::abs(lines[0]->FontHeight()), std::abs(l.FontHeight())) << "the title larger";
+        }
+        EXPECT_LE(l.Left() + l.Width() + MulDiv(32, ppi, 96), help.ClientWidth()) << ppi << " line " << i << " whole";
+        if (i > 0 && lines[i - 1]->Left() == l.Left()) {
+            EXPECT_GE(l.Top(), lines[i - 1]->Top() + lines[i - 1]->Height()) << ppi << " line " << i << " below the one before";
+        }
+        EXPECT_GE(help.OkButton.Top(), l.Top() + l.Height()) << ppi << " OK below line " << i;
+    }
+    EXPECT_LE(help.OkButton.Top() + help.OkButton.Height(), help.ClientHeight());
+}
+}  // namespace
+
 TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
@@ -274,11 +306,12 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_TRUE(help->Visible());
     EXPECT_EQ(help->TitleLabel.Caption(), L"Tarnwick 是 Windows 系统桌面的屏幕放大镜");
     EXPECT_EQ(help->OkButton.Caption(), L"确定");
+    EXPECT_EQ(WindowText(help->Handle()), L"Tarnwick 帮助") << "a title";
     EXPECT_GE(help->ClientWidth(), 566);
-    for (TLabel* line : {&help->TitleLabel, &help->MenuLine, &help->HideLine, &help->HotkeysLine, &help->FollowLine})
-        EXPECT_LE(line->Left() + line->Width() + 32, help->ClientWidth()) << "every line whole";
-    EXPECT_EQ(help->ClientHeight(), 348);
-    EXPECT_NE(help->HotkeysLine.Caption().find(L"Alt+Shift+M"), std::wstring::npos);
+    EXPECT_NE(help->HotkeysLine.Caption().find(L"\r\n    Alt+Shift+M 隐藏/显示\r\n"), std::wstring::npos)
+        << "a hotkey a line";
+    EXPECT_NE(help->GuideLines.Caption().find(L"Alt+Shift+Enter"), std::wstring::npos) << "how to leave the full screen";
+    ExpectReadable(*help, 96);
     LensWindow->Item(MenuEntry::Help)->Click();
     EXPECT_EQ(HelpForm, help);  // no second window
     SendMessageW(help->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(help->OkButton.Handle()));
@@ -324,16 +357,15 @@ TEST_F(Commands, HelpAndAboutLayThemselvesOutAgainAtANewDensity) {
     LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     THelpForm* help = HelpForm;
-    const int32_t width = help->ClientWidth();
-    ASSERT_EQ(help->HotkeysLine.FontHeight(), -13) << "the design's font at 96 dots per inch";
-    RECT suggested{300, 200, 300 + width * 3 / 2, 200 + 522};
+    const int32_t width = help->ClientWidth(), height = help->ClientHeight();
+    RECT suggested{300, 200, 300 + width * 3 / 2, 200 + height * 3 / 2};
     SendMessageW(help->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-    EXPECT_EQ(help->HotkeysLine.FontHeight(), -20) << "13 at 150 %, rounded";
-    EXPECT_EQ(help->ClientHeight(), 522);
+    ExpectReadable(*help, 144);
+    // Three times as many pixels would not fit the screen's height: the guide goes beside the
+    // rest, the window no taller than the screen.
+    EXPECT_GT(help->GuideLines.Left(), help->HotkeysLine.Left());
     EXPECT_GE(help->ClientWidth(), width * 3 / 2 - 2);
-    for (TLabel* line : {&help->TitleLabel, &help->HotkeysLine, &help->FollowLine})
-        EXPECT_LE(line->Left() + line->Width() + 48, help->ClientWidth()) << "every line whole";
-    EXPECT_EQ(help->OkButton.Top(), 456);
+    EXPECT_LT(help->ClientHeight(), height * 3 / 2);
     RECT r{};
     GetWindowRect(help->Handle(), &r);
     EXPECT_EQ(r.left, 300);

@@ -113,8 +113,9 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     EXPECT_EQ(HelpForm->HotkeysLine.Caption(),
-              L"# 快捷键：Ctrl+F9 放大，Alt+Shift+Minus 缩小，隐藏/显示 无快捷键，Alt+Shift+N 负片，Alt+Shift+V 查看模式，"
-              L"Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线，Alt+Shift+O 菜单。");
+              L"# 快捷键：\r\n    Ctrl+F9 放大\r\n    Alt+Shift+Minus 缩小\r\n    隐藏/显示 无快捷键\r\n    Alt+Shift+N 负片\r\n"
+              L"    Alt+Shift+V 查看模式\r\n    Alt+Shift+S 平滑\r\n    Alt+Shift+F 找到指针\r\n    Alt+Shift+C 十字线\r\n"
+              L"    Alt+Shift+O 菜单\r\n    Alt+Shift+Enter 全屏开关");
     HelpForm->Close();
     PumpFor(50);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,22 @@ TEST_F(Languages, AnEnglishWindowsShowsEveryTextInEnglish) {
     EXPECT_EQ(HelpForm->TitleLabel.Caption(), L"Tarnwick is a screen magnifier for the Windows desktop");
     EXPECT_EQ(HelpForm->OkButton.Caption(), L"OK");
     for (TLabel* line : {&HelpForm->TitleLabel, &HelpForm->MenuLine, &HelpForm->MoveLine, &HelpForm->ResizeLine,
-                         &HelpForm->ZoomLine, &HelpForm->HideLine, &HelpForm->HotkeysLine, &HelpForm->FollowLine}) {
+                         &HelpForm->ZoomLine, &HelpForm->HideLine, &HelpForm->HotkeysLine, &HelpForm->FollowLine,
+                         &HelpForm->GuideLines}) {
         EXPECT_FALSE(HasChinese(line->Caption())) << "a Help line";
         EXPECT_LE(line->Left() + line->Width() + 32, HelpForm->ClientWidth()) << "every line whole";
+    }
+    {
+        // At three times the density the long lines wrap at their words: the window stays
+        // within the screen, every line whole.
+        RECT suggested{0, 0, 1800, 1000};
+        SendMessageW(HelpForm->Handle(), WM_DPICHANGED, MAKEWPARAM(288, 288), reinterpret_cast<LPARAM>(&suggested));
+        RECT frame{};
+        GetWindowRect(HelpForm->Handle(), &frame);
+        EXPECT_LE(frame.right - frame.left, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_GT(HelpForm->FollowLine.Height(), 2 * std::abs(HelpForm->FollowLine.FontHeight())) << "wrapped";
+        for (TLabel* line : {&HelpForm->FollowLine, &HelpForm->GuideLines})
+            EXPECT_LE(line->Left() + line->Width(), HelpForm->ClientWidth()) << "every line whole";
     }
     HelpForm->Close();
     PumpFor(50);
