@@ -118,6 +118,7 @@ constexpr Row Rows[] = {
     {T::SwitchedOn, {u"%1 开", u"%1 on"}},
     {T::SwitchedOff, {u"%1 关", u"%1 off"}},
     {T::FollowingKeyboard, {u"跟随键盘", u"Following the keyboard"}},
+    {T::KeysForBoth, {u"%1（两项）", u"%1 (both)"}},
     {T::HelpHotkeysStart, {u"# 快捷键：", u"# Hotkeys:"}},
     {T::HelpIndent, {u"    ", u"    "}},
     {T::HelpHotkeyBound, {u"%1 %2", u"%1 %2"}},

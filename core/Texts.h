@@ -46,6 +46,8 @@ enum class TextId : uint16_t {
     SystemFullscreenRefused,
     // The tip after a hotkey: %1 is what it switched
     SwitchedOn, SwitchedOff, FollowingKeyboard,
+    // A key beside both rows it turns: %1 the keys
+    KeysForBoth,
     // Help's hotkey lines as the hotkeys are bound now: %1 the keys, %2 what they do
     HelpHotkeysStart, HelpIndent, HelpHotkeyBound, HelpHotkeyOff, HelpHotkeyUnavailable, HelpKeysUnavailable,
     HelpZoomPair, HelpZoomIn, HelpZoomOut, HelpShowHide, HelpNegative, HelpNextViewMode, HelpSmooth, HelpFindPointer,

@@ -49,6 +49,10 @@ TMenuItem* TMenuItem::Find(UINT command) {
     return nullptr;
 }
 
+namespace {
+constexpr const wchar_t* KeyTextGap = L"   ";
+}  // namespace
+
 void TMenuItem::FillInfo(MENUITEMINFOW& mi, std::wstring& shown) const {
     mi.cbSize = sizeof mi;
     mi.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
@@ -56,8 +60,9 @@ void TMenuItem::FillInfo(MENUITEMINFOW& mi, std::wstring& shown) const {
     mi.fState = (FChecked ? MFS_CHECKED : MFS_UNCHECKED) | (FEnabled ? MFS_ENABLED : MFS_DISABLED);
     mi.wID = FCommand;
     mi.hSubMenu = FHandle;
-    // After a tab the menu aligns the text to the right, as it shows keys.
-    shown = FShortcut.empty() ? FCaption : FCaption + L"\t" + FShortcut;
+    // After a tab the menu shows keys, in a column of their own; a few spaces keep them apart
+    // from the widest caption, which the column starts right after on some systems.
+    shown = FShortcut.empty() ? FCaption : FCaption + L"\t" + KeyTextGap + FShortcut;
     mi.dwTypeData = shown.data();
 }
 

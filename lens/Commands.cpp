@@ -159,6 +159,7 @@ void LensCommands::ChooseLanguage(LanguageChoice choice) {
     (void)StoreLanguageChoice(choice);
     (void)SpeakAsChosen(choice);
     Window.SayMenuCaptions();
+    P.Keyboard.ShowHotkeysInMenu();
     MarkMenu();
     P.TrayIcon.SetHint(Wide(TrayHintText()));
 }

@@ -30,8 +30,10 @@ void LensKeyboard::ShowHotkeysInMenu() {
     show(MenuEntry::HideShow, HotkeyAction::ShowHide);
     show(MenuEntry::Negative, HotkeyAction::Negative);
     show(MenuEntry::ViewMode, HotkeyAction::NextViewMode);
-    show(MenuEntry::FollowFocus, HotkeyAction::FollowKeyboard);
-    show(MenuEntry::FollowCaret, HotkeyAction::FollowKeyboard);
+    // One key turns both ways of following: each row says so.
+    const std::u16string follow = HotkeyText(FHotkeys.Registered(HotkeyAction::FollowKeyboard));
+    for (MenuEntry e : {MenuEntry::FollowFocus, MenuEntry::FollowCaret})
+        Window.Item(e)->SetShortcutText(follow.empty() ? L"" : Wide(Fill(Say(TextId::KeysForBoth), follow)));
     show(MenuEntry::Smooth, HotkeyAction::Smooth);
     show(MenuEntry::FindPointer, HotkeyAction::FindPointer);
     show(MenuEntry::Crosshair, HotkeyAction::Crosshair);

@@ -31,6 +31,8 @@ public:
     // message was one of them.
     bool Message(UINT msg, WPARAM wParam, LPARAM lParam);
     void ShowZoomTip();
+    // The hotkeys beside the menu's rows, in the language spoken.
+    void ShowHotkeysInMenu();
     // The same large tip with any short text: what a hotkey switched.
     void ShowTip(const std::wstring& text);
     void OpenMenu();
@@ -43,7 +45,6 @@ private:
     // Registers every hotkey that parses; what the system refuses or does not parse is said
     // in one balloon by the tray icon.
     void RegisterHotkeys();
-    void ShowHotkeysInMenu();
 
     LensParts& P;
     TLensWindow& Window;

@@ -14,8 +14,28 @@ CHINESE_HELP='Tarnwick 是 Windows 系统桌面的屏幕放大镜
 # 按住鼠标右键，然后在放大镜窗口上移动以更改大小。
 # 在放大镜窗口上滚动鼠标滚轮以更改缩放级别。
 # 单击弹出菜单上的“隐藏” |“显示项目”以隐藏或显示放大镜窗口。
-# 快捷键：Alt+Shift+加号/减号 缩放，Alt+Shift+M 隐藏/显示，Alt+Shift+N 负片，Alt+Shift+V 查看模式，Alt+Shift+S 平滑，Alt+Shift+F 找到指针，Alt+Shift+C 十字线，Alt+Shift+O 菜单。
+# 快捷键：
+    Alt+Shift+加号/减号 缩放
+    Alt+Shift+M 隐藏/显示
+    Alt+Shift+N 负片
+    Alt+Shift+V 查看模式
+    Alt+Shift+S 平滑
+    Alt+Shift+F 找到指针
+    Alt+Shift+C 十字线
+    Alt+Shift+O 菜单
+    Alt+Shift+Enter 全屏开关
 # Alt+Shift+K：放大镜跟随键盘焦点和文本光标（菜单中也可分别选择）。
+# 鼠标滚轮朝你转动放大，背离你转动缩小。
+# 查看模式：
+    光标：放大镜随指针移动，点击穿过它。
+    内部：放大镜显示它下面的内容。
+    外部：放大镜显示指针周围的区域。
+    外部（绝对）：同外部，包括分层窗口。
+    全屏：放大镜覆盖整个屏幕。
+    全屏 X：系统放大整个桌面。
+# 离开全屏：按 Alt+Shift+Enter，或在菜单中选择其他查看模式。
+# Shift+F10 或菜单键：放大镜有键盘焦点时打开菜单。
+# 退出：菜单中的“退出”（任务栏图标的菜单中也有）。
 确定'
 ENGLISH_TITLE='Tarnwick is a screen magnifier for the Windows desktop'
 
@@ -66,7 +86,7 @@ texts=$(help_texts)
 check_eq "$(head -n 1 <<<"$texts")" "$ENGLISH_TITLE" "Help's first line on an English Windows"
 check_eq "$(tail -n 1 <<<"$texts")" OK "Help's button on an English Windows"
 grep -qP '[\x{4e00}-\x{9fff}]' <<<"$texts" && fail "Chinese in the English Help: $texts"
-[ "$(wc -l <<<"$texts")" = 9 ] || fail "Help has 8 lines and a button: $texts"
+[ "$(wc -l <<<"$texts")" = "$(wc -l <<<"$CHINESE_HELP")" ] || fail "Help has as many lines as in Chinese: $texts"
 
 # 中文 from the menu: at once, stored, and at the next start, Windows still English.
 choose_language Down

@@ -265,10 +265,10 @@ int wmain(int argc, wchar_t** argv) {
              h = FindWindowExW(nullptr, h, what.c_str(), nullptr)) {
             if (!IsWindowVisible(h)) continue;
             for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-                wchar_t cls[64] = L"", text[512] = L"";
+                wchar_t cls[64] = L"", text[4096] = L"";
                 GetClassNameW(c, cls, 64);
                 const bool shown = _wcsicmp(cls, L"Static") == 0 || _wcsicmp(cls, L"Button") == 0;
-                if (shown && GetWindowTextW(c, text, 512) > 0) PrintUtf8(text);
+                if (shown && GetWindowTextW(c, text, 4096) > 0) PrintUtf8(text);
             }
         }
         return 0;

@@ -106,7 +106,8 @@ TEST_F(Keyboard, HotkeysComeFromTheirTextsRunTheirActionsAndAreShownInTheMenu) {
     EXPECT_TRUE(Balloon.empty()) << "nothing to say";
     EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->ShortcutText(), L"Alt+Shift+N");
     EXPECT_EQ(LensWindow->Item(MenuEntry::ViewMode)->ShortcutText(), L"Alt+Shift+V");
-    EXPECT_EQ(LensWindow->Item(MenuEntry::FollowCaret)->ShortcutText(), L"Alt+Shift+K");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::FollowCaret)->ShortcutText(), L"Alt+Shift+K（两项）") << "one key for both";
+    EXPECT_EQ(LensWindow->Item(MenuEntry::FollowFocus)->ShortcutText(), L"Alt+Shift+K（两项）");
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->ShortcutText(), L"");
     EXPECT_EQ(LensWindow->Item(MenuEntry::Negative)->Caption(), L"负片") << "the caption stays as it is";
     // Help names the keys bound now: the binding from the registry, the one switched off.

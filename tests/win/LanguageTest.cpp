@@ -122,7 +122,8 @@ TEST_F(Languages, AnEnglishWindowsShowsEveryTextInEnglish) {
     EXPECT_EQ(LensWindow->Item(MenuEntry::HideShow)->Caption(), L"Hide/Show");
     EXPECT_EQ(LensWindow->Item(MenuEntry::Exit)->Caption(), L"Exit");
     // The hotkeys' texts stay beside the English captions.
-    EXPECT_EQ(TopLevelCaptions(Menu())[4], L"Negative\tAlt+Shift+N");
+    EXPECT_EQ(TopLevelCaptions(Menu())[4], L"Negative\t   Alt+Shift+N");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::FollowCaret)->ShortcutText(), L"Alt+Shift+K (both)");
 
     LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
@@ -189,6 +190,7 @@ TEST_F(Languages, AChoiceInTheMenuAppliesAtOnceAndAtTheNextStart) {
     Restart();
     LanguageItem(LanguageChoice::Chinese)->Click();
     EXPECT_EQ(TopLevelCaptions(Menu()).front(), L"缩放");
+    EXPECT_EQ(LensWindow->Item(MenuEntry::FollowFocus)->ShortcutText(), L"Alt+Shift+K（两项）") << "the keys' words too";
     EXPECT_EQ(ReadUserString(OptionsKey, L"Language"), L"zh");
     LanguageItem(LanguageChoice::AsWindows)->Click();
     EXPECT_EQ(TopLevelCaptions(Menu()).front(), L"Zoom");

@@ -1,9 +1,12 @@
 // Popup menus: what the program sets is what the menu handles show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "forms/Application.h"
+#include "forms/Handles.h"
 #include "forms/Menus.h"
 #include "forms/Timer.h"
 #include "tests/win/WinTestSupport.h"
@@ -135,4 +138,54 @@ TEST(PopupMenu, TheClockKeepsTickingWhileTheMenuIsOpen) {
     clock.SetEnabled(false);
     ASSERT_GE(GetTickCount() - opened, 300u);  // the menu was open all that time
     EXPECT_GE(tally.Ticks, 10);
+}
+
+// A key text stands apart from its caption in every row, also beside the widest caption (Wine
+// draws the keys' column right after the widest caption): measured on the screen, the gap
+// between the row's caption and its keys is at least as wide as the menu font is high.
+TEST(PopupMenu, EveryKeyTextStandsApartFromItsCaption) {
+    Application->Initialize();
+    TPopupMenu menu;
+    TMenuItem* widest = menu.Items().Add(L"Find pointer");
+    widest->SetShortcutText(L"Alt+Shift+F");
+    menu.Items().Add(L"Crosshair")->SetShortcutText(L"Alt+Shift+C");
+    SetCursorPos(900, 900);  // no row under the pointer
+    int gap = -1;
+    ActInsideModal([] { return FindWindowW(L"#32768", nullptr); },
+                   [&gap](HWND popup) {
+                       RECT r{};
+                       GetWindowRect(popup, &r);
+                       const int rowTop = r.top + 3, rowBottom = r.top + (r.bottom - r.top) / 2;
+                       WindowDC screen(nullptr);
+                       int first = -1, run = 0;
+                       for (int x = r.left + 2; x < r.right - 2; ++x) {
+                           bool ink = false;
+                           for (int y = rowTop; y < rowBottom && !ink; ++y) {
+                               const COLORREF c = GetPixel(screen.Get(), x, y);
+                               ink = GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+                           }
+                           if (!ink) {
+                               ++run;
+                               continue;
+                           }
+                           if (first >= 0) gap = std::max(gap, run);
+                           if (first < 0) first = x;
+                           run = 0;
+                       }
+                       EndMenu();
+                   });
+    menu.Popup(200, 200);
+    HDC dc = GetDC(nullptr);
+    SIZE space{};
+    NONCLIENTMETRICSW m{};
+    m.cbSize = sizeof m;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0);
+    HFONT font = CreateFontIndirectW(&m.lfMenuFont);
+    HGDIOBJ old = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, L"  ", 2, &space);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    EXPECT_GE(gap, std::max(static_cast<int>(space.cx), std::abs(static_cast<int>(m.lfMenuFont.lfHeight))))
+        << "the widest caption runs into its keys";
 }
