@@ -144,6 +144,7 @@ void LensCommands::MarkMenu() {
         const Row& row = RowOf(command);
         return row.Checked && row.Checked(*this, value);
     });
+    P.Menu.ShowZoomNow(Lens.MagPercent);
 }
 
 void LensCommands::RunMenuRow(TObject* Sender) {

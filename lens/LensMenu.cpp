@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/Text.h"
+#include "core/Zoom.h"
 #include "lens/LensWindow.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct LensMenu::Row {
 const LensMenu::Row* LensMenu::Rows(size_t& count) {
     static const Row Rows[] = {
         {0, T::Zoom, C::None, 0, E::Zoom},
+        {1, L"", C::None, 0, E::ZoomNow},  // the zoom now, where no row below names it
         {1, L"1", C::Zoom, 100, Unnamed},
         {1, L"2", C::Zoom, 200, Unnamed},
         {1, L"3", C::Zoom, 300, Unnamed},
@@ -177,6 +179,7 @@ void LensMenu::Build(HWND owner, const TNotifyEvent& onClick) {
         if (row.Does != Command::None) item->OnClick = onClick;
     }
     FPopup.Owner = owner;
+    Item(E::ZoomNow)->SetVisible(false);  // until a zoom no row names
 }
 
 LensMenu::Choice LensMenu::ChoiceOf(const TMenuItem& item) const {
@@ -216,9 +219,25 @@ void LensMenu::MarkFrom(const std::function<bool(Command, int32_t)>& checked) {
     });
 }
 
+void LensMenu::ShowZoomNow(int32_t percent) {
+    size_t count = 0;
+    const Row* const rows = Rows(count);
+    bool named = false;
+    for (size_t i = 0; i < count; ++i) named = named || (rows[i].Does == Command::Zoom && rows[i].Value == percent);
+    TMenuItem& now = *Item(E::ZoomNow);
+    const std::wstring caption = named ? L"" : L"×" + Wide(ZoomText(percent));
+    if (now.Caption() != caption) now.SetCaption(caption);
+    if (now.Visible() == named) now.SetVisible(!named);
+    if (now.Checked() == named) now.SetChecked(!named);
+}
+
 void LensMenu::SayCaptions(bool lensHidden) {
     // Every item of the tree, found through the row it was built from.
-    EveryItem(FPopup.Items(), [](TMenuItem& item) { item.SetCaption(RowOf(item).Caption.Shown()); });
+    // The zoom now reads the same in every language.
+    const TMenuItem* zoomNow = Item(E::ZoomNow);
+    EveryItem(FPopup.Items(), [zoomNow](TMenuItem& item) {
+        if (&item != zoomNow) item.SetCaption(RowOf(item).Caption.Shown());
+    });
     // The one caption that tells the lens's state.
     Item(E::HideShow)->SetCaption(Wide(Say(lensHidden ? TextId::ShowHide : TextId::HideShow)));
 }

@@ -28,6 +28,7 @@ enum class MenuEntry : uint8_t {
     BorderWide, BorderStyle, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop, HideShow,
     FollowFocus, FollowCaret, StartWithWindows, Language, Help, About, Exit,
     MoreZoomLevels, Picture, Smooth, Brightness, Contrast, InvertLightness, PointerAids, Crosshair, PointerSize, FindPointer, Tracking,
+    ZoomNow,
     Count
 };
 
@@ -53,6 +54,9 @@ public:
     static std::u16string ViewModeName(TViewModes mode);
     // Every item's mark as `checked` says for its command and value.
     void MarkFrom(const std::function<bool(Command, int32_t)>& checked);
+    // The zoom submenu's first row: the zoom now, checked, where no other row names it; hidden
+    // where one does.
+    void ShowZoomNow(int32_t percent);
     // Every caption in the language spoken now; the hide/show item as the lens is shown or not.
     void SayCaptions(bool lensHidden);
 

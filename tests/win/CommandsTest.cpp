@@ -72,14 +72,14 @@ protected:
 
 TEST_F(Commands, ZoomFilterAndEffectItemsKeepOneMarkEach) {
     for (int z = 0; z < 12; ++z) {
-        LensWindow->Item(MenuEntry::Zoom)->Items(z)->Click();
+        ZoomLevelRow(z)->Click();
         EXPECT_EQ(Probe().Lens().ZoomLevel, z + 1);
         EXPECT_EQ(Probe().Lens().MagPercent, (z + 1) * 100);
-        EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{z});
+        EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{z + 1});
     }
-    LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();
-    LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();  // the marked level again
-    EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{3});
+    ZoomLevelRow(3)->Click();
+    ZoomLevelRow(3)->Click();  // the marked level again
+    EXPECT_EQ(Marks(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{4});
 
     LensWindow->Item(MenuEntry::Negative)->Click();
     LensWindow->Item(MenuEntry::Effect)->Items(4)->Click();
@@ -534,7 +534,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
             Application->CreateForm(LensWindow);
             LensWindow->Show();
         }
-        LensWindow->Item(MenuEntry::Zoom)->Items(3)->Click();
+        ZoomLevelRow(3)->Click();
         const HWND first = c.first();
         EXPECT_EQ(SendMessageW(first, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << c.name;
         // A session that goes on after all changes nothing.
@@ -562,7 +562,7 @@ TEST_F(Commands, TheEndOfTheSessionRunsTheExitPathOnceWhicheverWindowHearsFirst)
         EXPECT_TRUE(Probe().Clock().Enabled()) << c.name;
         EXPECT_TRUE(MagnifierControl() != nullptr || GdiPicture() != nullptr) << c.name;
         EXPECT_EQ(Probe().Lens().ZoomLevel, 4) << c.name;
-        LensWindow->Item(MenuEntry::Zoom)->Items(5)->Click();
+        ZoomLevelRow(5)->Click();
         Application->DestroyForms();
         LensWindow = nullptr;
         EXPECT_EQ(StoredZoom(), 6u) << c.name;
@@ -668,7 +668,7 @@ TEST_F(Commands, TheTraysLeftButtonBringsTheLastActiveWindowForward) {
 }
 
 TEST_F(Commands, ClosingTheHiddenApplicationWindowClosesTheLensTheNormalWay) {
-    LensWindow->Item(MenuEntry::Zoom)->Items(4)->Click();
+    ZoomLevelRow(4)->Click();
     LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     const HWND owner = Application->Handle();

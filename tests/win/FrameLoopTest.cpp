@@ -147,8 +147,8 @@ TEST_F(FrameLoop, ACommandTellsTheRendererWhatChangedTheNextFrameShowsItAndTheMe
     Shown.clear();
     LensWindow->RunCommand(Command::Zoom, 300);
     EXPECT_EQ(Only({"Transform", "Show"}), (std::vector<std::string>{"Transform 300"})) << "no picture of its own";
-    EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(2)->Checked());
-    EXPECT_FALSE(LensWindow->Item(MenuEntry::Zoom)->Items(1)->Checked());
+    EXPECT_TRUE(ZoomLevelRow(2)->Checked());
+    EXPECT_FALSE(ZoomLevelRow(1)->Checked());
     LensWindow->Tick();
     ASSERT_EQ(Shown.size(), 1u);
     EXPECT_EQ(Shown[0].Percent, 300);

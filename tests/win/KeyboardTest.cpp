@@ -349,14 +349,14 @@ TEST_F(Keyboard, TheZoomTipFollowsTheWheelAndTheMenuToo) {
     EXPECT_EQ(Probe().ZoomTip().Text(), L"×3");
     PumpFor(1300);
     EXPECT_FALSE(Probe().ZoomTip().Shown());
-    LensWindow->Item(MenuEntry::Zoom)->Items(4)->Click();  // 5
+    ZoomLevelRow(4)->Click();  // 5
     EXPECT_TRUE(Probe().ZoomTip().Shown()) << "the menu";
     EXPECT_EQ(Probe().ZoomTip().Text(), L"×5");
     // On a monitor of 150 %: larger, and further from the lens by as much.
     RECT at96{}, at144{};
     GetWindowRect(Probe().ZoomTip().Window(), &at96);
     Screen->OverridePixelsPerInch(144);
-    LensWindow->Item(MenuEntry::Zoom)->Items(4)->Click();
+    ZoomLevelRow(4)->Click();
     GetWindowRect(Probe().ZoomTip().Window(), &at144);
     Screen->OverridePixelsPerInch(0);
     EXPECT_EQ(at96.top, s.FormTop + s.FormHeight + 4);

@@ -11,6 +11,9 @@
 #include "tests/win/WinTestSupport.h"
 
 inline LensWindowProbe Probe() { return LensWindowProbe(*LensWindow); }
+// The zoom submenu's rows below its first, which shows a zoom no other row names: 1 to 12, a
+// line, 16, 24, 32, a line, more zoom levels.
+inline TMenuItem* ZoomLevelRow(int i) { return LensWindow->Item(MenuEntry::Zoom)->Items(i + 1); }
 
 inline GdiRenderer* DrawingGdi() { return dynamic_cast<GdiRenderer*>(&Probe().DrawingRenderer()); }
 inline MagnifierRenderer* DrawingMagnifier() { return dynamic_cast<MagnifierRenderer*>(&Probe().DrawingRenderer()); }

@@ -91,7 +91,7 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_EQ(Probe().Clock().PeriodMilliseconds(), 1000u);
     EXPECT_EQ(Probe().Clock().PeriodParts(), 60u);
 
-    for (TMenuItem* on : {LensWindow->Item(MenuEntry::StayOnTop), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::Filter)->Items(0), LensWindow->Item(MenuEntry::Effect)->Items(0), LensWindow->Item(MenuEntry::Zoom)->Items(1),
+    for (TMenuItem* on : {LensWindow->Item(MenuEntry::StayOnTop), LensWindow->Item(MenuEntry::CaptureSpeed)->Items(0), LensWindow->Item(MenuEntry::Filter)->Items(0), LensWindow->Item(MenuEntry::Effect)->Items(0), ZoomLevelRow(1),
                           LensWindow->Item(MenuEntry::BorderWide)->Items(0), LensWindow->Item(MenuEntry::DashedBorder), LensWindow->Item(MenuEntry::Pointer)})
         EXPECT_TRUE(Marked(on)) << static_cast<const void*>(on);
     for (TMenuItem* off : {LensWindow->Item(MenuEntry::Filter), LensWindow->Item(MenuEntry::Effect), LensWindow->Item(MenuEntry::Negative), LensWindow->Item(MenuEntry::VerticalMirror),
@@ -138,7 +138,7 @@ TEST_F(LensWindowStart, AStoredConfigurationComesBackAndIsWrittenBackAsItWas) {
     EXPECT_FALSE(s.CaptureCursor);
     EXPECT_EQ(Probe().Clock().PeriodMilliseconds(), 3000u);
     EXPECT_EQ(Probe().Clock().PeriodParts(), 60u);
-    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{4});
+    EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::Zoom)), std::vector<int>{5});  // 5, below the zoom-now row
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderWide)), std::vector<int>{3});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::BorderStyle)), std::vector<int>{1});
     EXPECT_EQ(MarksOf(LensWindow->Item(MenuEntry::CaptureSpeed)), std::vector<int>{2});
@@ -204,7 +204,7 @@ TEST_F(LensWindowStart, StoredValuesOutOfRangeAreRepaired) {
         std::vector<int> marks;
     };
     const Case cases[] = {
-        {L"ZL", 0, MenuEntry::Zoom, {1}},      {L"ZL", 13, MenuEntry::Zoom, {1}},
+        {L"ZL", 0, MenuEntry::Zoom, {2}},      {L"ZL", 13, MenuEntry::Zoom, {2}},  // 2, below the zoom-now row
         {L"RR", 0, MenuEntry::CaptureSpeed, {0}},    {L"RR", 9, MenuEntry::CaptureSpeed, {3}},
         {L"CF", -1, MenuEntry::Filter, {0}},    {L"CF", 12, MenuEntry::Filter, {12}},
         {L"CE", 7, MenuEntry::Effect, {0}},     {L"Fb", 9, MenuEntry::BorderWide, {}},

@@ -181,14 +181,14 @@ TEST_F(Mouse, TheWheelZoomsOneLevelPerNotchWithinOneToTwelve) {
     };
     wheel(-120);  // towards the user: more
     EXPECT_EQ(Probe().Lens().ZoomLevel, 3);
-    EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(2)->Checked());
-    EXPECT_FALSE(LensWindow->Item(MenuEntry::Zoom)->Items(1)->Checked());
+    EXPECT_TRUE(ZoomLevelRow(2)->Checked());
+    EXPECT_FALSE(ZoomLevelRow(1)->Checked());
     for (int i = 0; i < 20; ++i) wheel(-120);
     EXPECT_EQ(Probe().Lens().ZoomLevel, 12);
     EXPECT_EQ(Probe().Lens().MagPercent, 1200);
     for (int i = 0; i < 20; ++i) wheel(120);
     EXPECT_EQ(Probe().Lens().ZoomLevel, 1);
-    EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(0)->Checked());
+    EXPECT_TRUE(ZoomLevelRow(0)->Checked());
     EXPECT_EQ(Probe().Lens().SrcWidth, 481);
 }
 

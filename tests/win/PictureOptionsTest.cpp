@@ -133,10 +133,10 @@ protected:
 };
 HWND PictureOptions::Pattern = nullptr;
 
-TMenuItem* ZoomRow(int i) { return LensWindow->Item(MenuEntry::Zoom)->Items(i); }
 int CheckedZoomRows() {
     int n = 0;
-    for (int i = 0; i < LensWindow->Item(MenuEntry::Zoom)->Count(); ++i) n += ZoomRow(i)->Checked() ? 1 : 0;
+    for (int i = 0; i < LensWindow->Item(MenuEntry::Zoom)->Count(); ++i)
+        n += LensWindow->Item(MenuEntry::Zoom)->Items(i)->Checked() ? 1 : 0;
     return n;
 }
 void SendHotkey(HotkeyAction action) {
@@ -146,21 +146,41 @@ void SendHotkey(HotkeyAction action) {
 }  // namespace
 
 // The zoom submenu keeps 1-12, then 16, 24 and 32 and the switch of the finer steps; a zoom no
-// row names leaves none marked. The picture submenu follows the language's.
+// row names shows in a first row of its own, checked, so the menu always tells the level. The
+// picture submenu follows the language's.
 TEST_F(PictureOptions, TheMenusOffersAndMarks) {
     TMenuItem* zoom = LensWindow->Item(MenuEntry::Zoom);
-    ASSERT_EQ(zoom->Count(), 18);
+    ASSERT_EQ(zoom->Count(), 19);
     const wchar_t* captions[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
                                  L"-", L"16", L"24", L"32", L"-", L"更多缩放级别"};
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(ZoomRow(i)->Caption(), captions[i]) << i;
-    for (int32_t percent : {150, 1400, 2000}) {
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(ZoomLevelRow(i)->Caption(), captions[i]) << i;
+    TMenuItem* now = zoom->Items(0);
+    EXPECT_FALSE(now->Visible()) << "at a zoom a row names";
+    for (auto [percent, caption] : {std::pair{150, L"×1.5"}, std::pair{250, L"×2.5"}, std::pair{1400, L"×14"},
+                                    std::pair{2000, L"×20"}, std::pair{2800, L"×28"}}) {
         LensWindow->SetZoomPercent(percent);
-        EXPECT_EQ(CheckedZoomRows(), 0) << percent;
+        EXPECT_EQ(CheckedZoomRows(), 1) << percent;
+        EXPECT_TRUE(now->Visible() && now->Checked()) << percent;
+        EXPECT_EQ(now->Caption(), caption);
     }
-    ZoomRow(14)->Click();
+    {
+        // Shown in the menu itself, first.
+        wchar_t text[32] = L"";
+        GetMenuStringW(zoom->Handle(), 0, text, 32, MF_BYPOSITION);
+        EXPECT_STREQ(text, L"×28");
+        EXPECT_EQ(GetMenuState(zoom->Handle(), 0, MF_BYPOSITION) & MF_CHECKED, UINT{MF_CHECKED});
+    }
+    LensWindow->ChooseLanguage(LanguageChoice::English);
+    EXPECT_EQ(now->Caption(), L"×28") << "the same in every language";
+    LensWindow->ChooseLanguage(LanguageChoice::Chinese);
+    LensWindow->SetZoomPercent(300);
+    EXPECT_FALSE(now->Visible());
+    EXPECT_EQ(CheckedZoomRows(), 1);
+    EXPECT_TRUE(ZoomLevelRow(2)->Checked());
+    ZoomLevelRow(14)->Click();
     EXPECT_EQ(Probe().Lens().MagPercent, 2400);
     EXPECT_EQ(Probe().Lens().ZoomLevel, 12);
-    EXPECT_TRUE(ZoomRow(14)->Checked());
+    EXPECT_TRUE(ZoomLevelRow(14)->Checked());
     EXPECT_EQ(CheckedZoomRows(), 1);
     EXPECT_FALSE(LensWindow->Item(MenuEntry::MoreZoomLevels)->Checked());
     LensWindow->Item(MenuEntry::MoreZoomLevels)->Click();
@@ -235,7 +255,7 @@ TEST_F(PictureOptions, StoredAtExitAndReadAtTheNextStart) {
     Application->CreateForm(LensWindow);
     const LensState& s = Probe().Lens();
     EXPECT_EQ(s.MagPercent, 1600);
-    EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(13)->Checked());
+    EXPECT_TRUE(ZoomLevelRow(13)->Checked());
     EXPECT_TRUE(s.FineSteps && s.Smooth && s.InvertLightness);
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Smooth)->Checked());
     EXPECT_TRUE(LensWindow->Item(MenuEntry::Brightness)->Items(1)->Checked());
@@ -245,7 +265,7 @@ TEST_F(PictureOptions, StoredAtExitAndReadAtTheNextStart) {
     SetUserDword(Key, L"ZL", 4);  // edited by hand
     Application->CreateForm(LensWindow);
     EXPECT_EQ(Probe().Lens().MagPercent, 400);
-    EXPECT_TRUE(LensWindow->Item(MenuEntry::Zoom)->Items(3)->Checked());
+    EXPECT_TRUE(ZoomLevelRow(3)->Checked());
 }
 
 // The wheel's steps with the finer steps on: 12 to 32 and back, through 14, 16, 20, 24, 28.

@@ -49,12 +49,12 @@ TEST_F(Seams, EveryZoomSourceStopsAtBothEnds) {
         case WheelAway: SendMessageW(LensWindow->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), over); break;
         case HotkeyIn: SendMessageW(LensWindow->Handle(), WM_HOTKEY, 1, 0); break;   // the zoom-in action's first key
         case HotkeyOut: SendMessageW(LensWindow->Handle(), WM_HOTKEY, 3, 0); break;  // the zoom-out action's first key
-        case MenuItem: LensWindow->Item(MenuEntry::Zoom)->Items(c.to - 1)->Click(); break;
+        case MenuItem: ZoomLevelRow(c.to - 1)->Click(); break;
         }
         EXPECT_EQ(Probe().Lens().ZoomLevel, c.to) << c.what;
         EXPECT_EQ(Probe().Lens().MagPercent, c.to * 100) << c.what;
         for (int i = 0; i < 12; ++i)
-            EXPECT_EQ(LensWindow->Item(MenuEntry::Zoom)->Items(i)->Checked(), i + 1 == c.to) << c.what << ", item " << i;
+            EXPECT_EQ(ZoomLevelRow(i)->Checked(), i + 1 == c.to) << c.what << ", item " << i;
         if (Api() && c.from != c.to) {
             EXPECT_EQ(ControlScale(), static_cast<float>(c.to)) << c.what;
         }
