@@ -221,3 +221,19 @@ std::u16string GuideHelpLines(const HotkeyBindings& b) {
                                                : std::u16string(Say(TextId::HelpLeaveFullscreenByMenu));
     return text + u"\r\n" + Say(TextId::HelpMenuKeys) + u"\r\n" + Say(TextId::HelpExit);
 }
+
+std::u16string FirstStartHint(const HotkeyBindings& b) {
+    const HotkeyBinding& menu = b[static_cast<size_t>(HotkeyAction::OpenMenu)];
+    const HotkeyBinding& in = b[static_cast<size_t>(HotkeyAction::ZoomIn)];
+    const HotkeyBinding& out = b[static_cast<size_t>(HotkeyAction::ZoomOut)];
+    const auto works = [](const HotkeyBinding& k) { return k.Working && !k.Keys.empty(); };
+    std::u16string text = works(menu) ? Fill(Say(TextId::FirstStartMenuKeys), menu.Keys)
+                                      : std::u16string(Say(TextId::FirstStartMenu));
+    text += u"\n";
+    if (!works(in) || !works(out)) return text + Say(TextId::FirstStartZoom);
+    // Plus and Minus with the same modifiers: said as a pair.
+    const std::optional<std::u16string> plus = Before(in.Keys, u"Plus"), minus = Before(out.Keys, u"Minus");
+    const std::u16string keys = plus && minus && *plus == *minus ? Fill(Say(TextId::FirstStartZoomPair), *plus)
+                                                                 : Fill(Say(TextId::FirstStartZoomBoth), in.Keys, out.Keys);
+    return text + Fill(Say(TextId::FirstStartZoomKeys), keys);
+}

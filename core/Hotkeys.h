@@ -60,6 +60,9 @@ std::u16string FollowHelpLine(const HotkeyBinding& followKeyboard);
 // words, how to leave the full screen (by its hotkey as bound now, else the menu), the menu from
 // the keyboard, how to exit.
 std::u16string GuideHelpLines(const HotkeyBindings& bindings);
+// The first start's word, two lines: how to reach the menu (right-click the lens, or the menu's
+// hotkey) and how to zoom (the wheel, or the zoom's hotkeys), each hotkey only where it works.
+std::u16string FirstStartHint(const HotkeyBindings& bindings);
 
 // The system's virtual-key codes of a key name: Plus and Minus are each two keys (the main
 // keyboard's and the keypad's); none for an unknown name.

@@ -154,6 +154,13 @@ constexpr Row Rows[] = {
                        u"# Shift+F10 or the Menu key: opens the menu while the lens has the keyboard."}},
     {T::HelpExit, {u"# 退出：菜单中的“退出”（任务栏图标的菜单中也有）。", u"# To exit: Exit in the menu (also in the tray icon's menu)."}},
     {T::HelpWindowTitle, {u"Tarnwick 帮助", u"Tarnwick Help"}},
+    {T::FirstStartTitle, {u"Tarnwick 已启动", u"Tarnwick is running"}},
+    {T::FirstStartMenuKeys, {u"菜单：右键单击放大镜，或按 %1。", u"The menu: right-click the lens, or press %1."}},
+    {T::FirstStartMenu, {u"菜单：右键单击放大镜。", u"The menu: right-click the lens."}},
+    {T::FirstStartZoomKeys, {u"缩放：在放大镜上转动鼠标滚轮，或按 %1。", u"Zoom: turn the mouse wheel over the lens, or press %1."}},
+    {T::FirstStartZoom, {u"缩放：在放大镜上转动鼠标滚轮。", u"Zoom: turn the mouse wheel over the lens."}},
+    {T::FirstStartZoomPair, {u"%1加号和减号", u"%1Plus and Minus"}},
+    {T::FirstStartZoomBoth, {u"%1 和 %2", u"%1 and %2"}},
 };
 static_assert(std::size(Rows) == TextCount, "one row per text");
 

@@ -55,6 +55,9 @@ enum class TextId : uint16_t {
     // Help's guide and its window's title; %1 the full screen's keys
     HelpWheel, HelpModes, HelpModeCursor, HelpModeInside, HelpModeOutside, HelpModeAbsolute, HelpModeFull,
     HelpModeSystemFull, HelpLeaveFullscreen, HelpLeaveFullscreenByMenu, HelpMenuKeys, HelpExit, HelpWindowTitle,
+    // The first start's balloon: %1 (and %2) keys
+    FirstStartTitle, FirstStartMenuKeys, FirstStartMenu, FirstStartZoomKeys, FirstStartZoom, FirstStartZoomPair,
+    FirstStartZoomBoth,
     Count
 };
 inline constexpr size_t TextCount = static_cast<size_t>(TextId::Count);

@@ -18,10 +18,15 @@ LensKeyboard::LensKeyboard(LensParts& parts)
 
 // Hotkeys.
 
-void LensKeyboard::RegisterHotkeys() {
+void LensKeyboard::RegisterHotkeys(bool firstStart) {
     const std::wstring problems = FHotkeys.Register(Window.Handle(), FOptions.HotkeyTexts);
     ShowHotkeysInMenu();
-    if (!problems.empty()) P.TrayIcon.ShowBalloon(Wide(Say(TextId::HotkeysBalloonTitle)), problems);
+    // One balloon: a second would take the first one's place at once.
+    if (firstStart)
+        P.TrayIcon.ShowBalloon(Wide(Say(TextId::FirstStartTitle)),
+                               Wide(FirstStartHint(FHotkeys.Bindings())) + (problems.empty() ? L"" : L"\n" + problems));
+    else if (!problems.empty())
+        P.TrayIcon.ShowBalloon(Wide(Say(TextId::HotkeysBalloonTitle)), problems);
 }
 
 void LensKeyboard::ShowHotkeysInMenu() {
@@ -100,12 +105,12 @@ ScreenPoint LensKeyboard::DrivingPointFor(const PointerReading& pointer) {
 
 // The keyboard's options with the other settings.
 
-void LensKeyboard::Load() {
+void LensKeyboard::Load(bool firstStart) {
     RegistrySettingsKey hotkeys(HKEY_CURRENT_USER, HotkeysKeyPath), follow(HKEY_CURRENT_USER, FollowKeyPath);
     ::LoadKeyboardOptions(hotkeys, follow, FOptions);
     SetFollowing(FOptions.FollowFocus, FOptions.FollowCaret);
     P.Commands.ReadStartWithWindows();
-    RegisterHotkeys();
+    RegisterHotkeys(firstStart);
 }
 
 void LensKeyboard::Save() {

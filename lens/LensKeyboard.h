@@ -20,7 +20,9 @@ public:
     explicit LensKeyboard(LensParts& parts);
 
     const KeyboardOptions& Options() const { return FOptions; }
-    void Load();
+    // The keyboard's options and the hotkeys; at the first start (no settings yet) the tray
+    // says how to reach the menu and how to zoom, with the keys as bound.
+    void Load(bool firstStart = false);
     void Save();
     void Stop();
     // Following the focus and the caret, as chosen.
@@ -43,8 +45,8 @@ public:
 
 private:
     // Registers every hotkey that parses; what the system refuses or does not parse is said
-    // in one balloon by the tray icon.
-    void RegisterHotkeys();
+    // in one balloon by the tray icon, after the first start's word where there is one.
+    void RegisterHotkeys(bool firstStart = false);
 
     LensParts& P;
     TLensWindow& Window;

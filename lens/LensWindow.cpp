@@ -45,6 +45,7 @@ void TLensWindow::HandleCreate(TObject*) {
     stored.StayOnTop = commands.StayOnTop();
     stored.StoredViewMode = 2;
     RegistrySettingsKey key;
+    const bool firstStart = !key.KeyExists();  // no settings yet: a word on where to begin
     LoadSettings(key, Lens, stored);
     commands.KeepOnTop(stored.StayOnTop);
 
@@ -96,7 +97,7 @@ void TLensWindow::HandleCreate(TObject*) {
     const bool win8 =
         VersionInfo.dwMajorVersion > 6 || (VersionInfo.dwMajorVersion == 6 && VersionInfo.dwMinorVersion >= 2);
     FParts.Pacer.Listen(Handle(), win8);
-    FParts.Keyboard.Load();
+    FParts.Keyboard.Load(firstStart);
 
     // The first mode change marks the menu from the state as loaded.
     FParts.Modes.SetViewMode(Lens.ViewMode);

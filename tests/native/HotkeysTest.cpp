@@ -122,3 +122,22 @@ TEST(Hotkeys, HelpSaysTheHotkeysAsBoundNow) {
               std::u16string::npos);
     Speak(before);
 }
+
+// The first start's word names the menu's and the zoom's keys as bound, and only keys that work.
+TEST(Hotkeys, TheFirstStartSaysHowToReachTheMenuAndHowToZoom) {
+    const Language before = Spoken();
+    Speak(Language::English);
+    HotkeyBindings b = DefaultBindings();
+    EXPECT_EQ(FirstStartHint(b), u"The menu: right-click the lens, or press Alt+Shift+O.\n"
+                                 u"Zoom: turn the mouse wheel over the lens, or press Alt+Shift+Plus and Minus.");
+    b[static_cast<size_t>(HotkeyAction::ZoomIn)] = {u"Ctrl+F9", true};
+    b[static_cast<size_t>(HotkeyAction::OpenMenu)] = {u"Alt+Shift+O", false};
+    EXPECT_EQ(FirstStartHint(b), u"The menu: right-click the lens.\n"
+                                 u"Zoom: turn the mouse wheel over the lens, or press Ctrl+F9 and Alt+Shift+Minus.");
+    b[static_cast<size_t>(HotkeyAction::ZoomOut)] = {u"", true};
+    EXPECT_EQ(FirstStartHint(b), u"The menu: right-click the lens.\nZoom: turn the mouse wheel over the lens.");
+    Speak(Language::Chinese);
+    EXPECT_EQ(FirstStartHint(DefaultBindings()),
+              u"菜单：右键单击放大镜，或按 Alt+Shift+O。\n缩放：在放大镜上转动鼠标滚轮，或按 Alt+Shift+加号和减号。");
+    Speak(before);
+}

@@ -411,3 +411,30 @@ TEST_F(Keyboard, EveryHotkeyThatSwitchesSomethingSaysWhatIsOnNow) {
     EXPECT_FALSE(Probe().ZoomTip().Shown()) << "nothing over a hidden lens";
     PumpFor(50);
 }
+
+// The very first start (no settings yet) says in one tray balloon how to reach the menu and how
+// to zoom; a start with settings says nothing; hotkeys refused at the first start are said in
+// the same balloon, after the word.
+TEST_F(Keyboard, TheFirstStartSaysWhereToBeginOnce) {
+    DeleteUserKey(Key);
+    Start();
+    PumpFor(50);
+    EXPECT_EQ(Probe().TrayIcon().BalloonText(), Balloon);
+    EXPECT_EQ(Balloon, L"菜单：右键单击放大镜，或按 Alt+Shift+O。\n缩放：在放大镜上转动鼠标滚轮，或按 Alt+Shift+加号和减号。");
+    Application->DestroyForms();  // the settings written
+    LensWindow = nullptr;
+    Balloon.clear();
+    Start();
+    PumpFor(50);
+    EXPECT_TRUE(Balloon.empty()) << "once: " << std::string(Balloon.begin(), Balloon.end());
+    Application->DestroyForms();
+    LensWindow = nullptr;
+
+    DeleteUserKey(Key);
+    HeldModifiers = MOD_ALT | MOD_SHIFT;
+    HeldKey = 'O';
+    Start();
+    PumpFor(50);
+    EXPECT_EQ(Balloon.find(L"菜单：右键单击放大镜。\n缩放："), 0u) << "the menu's key is not offered where it is taken";
+    EXPECT_NE(Balloon.find(L"Alt+Shift+O 已被其他程序占用"), std::wstring::npos);
+}
