@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The view-mode hotkey's round comes home: from the outside mode round through the full screens
 # into the cursor mode (which carries the lens over the document under the pointer) and on to
-# the inside mode, the lens stands where it stood before, at its size. Notepad has the keyboard
+# the inside mode, the lens stands where it stood before, at its size; Alt+Shift+Enter goes into
+# the full screen and back. Notepad has the keyboard
 # (Wine hands hotkeys on only then). $2: win10 or win7.
 source "$(dirname "$0")/lib.sh"
 version=${2:?win10 or win7}
@@ -36,6 +37,11 @@ read -r cx cy cw ch <<<"$carried"
 check_eq "$cw $ch" "482 272" "the cursor mode keeps the size ($version)"
 xdotool key alt+shift+v
 check_eq "$(await_rect "$home" 5)" "$home" "the round came home in the inside mode ($version)"
+# Alt+Shift+Enter: into the full screen and out again into the inside mode, home.
+xdotool key alt+shift+Return
+check_eq "$(await_rect "$full" 10)" "$full" "Alt+Shift+Enter enters the full screen ($version)"
+xdotool key alt+shift+Return
+check_eq "$(await_rect "$home" 10)" "$home" "Alt+Shift+Enter goes back to the inside mode ($version)"
 stop_lens "$lens"
 check_eq "$LAST_EXIT" 0 "exit code ($version)"
 check_eq "$(reg_get VM)" 0x1 "the inside mode stored ($version)"
