@@ -94,7 +94,8 @@ CrosshairStyle DesktopCrosshair(const CrosshairStyle& picture, int32_t percent) 
     const int64_t p = std::max(percent, 100);
     CrosshairStyle out = picture;
     out.Width = static_cast<int32_t>(std::max<int64_t>(1, picture.Width * int64_t{100} / p));
-    out.Gap = static_cast<int32_t>(picture.Gap * int64_t{100} / p);
+    // Rounded up: a gap the user set never closes on the tip, however large the zoom.
+    out.Gap = static_cast<int32_t>((picture.Gap * int64_t{100} + p - 1) / p);
     return out;
 }
 

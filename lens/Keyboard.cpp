@@ -1,6 +1,9 @@
 // Hands on the keyboard: the global hotkeys registered and shown in the menu, the tip that
 // shows a new zoom level, the menu opened from the keyboard, following the focus and the caret,
 // and the keyboard's options with the other settings.
+#include <windows.h>
+#include <windowsx.h>
+
 #include "core/Text.h"
 #include "core/Texts.h"
 #include "core/Zoom.h"
@@ -68,9 +71,9 @@ bool LensKeyboard::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
             P.Commands.RunHotkey(*action);
         return true;
     }
-    // Shift+F10 or the menu key while the lens has the keyboard (a right click comes with
-    // its place and opens the menu by itself).
-    if (msg == WM_CONTEXTMENU && lParam == -1) {
+    // Shift+F10 or the menu key while the lens has the keyboard: both words of the place -1
+    // (a right click comes with its place and opens the menu by itself).
+    if (msg == WM_CONTEXTMENU && GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) {
         P.Commands.Run(Command::OpenMenu);
         return true;
     }

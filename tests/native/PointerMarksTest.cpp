@@ -79,13 +79,15 @@ TEST(PointerMarks, TheCrosshairsLinesKeepTheGapAndStayInTheArea) {
 }
 
 // The system full screen draws on the desktop it enlarges: the width over the zoom, at least
-// a pixel, the gap likewise.
+// a pixel; the gap over the zoom rounded up, so that a gap never closes on the tip (a gap of 0
+// stays 0).
 TEST(PointerMarks, OnTheDesktopTheLinesAreThinnedByTheZoom) {
     struct Case {
         int32_t width, gap, percent, wantWidth, wantGap;
     };
     const Case cases[] = {{4, 24, 200, 2, 12}, {4, 24, 100, 4, 24}, {4, 24, 800, 1, 3},
-                          {50, 400, 150, 33, 266}, {1, 0, 3200, 1, 0}, {4, 24, 0, 4, 24}};
+                          {50, 400, 150, 33, 267}, {1, 0, 3200, 1, 0}, {4, 24, 0, 4, 24},
+                          {4, 24, 2500, 1, 1}, {4, 24, 3200, 1, 1}, {4, 1, 3200, 1, 1}, {4, 24, 1600, 1, 2}};
     for (const Case& c : cases) {
         const CrosshairStyle d = DesktopCrosshair({0x00FF00, c.width, c.gap}, c.percent);
         EXPECT_EQ(d.Width, c.wantWidth) << c.percent;

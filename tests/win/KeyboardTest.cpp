@@ -332,6 +332,9 @@ TEST_F(Keyboard, TheMenuOpensFromTheKeyboard) {
     EXPECT_NEAR(where.top, s.FormTop + s.FormHeight / 2, 2);
     EXPECT_TRUE(MenuOpens([] { SendMessageW(LensWindow->Handle(), WM_CONTEXTMENU, 0, -1); }, &where));
     EXPECT_NEAR(where.left, s.FormLeft + s.FormWidth / 2, 2);
+    // As Windows sends it: -1 in each 16-bit word, the upper half of a 64-bit lParam empty.
+    EXPECT_TRUE(MenuOpens([] { SendMessageW(LensWindow->Handle(), WM_CONTEXTMENU, 0, LPARAM{0xFFFFFFFF}); }, &where));
+    EXPECT_NEAR(where.left, s.FormLeft + s.FormWidth / 2, 2);
     EXPECT_FALSE(MenuOpens([] { SendMessageW(LensWindow->Handle(), WM_CONTEXTMENU, 0, MAKELPARAM(1500, 100)); }));
     LensWindow->SetViewMode(vmCursor);
     EXPECT_TRUE(MenuOpens([] { Press('O'); }, &where));

@@ -452,6 +452,15 @@ TEST_F(PointerAids, TheSystemFullScreenCrosshairIsDrawnOnTheDesktop) {
     EXPECT_TRUE(in(600, 337) && in(300, 350) && in(300, 349));
     EXPECT_FALSE(in(600, 338) || in(600, 361) || in(300, 351));
     EXPECT_TRUE(in(600, 362));
+
+    // At 32x the gap of 24 is three quarters of a desktop pixel: a whole one stays clear round
+    // the tip, so the lines never cross on what the user points at.
+    LensWindow->SetZoomPercent(3200);
+    Probe().TickWith(PointerReading{600, 350, 0});
+    GetWindowRect(lines, &w);
+    ASSERT_NE(GetWindowRgn(lines, region.Get()), ERROR);
+    EXPECT_FALSE(in(600, 350) || in(600, 349) || in(599, 350)) << "the tip clear";
+    EXPECT_TRUE(in(600, 348) && in(600, 351) && in(598, 350) && in(601, 350));
     LensWindow->SetViewMode(vmOutside);
     EXPECT_FALSE(IsWindowVisible(lines));
 }
