@@ -19,9 +19,12 @@ void DragByClientArea(HWND window) {
     SendMessageW(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
 }
 
-void MoveToSuggestedPlace(HWND window, LPARAM suggested) {
+void TakeSuggestedRect(HWND window, LPARAM suggested) {
+    // Place and size as the system gives them: its frame is measured at the new density, and a
+    // window of another size could fall back onto the monitor it came from.
     if (const auto* r = reinterpret_cast<const RECT*>(suggested))
-        (void)SetWindowPos(window, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        (void)SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
     (void)InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -129,9 +132,10 @@ LRESULT TAboutForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (msg == WM_DPICHANGED) {
-        // Moved onto a monitor of another density: laid out again there, where the system says.
+        // Moved onto a monitor of another density: laid out again there, in the rectangle the
+        // system suggests.
         LayOut(LOWORD(wParam));
-        MoveToSuggestedPlace(Handle(), lParam);
+        TakeSuggestedRect(Handle(), lParam);
         return 0;
     }
     return TForm::WndProc(msg, wParam, lParam);

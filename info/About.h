@@ -37,8 +37,8 @@ extern bool AboutCompositionEnabled;
 
 // Lets a window be dragged by any point of its client area.
 void DragByClientArea(HWND window);
-// A window laid out again at a new density (WM_DPICHANGED): moved to the place the system
-// suggests (the message's lParam) and painted again.
-void MoveToSuggestedPlace(HWND window, LPARAM suggested);
+// A window laid out again at a new density (WM_DPICHANGED): given the rectangle the system
+// suggests (the message's lParam), place and size, and painted again.
+void TakeSuggestedRect(HWND window, LPARAM suggested);
 // Scales a label's place, size and font from the design density of 96 to the screen's.
 void ScaleLabel(TLabel& label, int32_t ppi);

@@ -105,9 +105,10 @@ void THelpForm::CloseOnOk(TObject*) { Close(); }
 
 LRESULT THelpForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_DPICHANGED) {
-        // Moved onto a monitor of another density: laid out again there, where the system says.
+        // Moved onto a monitor of another density: laid out again there, in the rectangle the
+        // system suggests.
         LayOut(LOWORD(wParam));
-        MoveToSuggestedPlace(Handle(), lParam);
+        TakeSuggestedRect(Handle(), lParam);
         return 0;
     }
     return TForm::WndProc(msg, wParam, lParam);

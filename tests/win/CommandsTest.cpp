@@ -351,25 +351,28 @@ TEST_F(Commands, HelpAndAboutOpenOnceAndFreeThemselvesWhenClosed) {
     EXPECT_EQ(AboutForm, nullptr);
 }
 
-// Moved onto a monitor of another density, Help and About lay themselves out again at it, at
-// the place the system suggests.
+// Moved onto a monitor of another density, Help and About lay themselves out again at it, in
+// the rectangle the system suggests, place and size as given (Wine leaves the size to the
+// window; Windows measures the frame at the new density, and another size could carry the
+// window back to the monitor it came from).
 TEST_F(Commands, HelpAndAboutLayThemselvesOutAgainAtANewDensity) {
     LensWindow->Item(MenuEntry::Help)->Click();
     ASSERT_NE(HelpForm, nullptr);
     THelpForm* help = HelpForm;
-    const int32_t width = help->ClientWidth(), height = help->ClientHeight();
-    RECT suggested{300, 200, 300 + width * 3 / 2, 200 + height * 3 / 2};
+    const int32_t height = help->ClientHeight();
+    // One and a half times the pixels would not fit the screen's height: the guide goes beside
+    // the rest, and the system suggests a rectangle that fits.
+    RECT suggested{40, 30, 40 + 1800, 30 + 1000};
     SendMessageW(help->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
     ExpectReadable(*help, 144);
-    // Three times as many pixels would not fit the screen's height: the guide goes beside the
-    // rest, the window no taller than the screen.
     EXPECT_GT(help->GuideLines.Left(), help->HotkeysLine.Left());
-    EXPECT_GE(help->ClientWidth(), width * 3 / 2 - 2);
     EXPECT_LT(help->ClientHeight(), height * 3 / 2);
     RECT r{};
     GetWindowRect(help->Handle(), &r);
-    EXPECT_EQ(r.left, 300);
-    EXPECT_EQ(r.top, 200);
+    EXPECT_EQ(r.left, suggested.left);
+    EXPECT_EQ(r.top, suggested.top);
+    EXPECT_EQ(r.right, suggested.right);
+    EXPECT_EQ(r.bottom, suggested.bottom);
     help->Close();
     PumpFor(50);
 
@@ -382,8 +385,13 @@ TEST_F(Commands, HelpAndAboutLayThemselvesOutAgainAtANewDensity) {
     EXPECT_EQ(about->ProductLabel.FontHeight(), productFont * 3 / 2);
     EXPECT_EQ(about->ProductLabel.Left(), 96);
     EXPECT_EQ(about->ProductLabel.Top(), 24);
-    EXPECT_EQ(about->ClientWidth(),
-              144 + std::max({about->ProductLabel.Width(), about->MakerLabel.Width(), about->CopyrightLabel.Width()}));
+    EXPECT_LE(144 + std::max({about->ProductLabel.Width(), about->MakerLabel.Width(), about->CopyrightLabel.Width()}),
+              about->ClientWidth());
+    GetWindowRect(about->Handle(), &r);
+    EXPECT_EQ(r.left, there.left);
+    EXPECT_EQ(r.top, there.top);
+    EXPECT_EQ(r.right, there.right);
+    EXPECT_EQ(r.bottom, there.bottom);
     about->Close();
     PumpFor(50);
 }
