@@ -5,10 +5,11 @@
 
 #include <cstring>
 
-// Windows 8 and later: the console's display. Vista and 7: the monitor's power.
+// Windows 8 and later: the console's display (heard, not asked for). Vista and 7: the monitor's
+// power.
 constexpr GUID ConsoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
 constexpr GUID MonitorPowerOn{0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
-// Windows 8 and later, in a session that is not the console's (a remote desktop): its display.
+// Windows 8 and later, in every session (the console's or a remote desktop's): its display.
 constexpr GUID SessionDisplayStatus{0x2b84c20e, 0xad23, 0x4ddf, {0x93, 0xdb, 0x05, 0xff, 0xbd, 0x7e, 0xfc, 0xa5}};
 
 // The display's state (0 off, 1 on, 2 dimmed) in a PBT_POWERSETTINGCHANGE notice; false where

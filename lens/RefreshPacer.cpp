@@ -26,12 +26,11 @@ void RefreshPacer::Listen(HWND window, bool windows8) {
 }
 
 void RefreshPacer::ListenToDisplay() {
-    // XP x64 has no notification of the display's state. Windows 8 on: the console's display,
-    // or in a remote session that session's own (the host's monitor may sleep while a remote
-    // user works); Vista and 7: the monitor's power.
+    // XP x64 has no notification of the display's state. Windows 8 on: the display of this
+    // session, whichever it is (the console's, or a remote desktop's while the host's monitor
+    // sleeps; a remote session does not always say it is one); Vista and 7: the monitor's power.
     UnregisterDisplay();
-    FRemote = System().GetSystemMetrics && System().GetSystemMetrics(SM_REMOTESESSION) != 0;
-    const GUID* setting = !FWindows8 ? &MonitorPowerOn : FRemote ? &SessionDisplayStatus : &ConsoleDisplayState;
+    const GUID* setting = FWindows8 ? &SessionDisplayStatus : &MonitorPowerOn;
     if (System().RegisterPowerSettingNotification)
         FDisplayNotice.Reset(System().RegisterPowerSettingNotification(FWindow, setting, DEVICE_NOTIFY_WINDOW_HANDLE));
 }
@@ -75,15 +74,9 @@ bool RefreshPacer::DisplayStateChanged(uint32_t state) {
 bool RefreshPacer::SessionChanged(uint32_t code) {
     const bool saw = FAudience.Sees();
     FAudience.SessionChanged(code);
-    if ((code == Audience::RemoteConnect || code == Audience::ConsoleConnect) && FWindows8 && FWindow) {
-        // Taken over at the console or from afar: the display that counts is this session's
-        // now. The new registration reports its state at once; until then it counts as on.
-        const bool remote = System().GetSystemMetrics && System().GetSystemMetrics(SM_REMOTESESSION) != 0;
-        if (remote != FRemote) {
-            FAudience.DisplayChanged(1);
-            ListenToDisplay();
-        }
-    }
+    // Taken over at the console or from afar: the session's display is another one now, and
+    // counts as on until the system reports its state.
+    if ((code == Audience::RemoteConnect || code == Audience::ConsoleConnect) && FWindows8) FAudience.DisplayChanged(1);
     return SeenAgain(saw);
 }
 

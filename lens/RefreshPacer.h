@@ -25,7 +25,7 @@ public:
     void Run(bool on);
 
     // Asks the system to tell the window of the display's state (Windows 8 and later: the
-    // console's display, or a remote session's own; Vista and 7: the monitor's power) and of
+    // session's own display, at the console or remote; Vista and 7: the monitor's power) and of
     // the session's changes (asked again a while later where the system refuses at sign-in).
     void Listen(HWND window, bool windows8);
     void StopListening(HWND window);
@@ -53,5 +53,5 @@ private:
     bool FSessionNotice = false;
     int FSessionTries = 0;
     HWND FWindow = nullptr;
-    bool FWindows8 = false, FRemote = false;  // the display listened to: a remote session's
+    bool FWindows8 = false;
 };

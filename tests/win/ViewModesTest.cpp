@@ -239,13 +239,15 @@ int SessionAsks = 0;
 BOOL WINAPI SessionServiceLate(HWND, DWORD) { return SessionAsks++ > 0; }
 }  // namespace
 
-TEST_F(ViewModes, ARemoteSessionListensToItsOwnDisplayAndTheSessionIsAskedAgain) {
+// Every session listens to its own display from Windows 8 on, also a remote one that says it
+// is local (a RemoteFX session's SM_REMOTESESSION is 0); Vista and 7 to the monitor's power.
+TEST_F(ViewModes, EverySessionListensToItsOwnDisplayAndTheSessionIsAskedAgain) {
     Application->DestroyForms();
     const SystemEntries saved = System();
     System().GetSystemMetrics = SessionMetrics;
     System().RegisterPowerSettingNotification = RecordDisplayListen;
     System().WTSRegisterSessionNotification = SessionServiceLate;
-    RemoteSession = 1;
+    RemoteSession = 0;
     DisplayListens.clear();
     SessionAsks = 0;
     Application->CreateForm(LensWindow);
@@ -268,22 +270,24 @@ TEST_F(ViewModes, ARemoteSessionListensToItsOwnDisplayAndTheSessionIsAskedAgain)
         SendMessageW(LensWindow->Handle(), WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, notice.Param());
     };
     if (windows8) {
-        // The remote session's own display rules the clock.
+        // The session's own display rules the clock.
         display(0, SessionDisplayStatus);
         EXPECT_FALSE(Probe().Clock().Enabled());
         display(1, SessionDisplayStatus);
         EXPECT_TRUE(Probe().Clock().Enabled());
-        // Back at the console, whose display then sleeps; taken over from afar, the lens runs
-        // for the remote user.
-        RemoteSession = 0;
-        SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, 0);
-        EXPECT_TRUE(IsEqualGUID(DisplayListens.back(), ConsoleDisplayState));
-        display(0, ConsoleDisplayState);
+        // Its display asleep, the session is taken over from afar (or back at the console): the
+        // lens runs for the user there until the system says otherwise, with the same
+        // registration.
+        display(0, SessionDisplayStatus);
         EXPECT_FALSE(Probe().Clock().Enabled());
         RemoteSession = 1;
         SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, WTS_REMOTE_CONNECT, 0);
-        EXPECT_TRUE(IsEqualGUID(DisplayListens.back(), SessionDisplayStatus));
         EXPECT_TRUE(Probe().Clock().Enabled()) << "the host's sleeping display freezes nothing";
+        display(0, SessionDisplayStatus);
+        RemoteSession = 0;
+        SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, 0);
+        EXPECT_TRUE(Probe().Clock().Enabled());
+        EXPECT_EQ(DisplayListens.size(), 1u);
     }
     Application->DestroyForms();
     LensWindow = nullptr;
