@@ -231,6 +231,7 @@ void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shap
             // same operation on a patch; pixels it does not cover come back unchanged.
             const MonitorRect box =
                 LargerPointerBox(x - l, y - t, shape->HotX, shape->HotY, shape->Width, shape->Height, in.PointerSize);
+            FitPointerPatch(box.Width(), box.Height());
             const int32_t cw = std::min(box.Width(), FPointerPatch->Width());
             const int32_t ch = std::min(box.Height(), FPointerPatch->Height());
             BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FCapture->DC(), box.Left, box.Top, rop);
@@ -240,6 +241,16 @@ void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shap
     } else {
         if (shape) DrawPointer(FCapture->DC(), *shape, x - l, y - t, in.PointerSize);
         (void)ColorPass(in);
+    }
+}
+
+void GdiRenderer::FitPointerPatch(int32_t width, int32_t height) {
+    if (width <= FPointerPatch->Width() && height <= FPointerPatch->Height()) return;
+    try {
+        auto larger = std::make_unique<TBitmap32>(std::max(width, FPointerPatch->Width()),
+                                                  std::max(height, FPointerPatch->Height()));
+        if (larger->Valid()) FPointerPatch = std::move(larger);
+    } catch (const std::exception&) {  // out of memory: the patch stays as it was
     }
 }
 

@@ -85,6 +85,10 @@ private:
     // The colour passes of the three paths, the capture in its buffer: each leaves the
     // coloured capture (with the pointer, where it is drawn) ready to be enlarged.
     void ColorWindowed(const PictureInput& in, const PointerShape* pointer);
+    // The pointer's patch at least as large as its box: a system pointer can be 256 pixels by
+    // itself, and larger again at a pointer size above 1x. One that cannot be made leaves the
+    // patch as it was (the pointer then cut to it).
+    void FitPointerPatch(int32_t width, int32_t height);
     void ColorAbsoluteOutside(const PictureInput& in, const PointerShape* pointer);
     void ColorFullscreen(const PictureInput& in);
     // The colour-matrix or low-blue pass over the capture in its buffer, in place;

@@ -175,19 +175,20 @@ protected:
 };
 HWND GdiPictures::Pattern = nullptr;
 
-// A 64 x 64 colour pointer (twice the standard size), hot spot (5, 7), whose colour changes
+// A colour pointer of a size (64: twice the standard one) and hot spot, whose colour changes
 // with every pixel, so that a squeezed or clipped drawing of it is told apart.
-HCURSOR LargePointer() {
+HCURSOR LargePointer(int size = 64, DWORD hotX = 5, DWORD hotY = 7) {
     BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof bi.bmiHeader, 64, -64, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    bi.bmiHeader = {sizeof bi.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP color = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            static_cast<uint32_t*>(bits)[y * 64 + x] = (uint32_t(x * 4) << 16) | (uint32_t(y * 4) << 8) | 0xC0;
-    std::vector<BYTE> zeros(64 * 64 / 8, 0);  // the AND mask: every pixel opaque
-    HBITMAP mask = CreateBitmap(64, 64, 1, 1, zeros.data());
-    ICONINFO ii{FALSE, 5, 7, mask, color};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            static_cast<uint32_t*>(bits)[y * size + x] =
+                (uint32_t(x * 256 / size) << 16) | (uint32_t(y * 256 / size) << 8) | 0xC0;
+    std::vector<BYTE> zeros(static_cast<size_t>(size * size / 8), 0);  // the AND mask: every pixel opaque
+    HBITMAP mask = CreateBitmap(size, size, 1, 1, zeros.data());
+    ICONINFO ii{FALSE, hotX, hotY, mask, color};
     HCURSOR c = CreateIconIndirect(&ii);
     DeleteObject(mask);
     DeleteObject(color);
@@ -347,6 +348,20 @@ TEST_F(GdiPictures, ALargePointerKeepsItsOwnSizeInThePicture) {
     }
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     DestroyCursor(large);
+
+    // Windows 10 and 11 draw pointers up to 256 pixels and more by themselves: one of 320 with
+    // its tip near its bottom-right corner reaches from above-left of the picture to the tip,
+    // and is whole there, not cut to a patch of the standard pointer's size.
+    const HCURSOR huge = LargePointer(320, 300, 300);
+    ASSERT_NE(huge, nullptr);
+    for (const Colour colour : {Colour{0, 0, false}, Colour{0, 7, true}}) {
+        int changed = 0;
+        const int wrong = CompareWithPointer(colour, huge, changed);
+        EXPECT_GE(changed, 100 * 100) << "the pointer fills the picture's top-left";
+        EXPECT_EQ(wrong, 0) << "filter " << colour.filter << " negative " << colour.negative;
+    }
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    DestroyCursor(huge);
 }
 
 TEST_F(GdiPictures, TheAbsoluteOutsideModeBlacksOutTheLensPicture) {
