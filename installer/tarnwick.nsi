@@ -18,6 +18,8 @@ ManifestDPIAware true
 !define PUBLISHER "Brackenmoorsys"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+; Where Task Manager and Settings keep a start-up entry switched off (an odd first byte).
+!define APPROVED_KEY "Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run"
 !define SETTINGS_KEY "Software\Brackenmoorsys\Tarnwick"
 ; The lens window's class, and the name the program holds while it runs.
 !define LENS_CLASS "TwForm"
@@ -94,13 +96,14 @@ Var RemoveSettingsBox
 !macroend
 
 ; Closes a running lens the normal way (it saves its settings as it closes) and waits until
-; the program has ended. The Help and About windows share the lens's class; closing them first
-; does no harm.
+; the program has ended, ten seconds at most in all (a hung window holds each close for a
+; second). The Help and About windows share the lens's class; closing them first does no harm.
 !macro CloseRunningLens un
 Function ${un}CloseRunningLens
     Push $0
     Push $1
-    StrCpy $1 0
+    Push $2
+    System::Call 'kernel32::GetTickCount() i .r1'
     ${Do}
         FindWindow $0 "${LENS_CLASS}"
         ${If} $0 = 0
@@ -110,10 +113,11 @@ Function ${un}CloseRunningLens
             ${EndIf}
             System::Call 'kernel32::CloseHandle(p r0)'
         ${Else}
-            SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
+            SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=1000
         ${EndIf}
-        IntOp $1 $1 + 1
-        ${If} $1 > 100
+        System::Call 'kernel32::GetTickCount() i .r2'
+        IntOp $2 $2 - $1
+        ${If} $2 > 10000
             ; Ten seconds: a lens that does not end is left to the user, and its exe is
             ; neither overwritten nor removed: the setup program ends here with an error code.
             IfSilent +2
@@ -123,6 +127,7 @@ Function ${un}CloseRunningLens
         ${EndIf}
         Sleep 100
     ${Loop}
+    Pop $2
     Pop $1
     Pop $0
 FunctionEnd
@@ -152,9 +157,25 @@ Section "$(SectionProgram)" SecProgram
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; The same value the program's menu item writes: the exe's path in quotes.
+; The same value the program's menu item writes: the exe's path in quotes. An entry switched
+; off in Task Manager or Settings is switched on again, as the program's item does (an even
+; first byte; the time of the change beside it left at zero).
 Section /o "$(SectionStartWithWindows)" SecStartWithWindows
     WriteRegStr HKCU "${RUN_KEY}" "Tarnwick" '"$INSTDIR\tarnwick.exe"'
+    StrCpy $0 0
+    ${Do}
+        ClearErrors
+        EnumRegValue $1 HKCU "${APPROVED_KEY}" $0
+        ${If} ${Errors}
+        ${OrIf} $1 == ""
+            ${ExitDo}
+        ${EndIf}
+        ${If} $1 == "Tarnwick"
+            WriteRegBin HKCU "${APPROVED_KEY}" "Tarnwick" 020000000000000000000000
+            ${ExitDo}
+        ${EndIf}
+        IntOp $0 $0 + 1
+    ${Loop}
 SectionEnd
 
 ; Unticked on an upgrade: this install's own value goes (a copy elsewhere keeps its start).

@@ -12,6 +12,7 @@ export WINEPREFIX="$(dirname "$build_win")/wineprefix-install"
 source "$(dirname "$0")/lib.sh"
 UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick'
 RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+APPROVED_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run'
 work="$TW_BUILD/installer-test"
 
 # The prefix's own server and its helper processes, by process id.
@@ -137,6 +138,8 @@ for i in 1 2 3; do
     [ "$(twctl count '#32768')" = 1 ] && break
 done
 check_eq "$(twctl count '#32768')" 1 "the tray menu open before the upgrade"
+# Start-up switched off in Task Manager before: asked for again, it is switched on again.
+wine reg add "$APPROVED_KEY" /v Tarnwick /t REG_BINARY /d 030000000000000000000000 /f >/dev/null 2>&1
 run_setup "$work/tarnwick-next-setup.exe" /S /StartWithWindows
 await_exit "$lens" 60; code=$LAST_EXIT
 check_eq "$(twctl count '#32768')" 0 "the tray menu went with the lens"
@@ -144,6 +147,7 @@ check_eq "$code" 0 "exit code of the lens the upgrade closed"
 cmp -s "$installed" "$work/next.exe" || fail "the next version's exe is not in place"
 check_eq "$(reg_get ZL)" 0x3 "the zoom the running lens saved as it closed"
 check_eq "$(value "$RUN_KEY" Tarnwick)" "\"$win_dir\\tarnwick.exe\"" "start with Windows, as the menu writes it"
+check_eq "$(value "$APPROVED_KEY" Tarnwick)" 020000000000000000000000 "start-up switched on again where Task Manager had it off"
 check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started by a silent upgrade"
 # Silent again without the option: starting with Windows stays as it was.
 run_setup "$work/tarnwick-next-setup.exe" /S
@@ -182,7 +186,7 @@ check_eq "$(twctl count "$LENS_CLASS")" 0 "nothing started with its box unticked
 coproc HOLDER { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hold Tarnwick 20000; }
 holder=$HOLDER_PID
 PIDS+=("$holder")
-read -r line <&"${HOLDER[0]}"
+read -r -t 60 line <&"${HOLDER[0]}" || fail "the program's name was not held within a minute"
 check_eq "${line%$'\r'}" held "the running program's name held"
 set +e
 timeout 120 "$TW_SCRIPTS/wine-run" "$work/tarnwick-this-setup.exe" /S
@@ -191,6 +195,23 @@ set -e
 check_eq "$code" 2 "exit code of a setup program that found the program still running"
 cmp -s "$installed" "$work/next.exe" || fail "the exe of a program still running was overwritten"
 await_exit "$holder" 40  # the name is free again for the starts below
+
+# A lens window that hangs (it answers no message): the whole wait is bounded, about ten
+# seconds, then the same error code.
+coproc HUNG { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hang "$LENS_CLASS" 30000; }
+hung=$HUNG_PID
+PIDS+=("$hung")
+read -r -t 60 line <&"${HUNG[0]}" || fail "no hung window within a minute"
+check_eq "${line%$'\r'}" hung "a hung lens window"
+started=$SECONDS
+set +e
+timeout 120 "$TW_SCRIPTS/wine-run" "$work/tarnwick-this-setup.exe" /S
+code=$?
+set -e
+check_eq "$code" 2 "exit code of a setup program that found a hung lens"
+[ $((SECONDS - started)) -le 30 ] || fail "the setup program waited $((SECONDS - started)) s for a hung lens"
+cmp -s "$installed" "$work/next.exe" || fail "the exe of a hung program was overwritten"
+await_exit "$hung" 60
 
 # A silent uninstall with the program running: closed, everything removed but the settings.
 "$TW_SCRIPTS/wine-run" "$installed" &

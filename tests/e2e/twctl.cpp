@@ -44,6 +44,8 @@
 //                               like: modifiers and one letter), printing "held", for MS
 //   twctl hold NAME [MS]        owns the named mutex (first, second, or a literal name) and
 //                               prints "held" until MS have passed or the process is killed
+//   twctl hang CLASS [MS]       makes a window of that class, prints "hung" and answers no
+//                               message for MS: a program that hangs
 #include <windows.h>
 
 #include <shellapi.h>
@@ -503,6 +505,18 @@ int wmain(int argc, wchar_t** argv) {
         Sleep(ms);
         return 0;
     }
-    std::fprintf(stderr, "usage: twctl msgbox|nowindow|rect|close|hold ...\n");
+    if (cmd == L"hang") {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.lpszClassName = what.c_str();
+        RegisterClassW(&wc);
+        if (!CreateWindowExW(WS_EX_TOOLWINDOW, what.c_str(), L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr))
+            return 1;
+        std::printf("hung\n");
+        std::fflush(stdout);
+        Sleep(ms);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: twctl msgbox|nowindow|rect|close|hold|hang ...\n");
     return 2;
 }
