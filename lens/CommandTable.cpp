@@ -95,7 +95,7 @@ const LensCommands::Row& LensCommands::RowOf(Command command) {
          [](const L& c, int32_t) { return c.Lens.Crosshair; }, H::Crosshair},
         {C::PointerSize, [](L& c, int32_t v) { c.SetPointerSize(v); },
          [](const L& c, int32_t v) { return c.Lens.PointerSize == v; }, NoKey},
-        {C::FindPointer, [](L& c, int32_t) { c.P.Finder.Start(); }, nullptr, H::FindPointer},
+        {C::FindPointer, [](L& c, int32_t) { c.FindPointer(); }, nullptr, H::FindPointer},
         {C::Tracking, [](L& c, int32_t v) { c.SetTracking(v != 0); },
          [](const L& c, int32_t v) { return c.Lens.TrackEdges == (v != 0); }, NoKey},
         {C::OpenMenu, [](L& c, int32_t) { c.P.Keyboard.OpenMenu(); }, nullptr, H::OpenMenu},

@@ -2,9 +2,11 @@
 // speed, stay on top, hiding, Help and About, the language, the border ring, the picture's
 // options and the pointer aids; and the tray icon's clicks. The marks are drawn from the state
 // after each command (MarkMenu).
+#include "core/FindPointer.h"
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "forms/Application.h"
+#include "forms/Screen.h"
 #include "info/About.h"
 #include "info/Help.h"
 #include "lens/CoveredLens.h"
@@ -185,6 +187,13 @@ void LensCommands::ShowAbout() {
     AboutCompositionEnabled = P.Picture.CompositionEnabled();
     Application->CreateForm(AboutForm);
     AboutForm->Show();
+}
+
+void LensCommands::FindPointer() {
+    POINT at{};
+    GetCursorPos(&at);
+    const bool enlarged = Window.Visible() && P.Modes.Mode().Shows == ViewArea::Desktop;
+    P.Finder.Start(FinderSpanFor(Screen->PixelsPerInchAt(at.x, at.y), enlarged ? Lens.MagPercent : 100));
 }
 
 // The tray icon.

@@ -71,12 +71,14 @@ void LensPicture::Frame(const PointerReading& pointer, bool always) {
         in.Always = always;
         outcome = renderer().Show(in, Window.Handle());
         // 4. The lens placed as the mode keeps it: with the point onto any monitor, on top; a
-        // lens over a monitor back on top of the topmost windows on every frame.
+        // lens over a monitor back on top of the topmost windows on every frame. The finder's
+        // rings, while they run, stay above it.
+        const HWND under = P.Finder.Running() ? P.Finder.Window() : HWND_TOPMOST;
         if (mode.LensFollowsPoint) {
-            (void)SetWindowPos(Window.Handle(), HWND_TOPMOST, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
+            (void)SetWindowPos(Window.Handle(), under, Lens.FormLeft, Lens.FormTop, 0, 0, Placement::Move);
             KeepPaceWithMonitor();
         } else if (mode.Shows == ViewArea::Monitor) {
-            (void)SetWindowPos(Window.Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::QuietZOrder);
+            (void)SetWindowPos(Window.Handle(), under, 0, 0, 0, 0, Placement::QuietZOrder);
         }
     }
     P.Mouse.EndResizeOutside(POINT{pointer.X, pointer.Y});

@@ -81,6 +81,9 @@ private:
     void ChooseBorderColor();
     void ShowHelp();
     void ShowAbout();
+    // The finder's rings at the density of the monitor under the pointer, drawn smaller by the
+    // zoom where the system's full screen enlarges the desktop they are drawn on.
+    void FindPointer();
 
     LensParts& P;
     TLensWindow& Window;

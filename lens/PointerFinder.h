@@ -17,8 +17,9 @@ public:
     PointerFinder(const PointerFinder&) = delete;
     PointerFinder& operator=(const PointerFinder&) = delete;
 
-    // The rings from the start round the pointer (a second press during them starts again).
-    void Start();
+    // The rings from the start round the pointer (a second press during them starts again), in
+    // a window `span` pixels wide.
+    void Start(int32_t span);
     void Stop();
     bool Running() const { return FWindow && IsWindowVisible(FWindow.Get()); }
     HWND Window() const { return FWindow.Get(); }
@@ -31,6 +32,7 @@ private:
 
     WindowHandle FWindow;
     DWORD FStarted = 0;
+    int32_t FSpan = 0;  // the window's width; its picture and distances are made for it
     std::unique_ptr<TBitmap32> FPicture;
     std::vector<float> FDistance;  // each pixel's distance from the window's centre, made once
 };

@@ -40,3 +40,25 @@ TEST(FindPointer, ARingCoversItsLineAndNothingFarFromIt) {
     EXPECT_LT(RingCover(r, 104.2), 1);
     EXPECT_DOUBLE_EQ(RingCover(FinderRing{0, 100, 8, 0.5}, 100), 0.5);
 }
+
+// The rings' window follows the monitor's density, and in the system's full screen, which
+// enlarges everything on the desktop, it is drawn smaller by the zoom so that it shows on
+// screen at the size it has elsewhere; the rings scale with it.
+TEST(FindPointer, TheWindowFollowsTheDensityAndTheSystemsZoom) {
+    struct Case {
+        uint32_t dpi;
+        int32_t zoom, span;
+    };
+    for (const Case& c : {Case{96, 100, 400}, Case{144, 100, 600}, Case{192, 100, 800}, Case{96, 200, 200},
+                          Case{144, 300, 200}, Case{96, 1600, 40}, Case{96, 3200, 40}, Case{0, 0, 400}})
+        EXPECT_EQ(FinderSpanFor(c.dpi, c.zoom), c.span) << c.dpi << " " << c.zoom;
+    for (uint32_t t = 0; t < FindPointerMilliseconds; t += 50) {
+        const std::vector<FinderRing> base = FinderRingsAt(t), larger = FinderRingsAt(t, 600);
+        ASSERT_EQ(base.size(), larger.size()) << t;
+        for (size_t i = 0; i < base.size(); ++i) {
+            EXPECT_NEAR(larger[i].Radius, base[i].Radius * 1.5, 1e-9) << t;
+            EXPECT_NEAR(larger[i].Thickness, base[i].Thickness * 1.5, 1e-9) << t;
+            EXPECT_LE(larger[i].Radius + larger[i].Thickness / 2, 300.0) << t;
+        }
+    }
+}

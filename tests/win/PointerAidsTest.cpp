@@ -106,6 +106,62 @@ TEST_F(PointerAids, ASecondPressStartsAgainAndTheHiddenLensFindsToo) {
     EXPECT_EQ(LensWindow->Item(MenuEntry::FindPointer)->ShortcutText(), L"Alt+Shift+F");
 }
 
+namespace {
+// A window's place in the z-order from the top (0: the topmost).
+int ZOrderOf(HWND window) {
+    int i = 0;
+    for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT), ++i)
+        if (h == window) return i;
+    return -1;
+}
+HRESULT WINAPI DensityOf150(HMONITOR, int, UINT* x, UINT* y) {
+    *x = *y = 144;
+    return S_OK;
+}
+}  // namespace
+
+// The rings stay above the lens for their whole second, also where the lens raises itself on
+// every frame (the cursor mode, the full screen); on a monitor at 150 % they are half as large
+// again (the system's density stood in, as Windows reports it).
+TEST_F(PointerAids, TheRingsStayAboveTheLensAndFollowTheDensity) {
+    for (TViewModes mode : {vmCursor, vmFullscreen}) {
+        LensWindow->RunCommand(Command::ViewMode, mode);
+        LensWindow->RunCommand(Command::FindPointer);
+        ASSERT_TRUE(Probe().Finder().Running());
+        const HWND rings = Probe().Finder().Window();
+        for (int i = 0; i < 5; ++i) {
+            Probe().TickWith(PointerReading{700 + i, 600, 0});  // the lens goes on top again
+            PumpFor(20);
+            EXPECT_LT(ZOrderOf(rings), ZOrderOf(LensWindow->Handle())) << mode << " frame " << i;
+        }
+        RECT r{};
+        GetWindowRect(rings, &r);
+        EXPECT_EQ(r.right - r.left, FindPointerSpan) << "at 100 %";
+        UntilGone(3000);
+    }
+    const SystemEntries saved = System();
+    System().GetDpiForMonitor = DensityOf150;
+    LensWindow->RunCommand(Command::FindPointer);
+    System() = saved;
+    RECT r{};
+    GetWindowRect(Probe().Finder().Window(), &r);
+    EXPECT_EQ(r.right - r.left, FindPointerSpan * 3 / 2);
+    EXPECT_EQ((r.left + r.right) / 2, 700);
+    UntilGone(3000);
+
+    // The system's full screen at 4x enlarges the desktop the rings are drawn on: drawn a
+    // quarter as large, they show at their own size round the pointer.
+    if (LensWindow->Item(MenuEntry::SystemFullscreenMode)->Visible() &&
+        LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled()) {
+        LensWindow->RunCommand(Command::ViewMode, vmFullscreen2);
+        LensWindow->SetZoomPercent(400);
+        LensWindow->RunCommand(Command::FindPointer);
+        GetWindowRect(Probe().Finder().Window(), &r);
+        EXPECT_EQ(r.right - r.left, FindPointerSpan / 4);
+        UntilGone(3000);
+    }
+}
+
 // Tracking at the edges, chosen in the menu: the outside and full-screen views keep still while
 // the pointer moves inside them and move just enough near their edges; the renderer shows that
 // view; the choice is stored at exit.
