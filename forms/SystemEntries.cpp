@@ -33,6 +33,7 @@ SystemEntries Resolved() {
     e.GetUserDefaultUILanguage = ::GetUserDefaultUILanguage;
     e.CreateDIBSection = ::CreateDIBSection;
     e.CaptureScreen = ::BitBlt;
+    e.GetIconInfo = ::GetIconInfo;
     return e;
 }
 }  // namespace

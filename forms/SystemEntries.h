@@ -45,6 +45,9 @@ struct SystemEntries {
     // The screen's capture: it fails while the secure desktop is up (a UAC prompt,
     // Ctrl+Alt+Del).
     BOOL(WINAPI* CaptureScreen)(HDC, int, int, int, int, HDC, int, int, DWORD) = nullptr;
+    // A pointer's bitmaps: Windows gives a pointer a new picture under the same handle when its
+    // size or colour changes in its settings.
+    BOOL(WINAPI* GetIconInfo)(HICON, PICONINFO) = nullptr;
 };
 
 // The entries, resolved on first use.

@@ -10,6 +10,7 @@
 #include "forms/Application.h"
 #include "forms/DisplayState.h"
 #include "forms/Screen.h"
+#include "render/PointerShapes.h"
 #include "settings/RegistryKey.h"
 
 TLensWindow* LensWindow = nullptr;
@@ -209,6 +210,13 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_TIMER:
         if (FParts.Pacer.ListenAgain(wParam)) return 0;
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETCURSORS) {
+            // New pictures for the pointers (their size or colour): read again, shown at once.
+            PointerShapes::ForgetAll();
+            FParts.Picture.renderer().Invalidate();
+        }
         break;
     case WM_FULLSCREENREFUSED:
         FParts.Picture.SystemFullscreenRefused();

@@ -14,7 +14,11 @@ class PointerShapes {
 public:
     // The shape of the pointer with that handle; false for none.
     bool ShapeOf(HCURSOR pointer, PointerShape& shape);
+    // The pointers' pictures changed (their size or colour in Windows' settings: the same
+    // handles, new pictures): every shape, in every renderer, is read again.
+    static void ForgetAll();
 
 private:
     PointerShape FLast;  // the last shape found (no handle: none yet)
+    unsigned FRead = 0;  // the pointers' generation it was read in
 };

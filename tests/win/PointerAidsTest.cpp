@@ -16,6 +16,7 @@
 #include "forms/Handles.h"
 #include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
+#include "render/PointerShapes.h"
 #include "tests/win/LensProbe.h"
 #include "tests/win/WinTestSupport.h"
 
@@ -119,6 +120,40 @@ HRESULT WINAPI DensityOf150(HMONITOR, int, UINT* x, UINT* y) {
     return S_OK;
 }
 }  // namespace
+
+namespace {
+// Windows after the user chose a larger pointer in its settings: the same handle, a picture
+// twice as large (64 x 64, hot spot (2, 2)).
+BOOL WINAPI LargerPictureSameHandle(HICON, PICONINFO ii) {
+    std::vector<BYTE> bits(64 * 128 / 8, 0);
+    *ii = ICONINFO{FALSE, 2, 2, CreateBitmap(64, 128, 1, 1, bits.data()), nullptr};
+    return TRUE;
+}
+}  // namespace
+
+// The pointer's shape is read again when Windows says the pointers changed (WM_SETTINGCHANGE
+// with SPI_SETCURSORS): a larger pointer chosen in its settings keeps its handle.
+TEST_F(PointerAids, ANewPointerPictureUnderTheSameHandleIsReadAgain) {
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    PointerShapes shapes;
+    PointerShape shape;
+    ASSERT_TRUE(shapes.ShapeOf(arrow, shape));
+    const int32_t before = shape.Width;
+    ASSERT_NE(before, 64);
+    const SystemEntries saved = System();
+    System().GetIconInfo = LargerPictureSameHandle;
+    ASSERT_TRUE(shapes.ShapeOf(arrow, shape));
+    EXPECT_EQ(shape.Width, before) << "the same handle: the shape kept";
+    SendMessageW(LensWindow->Handle(), WM_SETTINGCHANGE, SPI_SETCURSORS, 0);
+    ASSERT_TRUE(shapes.ShapeOf(arrow, shape));
+    System() = saved;
+    EXPECT_EQ(shape.Width, 64);
+    EXPECT_EQ(shape.Height, 64);
+    EXPECT_EQ(shape.HotX, 2);
+    SendMessageW(LensWindow->Handle(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    ASSERT_TRUE(shapes.ShapeOf(arrow, shape));
+    EXPECT_EQ(shape.Width, 64) << "another setting changes nothing";
+}
 
 // The rings stay above the lens for their whole second, also where the lens raises itself on
 // every frame (the cursor mode, the full screen); on a monitor at 150 % they are half as large
