@@ -58,19 +58,34 @@ void CALLBACK KeyboardFollower::CaretChanged(HWINEVENTHOOK, DWORD event, HWND wi
 void KeyboardFollower::CaretEvent(HWND window) {
     if (!FCaret || !AccessibilityReady()) return;
     const uint64_t number = ++FCaretEvents;
+    const std::optional<ScreenRect> r = ReadObject(window, OBJID_CARET, CHILDID_SELF);
+    // Read late (accessibility handles messages meanwhile) behind a newer event: out of date.
+    if (!r || r->Bottom <= r->Top || number != FCaretEvents) return;
+    // Already on the screen, in its pixels: no scaling to undo.
+    FNewestCaret = ScreenRect{r->Left, r->Top, std::max(r->Right, r->Left + 1), r->Bottom};
+}
+
+std::optional<ScreenRect> KeyboardFollower::ReadObject(HWND window, LONG object, LONG child) {
     IAccessible* accessible = nullptr;
     VARIANT item{};
     item.vt = VT_EMPTY;
-    if (FAILED(FAccessibility.FromEvent(window, static_cast<DWORD>(OBJID_CARET), CHILDID_SELF, &accessible, &item)) ||
-        !accessible)
-        return;
     long l = 0, t = 0, w = 0, h = 0;
-    const HRESULT located = accessible->accLocation(&l, &t, &w, &h, item);
-    accessible->Release();
-    // Read late (accessibility handles messages meanwhile) behind a newer event: out of date.
-    if (FAILED(located) || h <= 0 || number != FCaretEvents) return;
-    // Already on the screen, in its pixels: no scaling to undo.
-    FNewestCaret = ScreenRect{l, t, l + std::max(w, 1L), t + h};
+    HRESULT located = E_FAIL;
+    ++FReading;
+    if (SUCCEEDED(FAccessibility.FromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible,
+                                           &item)) &&
+        accessible) {
+        // Stopped while the other program answered: its object is only let go.
+        if (!FStopAfterRead) located = accessible->accLocation(&l, &t, &w, &h, item);
+        accessible->Release();
+    }
+    --FReading;
+    if (FStopAfterRead) {
+        if (FReading == 0) EndAccessibility();
+        return std::nullopt;
+    }
+    if (FAILED(located)) return std::nullopt;
+    return ScreenRect{l, t, l + w, t + h};
 }
 
 std::optional<ScreenRect> KeyboardFollower::NewestCaret() {
@@ -110,17 +125,9 @@ std::optional<ScreenRect> KeyboardFollower::FocusedObjectRect(HWND window, LONG 
     // The object's own place through accessibility (a list's item, a field), where the system
     // has it; else the focused window's rectangle.
     if (AccessibilityReady()) {
-        IAccessible* accessible = nullptr;
-        VARIANT item{};
-        item.vt = VT_EMPTY;
-        if (SUCCEEDED(FAccessibility.FromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible,
-                                               &item)) &&
-            accessible) {
-            long l = 0, t = 0, w = 0, h = 0;
-            const HRESULT located = accessible->accLocation(&l, &t, &w, &h, item);
-            accessible->Release();
-            if (SUCCEEDED(located) && w > 0 && h > 0) return ScreenRect{l, t, l + w, t + h};
-        }
+        const std::optional<ScreenRect> r = ReadObject(window, object, child);
+        if (FStopAfterRead || EventFollower != this) return std::nullopt;  // stopped meanwhile
+        if (r && r->Right > r->Left && r->Bottom > r->Top) return r;
     }
     RECT r{};
     if (!GetWindowRect(window, &r)) return std::nullopt;
@@ -171,6 +178,17 @@ void KeyboardFollower::Stop() {
     FFocusHook.Reset();
     UnhookCaret();
     if (EventFollower == this) EventFollower = nullptr;
+    // A read in flight (another program answering, this thread handling messages meanwhile, a
+    // close among them): COM ends once it is done, never under it.
+    if (FReading > 0) {
+        FStopAfterRead = true;
+        return;
+    }
+    EndAccessibility();
+}
+
+void KeyboardFollower::EndAccessibility() {
     if (FAccessibility.ComReady && FAccessibility.Uninitialize) FAccessibility.Uninitialize();
     FAccessibility = {};
+    FStopAfterRead = false;
 }

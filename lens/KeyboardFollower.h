@@ -38,8 +38,10 @@ public:
     void CaretEvent(HWND window);
     // Tests stand in the accessibility call that reads an event's object.
     using ObjectFromEvent = HRESULT(WINAPI*)(HWND, DWORD, DWORD, struct IAccessible**, struct tagVARIANT*);
-    void UseObjectFromEvent(ObjectFromEvent entry) { FAccessibility = {true, true, entry, nullptr}; }
-    // The hook gone, accessibility released.
+    void UseObjectFromEvent(ObjectFromEvent entry, void(WINAPI* uninitialize)() = nullptr) {
+        FAccessibility = {true, true, entry, uninitialize};
+    }
+    // The hook gone, accessibility released (after a read in flight, where one is).
     void Stop();
 
 private:
@@ -48,6 +50,10 @@ private:
     static void CALLBACK CaretChanged(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
                                       DWORD thread, DWORD time);
     void UnhookCaret();
+    void EndAccessibility();
+    // An event's object read through accessibility, and its place on the desktop; none where it
+    // has none or the follower was stopped while the other program answered.
+    std::optional<ScreenRect> ReadObject(HWND window, LONG object, LONG child);
     // Binds accessibility on first use; whether it can be asked.
     bool AccessibilityReady();
     // The newest of the system's caret (read now) and the caret announced to accessibility.
@@ -72,4 +78,6 @@ private:
         ObjectFromEvent FromEvent = nullptr;
         void(WINAPI* Uninitialize)() = nullptr;
     } FAccessibility;
+    int FReading = 0;              // reads in flight (nested where a newer event came meanwhile)
+    bool FStopAfterRead = false;  // stopped during a read: accessibility ends after it
 };

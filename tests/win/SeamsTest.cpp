@@ -1,9 +1,13 @@
 // The calls the lens window makes into its rules and parts, at the values where a slip shows:
 // both ends of every zoom source, sizes that differ between the view and the window, the exact
 // threshold of the covered-lens test, the glide's length. Either renderer.
+#include <string>
+#include <vector>
+
 #include "forms/Application.h"
 #include "forms/SystemEntries.h"
 #include "lens/CoveredLens.h"
+#include "tests/win/AccessibleStub.h"
 #include "tests/win/LensProbe.h"
 #include "tests/win/ViewModesFixture.h"
 
@@ -196,6 +200,46 @@ TEST_F(Seams, AnOlderFocusEventReadLateDoesNotWin) {
     follower.Follow(false, false);
     DestroyWindow(first);
     DestroyWindow(SecondFocus);
+}
+
+namespace {
+// A close (the setup program's WM_CLOSE) handled while another program answers for its caret:
+// what happens to accessibility, in order.
+std::vector<std::string> Happened;
+void WINAPI RecordUninitialize() { Happened.push_back("COM ended"); }
+class AnsweredLate final : public AccessibleStub {
+public:
+    HRESULT STDMETHODCALLTYPE accLocation(long* l, long* t, long* w, long* h, VARIANT) override {
+        Happened.push_back("place read");
+        *l = 10, *t = 10, *w = 2, *h = 20;
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE Release() override {
+        Happened.push_back("object released");
+        return AccessibleStub::Release();
+    }
+} LateCaret;
+HRESULT WINAPI CloseWhileAnswering(HWND, DWORD, DWORD, IAccessible** out, VARIANT* item) {
+    Probe().Follower().Stop();  // the lens closes meanwhile
+    *out = &LateCaret;
+    item->vt = VT_I4;
+    item->lVal = CHILDID_SELF;
+    return S_OK;
+}
+}  // namespace
+
+// Stopped while a read is in flight, the follower lets the object go first and ends COM after
+// it, never under it; the late answer drives nothing.
+TEST_F(Seams, AStopDuringAnAccessibilityReadEndsComAfterIt) {
+    KeyboardFollower& follower = Probe().Follower();
+    follower.Follow(false, true);
+    follower.UseObjectFromEvent(CloseWhileAnswering, RecordUninitialize);
+    Happened.clear();
+    follower.CaretEvent(LensWindow->Handle());
+    EXPECT_EQ(Happened, (std::vector<std::string>{"object released", "COM ended"}));
+    Happened.clear();
+    follower.Stop();
+    EXPECT_TRUE(Happened.empty()) << "ended once";
 }
 
 namespace {
