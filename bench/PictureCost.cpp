@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,10 +149,46 @@ public:
 class Circler : public TObject {
 public:
     int Step = 0;
+    HWND Other = nullptr;  // another program's window, moved along where there is one
     void Tick(TObject*) {
         ++Step;
         SetCursorPos(400 + static_cast<int>(40 * std::cos(Step * 0.2)), 600 + static_cast<int>(40 * std::sin(Step * 0.2)));
+        if (Other)
+            (void)SetWindowPos(Other, nullptr, 900 + Step % 200, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+};
+
+// Another program with a window of its own (the tests' helper, beside this benchmark's
+// folder), for as long as the object lives; ended by its own handle.
+class OtherProgram {
+public:
+    OtherProgram() {
+        wchar_t exe[MAX_PATH] = L"";
+        GetModuleFileNameW(nullptr, exe, MAX_PATH);
+        std::wstring path = exe;
+        path = path.substr(0, path.find_last_of(L'\\')) + L"\\..\\tests\\e2e\\twctl.exe";
+        std::wstring command = L"\"" + path + L"\" pattern 900 500 160 120 60000";
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;  // its word that the window is there is not the table's
+        if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &FProcess))
+            return;
+        for (int i = 0; i < 100 && !Window; ++i) {
+            Sleep(50);
+            Window = FindWindowW(L"TwPattern", nullptr);
+        }
+    }
+    ~OtherProgram() {
+        if (!FProcess.hProcess) return;
+        TerminateProcess(FProcess.hProcess, 0);
+        WaitForSingleObject(FProcess.hProcess, 5000);
+        CloseHandle(FProcess.hThread);
+        CloseHandle(FProcess.hProcess);
+    }
+    HWND Window = nullptr;
+
+private:
+    PROCESS_INFORMATION FProcess{};
 };
 
 struct Reached {
@@ -375,7 +412,7 @@ void RestSection() {
     LensWindow->SetViewMode(vmOutside);
     std::printf("\nthe process's CPU time (user + system) over 10 s, GDI renderer, outside mode, 482x272, %d Hz clock\n",
                 WholeHertz(Probe().LensRefreshRate()));
-    std::printf("%-34s %11s %9s %9s\n", "", "% of a core", "ticks/s", "pictures/s");
+    std::printf("%-38s %11s %9s %9s\n", "", "% of a core", "ticks/s", "pictures/s");
     // Nobody can see the lens: the session locked, the display off (as the system says it).
     const auto lock = [](bool gone) {
         SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, gone ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK, 0);
@@ -388,18 +425,23 @@ void RestSection() {
         const char* what;
         bool moving;
         std::function<void(bool)> away;  // what holds for the row: set, and undone after
+        bool otherMoving = false;        // another program's window moving with the pointer
     };
     const auto following = [](bool on) { LensWindow->SetFollowing(on, on); };
     const Scene scenes[] = {{"at rest (still screen and pointer)", false, {}},
                         {"at rest, following focus and caret", false, following},
                         {"in motion (the pointer circling)", true, {}},
+                        {"in motion, following, a window moving", true, following, true},
                         {"session locked (still pointer)", false, lock},
                         {"display off (still pointer)", false, displayOff}};
     for (const Scene& row : scenes) {
         SetCursorPos(400, 600);
+        std::unique_ptr<OtherProgram> other;
+        if (row.otherMoving) other = std::make_unique<OtherProgram>();
         Pump(1.0);
         if (row.away) row.away(true);
         Circler circler;
+        if (other) circler.Other = other->Window;
         TTimer mover;
         mover.SetEnabled(false);
         mover.SetPeriod(1000, 60);
@@ -411,7 +453,7 @@ void RestSection() {
         Pump(10.0);
         const double seconds = (Now() - start) / 1e6;
         mover.SetEnabled(false);
-        std::printf("%-34s %10.1f%% %9.1f %9.1f\n", row.what, 100.0 * (ProcessSeconds() - cpu) / seconds,
+        std::printf("%-38s %10.1f%% %9.1f %9.1f\n", row.what, 100.0 * (ProcessSeconds() - cpu) / seconds,
                     static_cast<double>(GdiCaptured() - captured) / seconds,
                     static_cast<double>(GdiPresented() - presented) / seconds);
         if (row.away) row.away(false);
