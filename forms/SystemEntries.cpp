@@ -21,6 +21,10 @@ SystemEntries Resolved() {
     Resolve(L"user32.dll", "DisplayConfigGetDeviceInfo", e.DisplayConfigGetDeviceInfo);
     Resolve(L"user32.dll", "ChangeWindowMessageFilterEx", e.ChangeWindowMessageFilterEx);
     Resolve(L"user32.dll", "GetDpiForWindow", e.GetDpiForWindow);
+    Resolve(L"user32.dll", "LogicalToPhysicalPoint", e.LogicalToPhysicalPoint);
+    Resolve(L"user32.dll", "PhysicalToLogicalPoint", e.PhysicalToLogicalPoint);
+    Resolve(L"user32.dll", "LogicalToPhysicalPointForPerMonitorDPI", e.LogicalToPhysicalPointForPerMonitorDPI);
+    Resolve(L"user32.dll", "PhysicalToLogicalPointForPerMonitorDPI", e.PhysicalToLogicalPointForPerMonitorDPI);
     Resolve(L"user32.dll", "RegisterPowerSettingNotification", e.RegisterPowerSettingNotification);
     Resolve(L"user32.dll", "UnregisterPowerSettingNotification", e.UnregisterPowerSettingNotification);
     ::Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", e.WTSRegisterSessionNotification);

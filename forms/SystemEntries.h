@@ -35,6 +35,13 @@ struct SystemEntries {
     // Windows 8.1 on): a caret of a program the system scales is found on the screen by them.
     UINT(WINAPI* GetDpiForWindow)(HWND) = nullptr;
     HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*) = nullptr;
+    // A window's own points and the screen's before Windows 10 (user32): Vista to 8 scale a
+    // program unaware of densities at 150 % and more (the plain pair, which does nothing from
+    // 8.1 on), 8.1 per monitor (the pair for per-monitor densities).
+    BOOL(WINAPI* LogicalToPhysicalPoint)(HWND, LPPOINT) = nullptr;
+    BOOL(WINAPI* PhysicalToLogicalPoint)(HWND, LPPOINT) = nullptr;
+    BOOL(WINAPI* LogicalToPhysicalPointForPerMonitorDPI)(HWND, LPPOINT) = nullptr;
+    BOOL(WINAPI* PhysicalToLogicalPointForPerMonitorDPI)(HWND, LPPOINT) = nullptr;
     // Who can see the lens: the display's state (user32, Vista on), the session's changes
     // (wtsapi32, which refuses before the terminal service is ready at sign-in) and whether
     // the session is a remote one.

@@ -56,7 +56,9 @@ void CALLBACK KeyboardFollower::CaretChanged(HWINEVENTHOOK, DWORD event, HWND wi
 }
 
 void KeyboardFollower::CaretEvent(HWND window) {
-    if (!FCaret || !AccessibilityReady()) return;
+    // A caret the system keeps is read from the system every frame, scaled where its program
+    // is: its accessible twin (which need not be scaled alike) must not pull the other way.
+    if (!FCaret || (window && window == FSystemCaretWindow) || !AccessibilityReady()) return;
     const uint64_t number = ++FCaretEvents;
     const std::optional<ScreenRect> r = ReadObject(window, OBJID_CARET, CHILDID_SELF);
     // Read late (accessibility handles messages meanwhile) behind a newer event: out of date.
@@ -135,6 +137,7 @@ std::optional<ScreenRect> KeyboardFollower::FocusedObjectRect(HWND window, LONG 
 }
 
 std::optional<ScreenRect> KeyboardFollower::ReadCaret() {
+    FSystemCaretWindow = nullptr;
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     const HWND front = GetForegroundWindow();
@@ -146,11 +149,28 @@ std::optional<ScreenRect> KeyboardFollower::ReadCaret() {
     // comes in this program's, the screen's pixels.
     POINT origin{0, 0};
     MapWindowPoints(info.hwndCaret, nullptr, &origin, 1);
-    // Without the window's density (before Windows 10) the system scales nothing for us to undo.
-    const uint32_t windowDpi = System().GetDpiForWindow ? System().GetDpiForWindow(info.hwndCaret) : 0;
-    const uint32_t monitorDpi = windowDpi ? Screen->PixelsPerInchAt(origin.x, origin.y) : 0;
     const ScreenRect r{info.rcCaret.left, info.rcCaret.top, info.rcCaret.right, info.rcCaret.bottom};
-    return CaretOnScreen(r, {origin.x, origin.y}, monitorDpi, windowDpi);
+    FSystemCaretWindow = info.hwndCaret;
+    // Windows 10 on: the window's density against the monitor's.
+    if (System().GetDpiForWindow) {
+        const uint32_t windowDpi = System().GetDpiForWindow(info.hwndCaret);
+        const uint32_t monitorDpi = windowDpi ? Screen->PixelsPerInchAt(origin.x, origin.y) : 0;
+        return CaretOnScreen(r, {origin.x, origin.y}, monitorDpi, windowDpi);
+    }
+    // Before: the system maps the window's own points to the screen's (8.1 per monitor; Vista
+    // to 8 at the system's density); where it has neither (XP), nothing is scaled.
+    const SystemEntries& s = System();
+    const auto toLogical = s.PhysicalToLogicalPointForPerMonitorDPI ? s.PhysicalToLogicalPointForPerMonitorDPI
+                                                                    : s.PhysicalToLogicalPoint;
+    const auto toPhysical = s.LogicalToPhysicalPointForPerMonitorDPI ? s.LogicalToPhysicalPointForPerMonitorDPI
+                                                                     : s.LogicalToPhysicalPoint;
+    POINT logical = origin;
+    if (!toLogical || !toPhysical || !toLogical(info.hwndCaret, &logical))
+        return CaretOnScreen(r, {origin.x, origin.y}, 0, 0);
+    POINT corner{logical.x + r.Left, logical.y + r.Top}, end{logical.x + r.Right, logical.y + r.Bottom};
+    if (!toPhysical(info.hwndCaret, &corner) || !toPhysical(info.hwndCaret, &end))
+        return CaretOnScreen(r, {origin.x, origin.y}, 0, 0);
+    return ScreenRect{corner.x, corner.y, end.x, end.y};
 }
 
 ScreenPoint KeyboardFollower::DrivingPointFor(const PointerReading& pointer, uint64_t now) {

@@ -58,8 +58,8 @@ private:
     bool AccessibilityReady();
     // The newest of the system's caret (read now) and the caret announced to accessibility.
     std::optional<ScreenRect> NewestCaret();
-    // The caret of the foreground window's thread on the desktop, or none.
-    static std::optional<ScreenRect> ReadCaret();
+    // The caret of the foreground window's thread on the desktop, or none; its window is kept.
+    std::optional<ScreenRect> ReadCaret();
 
     const LensState& FLens;
     bool FFocus = false, FCaret = false;
@@ -67,6 +67,7 @@ private:
     EventHook FCaretHooks[2];  // a caret shown, a caret moved
     // The system's caret as last read, and the newest caret of either kind.
     std::optional<ScreenRect> FSystemCaret, FNewestCaret;
+    HWND FSystemCaretWindow = nullptr;  // the window of the system's caret, as last read
     uint64_t FCaretEvents = 0;  // caret events seen: the number of the newest
     DrivingPoint FDriving;  // the newest of pointer, focus and caret
     Glide FGlide;           // the view on its way to a point the keyboard moved it to

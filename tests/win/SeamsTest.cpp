@@ -277,6 +277,84 @@ TEST_F(Seams, TheCaretOfAScaledProgramIsFollowedWhereItIsSeen) {
     System() = saved;
 }
 
+namespace {
+// Windows 7 or 8.1 at 150 % with a program unaware of densities: its points are two thirds of
+// the screen's (no window density to ask before Windows 10).
+BOOL WINAPI ToLogicalAt150(HWND, LPPOINT p) {
+    p->x = p->x * 2 / 3;
+    p->y = p->y * 2 / 3;
+    return TRUE;
+}
+BOOL WINAPI ToPhysicalAt150(HWND, LPPOINT p) {
+    p->x = p->x * 3 / 2;
+    p->y = p->y * 3 / 2;
+    return TRUE;
+}
+BOOL WINAPI Unchanged(HWND, LPPOINT) { return TRUE; }  // the plain pair from 8.1 on
+
+// A system caret's accessible twin, answered in other pixels than the system's caret.
+class TwinElsewhere final : public AccessibleStub {
+public:
+    HRESULT STDMETHODCALLTYPE accLocation(long* l, long* t, long* w, long* h, VARIANT) override {
+        *l = 1500, *t = 900, *w = 2, *h = 16;
+        return S_OK;
+    }
+} Twin;
+HRESULT WINAPI TwinFromEvent(HWND, DWORD, DWORD, IAccessible** out, VARIANT* item) {
+    *out = &Twin;
+    item->vt = VT_I4;
+    item->lVal = CHILDID_SELF;
+    return S_OK;
+}
+}  // namespace
+
+// Before Windows 10 the caret of a scaled program is mapped by the system's own functions (the
+// plain pair on Vista to 8, the per-monitor pair on 8.1, where the plain pair does nothing);
+// and the caret's accessible twin, which need not be scaled alike, never pulls the lens away
+// from the system's caret.
+TEST_F(Seams, BeforeWindows10TheCaretOfAScaledProgramIsFollowedWhereItIsSeen) {
+    const SystemEntries saved = System();
+    struct Case {
+        const char* system;
+        decltype(SystemEntries::LogicalToPhysicalPoint) plainToPhysical, plainToLogical, monitorToPhysical,
+            monitorToLogical;
+    };
+    const Case cases[] = {{"Windows 7", ToPhysicalAt150, ToLogicalAt150, nullptr, nullptr},
+                          {"Windows 8.1", Unchanged, Unchanged, ToPhysicalAt150, ToLogicalAt150}};
+    HWND field = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 200, 1200, 60, nullptr, nullptr,
+                                 nullptr, nullptr);
+    SetForegroundWindow(field);
+    PumpFor(30);
+    KeyboardFollower& follower = Probe().Follower();
+    const PointerReading pointer{100, 100, 0};
+    uint64_t now = 8000000;
+    for (const Case& c : cases) {
+        System().GetDpiForWindow = nullptr;
+        System().LogicalToPhysicalPoint = c.plainToPhysical;
+        System().PhysicalToLogicalPoint = c.plainToLogical;
+        System().LogicalToPhysicalPointForPerMonitorDPI = c.monitorToPhysical;
+        System().PhysicalToLogicalPointForPerMonitorDPI = c.monitorToLogical;
+        ASSERT_TRUE(CreateCaret(field, nullptr, 2, 16));
+        SetCaretPos(500, 10);
+        ShowCaret(field);
+        follower.Follow(false, true);
+        follower.UseObjectFromEvent(TwinFromEvent);
+        (void)follower.DrivingPointFor(pointer, now += 1000);  // the caret learnt
+        SetCaretPos(600, 10);                                 // typing
+        (void)follower.DrivingPointFor(pointer, now += 10);
+        // The corner (100, 200) is (66, 133) in the program's points; the caret's corners
+        // (666, 143) and (668, 159) there are (999, 214) and (1002, 238) on the screen.
+        EXPECT_EQ(follower.DrivingPointFor(pointer, now += 1000), (ScreenPoint{1000, 226})) << c.system;
+        follower.CaretEvent(field);  // its accessible twin announced
+        (void)follower.DrivingPointFor(pointer, now += 10);
+        EXPECT_EQ(follower.DrivingPointFor(pointer, now += 1000), (ScreenPoint{1000, 226})) << c.system << ": no fight";
+        follower.Follow(false, false);
+        DestroyCaret();
+        System() = saved;
+    }
+    DestroyWindow(field);
+}
+
 // A program that draws its own caret (no system caret) and announces it to accessibility, in
 // a process of its own: the lens follows it there.
 TEST_F(Seams, TheCaretOfAProgramThatDrawsItsOwnIsFollowed) {
