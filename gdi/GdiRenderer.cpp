@@ -40,7 +40,7 @@ bool PresentationReadsAlpha() {
 // at (x, y).
 void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y, int32_t size) {
     const MonitorRect box = LargerPointerBox(x, y, shape.HotX, shape.HotY, shape.Width, shape.Height, size);
-    (void)DrawIconEx(dc, box.Left, box.Top, shape.Handle, box.Width(), box.Height(), 0, nullptr, DI_NORMAL);
+    (void)DrawIconEx(dc, box.Left, box.Top, shape.Drawn, box.Width(), box.Height(), 0, nullptr, DI_NORMAL);
 }
 
 // The crosshair's lines over the picture, in the user's colour.

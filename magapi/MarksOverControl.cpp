@@ -28,8 +28,8 @@ bool SameParts(const CrosshairParts& a, const CrosshairParts& b) {
 }
 
 // One pixel of the pointer drawn on black (b) and on white (w): whether it shows, and its
-// colour. Pixels that invert what lies below (the text pointer's) show black, as they do over
-// a light page.
+// colour. The pointer drawn is one that inverts nothing (its copy for any ground); a pixel that
+// inverts all the same (no copy could be made) shows black, as over a light page.
 bool ShownPixel(uint32_t b, uint32_t w, uint32_t& colour) {
     b &= 0xFFFFFFu;
     w &= 0xFFFFFFu;
@@ -171,8 +171,8 @@ bool MarksOverControl::PreparePointer(const PictureInput& in, const ControlLayou
     const RECT all{0, 0, w, h};
     (void)FillRect(onBlack.DC(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     (void)FillRect(onWhite.DC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    (void)DrawIconEx(onBlack.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
-    (void)DrawIconEx(onWhite.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
+    (void)DrawIconEx(onBlack.DC(), 0, 0, FShape.Drawn, w, h, 0, nullptr, DI_NORMAL);
+    (void)DrawIconEx(onWhite.DC(), 0, 0, FShape.Drawn, w, h, 0, nullptr, DI_NORMAL);
     GdiFlush();
     std::vector<uint8_t> shown(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y)

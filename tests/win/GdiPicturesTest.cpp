@@ -335,6 +335,40 @@ TEST_F(GdiPictures, TheCursorIsDrawnWithItsHotSpotOnThePixelUnderThePointer) {
     EXPECT_EQ(CompareView({0, 0, false}, "hidden cursor"), 0);
 }
 
+// A text pointer inverts what lies below it: on mid-grey or a dark page an inversion vanishes.
+// Drawn white with a black outline instead, it shows on any ground (as over the magnifier's
+// control): a 32 x 32 monochrome pointer whose bar (two pixels wide, rows 4 to 27) inverts.
+TEST_F(GdiPictures, AnInvertingPointerShowsWhiteWithABlackOutlineOnAnyGround) {
+    std::vector<BYTE> andBits(32 * 4, 0xFF), xorBits(32 * 4, 0x00);
+    for (int y = 4; y < 28; ++y) xorBits[static_cast<size_t>(y) * 4 + 1] = 0x01, xorBits[static_cast<size_t>(y) * 4 + 2] = 0x80;
+    // Columns 15 and 16: bit 0 of byte 1 and bit 7 of byte 2.
+    const HCURSOR beam = CreateCursor(nullptr, 16, 16, 32, 32, andBits.data(), xorBits.data());
+    ASSERT_NE(beam, nullptr);
+    Configure(2, false, false, {0, 0, false});
+    DrawPointer(true);
+    SetCursorPos(800, 250);
+    SetCursor(beam);
+    PumpFor(20);
+    Probe().TickWith(PointerAt(800, 250));
+    const LensState& s = Probe().Lens();
+    const auto view = [&s](int sx, int sy) {  // a desktop pixel's colour in the picture
+        return GdiPicture()->Pixel(s.BorderWide + (sx - s.SrcLeft) * 2, s.BorderWide + (sy - s.SrcTop) * 2) & 0xFFFFFF;
+    };
+    GdiFlush();
+    // The pointer's (15, y) lies on the desktop at (800 - 16 + 15, 250 - 16 + y).
+    int white = 0, black = 0;
+    for (int y = 4; y < 28; ++y) {
+        const int sy = 250 - 16 + y;
+        white += (view(799, sy) == 0xFFFFFFu) + (view(800, sy) == 0xFFFFFFu);
+        black += (view(798, sy) == 0u) + (view(801, sy) == 0u);
+    }
+    EXPECT_EQ(white, 48) << "the bar white";
+    EXPECT_EQ(black, 48) << "outlined in black";
+    EXPECT_EQ(view(796, 250), ScreenAt(796, 250) & 0xFFFFFFu) << "the ground beside it as it is";
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    DestroyCursor(beam);
+}
+
 TEST_F(GdiPictures, ALargePointerKeepsItsOwnSizeInThePicture) {
     // Large pointers are an accessibility setting: neither squeezed to the icon size nor cut
     // to the standard pointer's patch.

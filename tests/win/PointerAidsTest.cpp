@@ -517,6 +517,38 @@ TEST_F(PointerAids, TheLargerPointerScalesAboutItsTip) {
     EXPECT_TRUE(ReadUserDword(PointerKey, L"Size", v) && v == 200u);
 }
 
+// A larger text pointer (its bar inverts what lies below) shows white with a black outline in
+// both renderers alike: over the magnifier's control an inversion cannot be drawn at all, and
+// black vanished on a dark page.
+TEST_F(PointerAids, ALargerInvertingPointerShowsWhiteWithABlackOutlineInBothRenderers) {
+    const PlacePattern pattern;
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->SetZoomPercent(200);
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->Item(MenuEntry::PointerSize)->Items(2)->Click();  // 2x
+    // 32 x 32, tip (16, 16); the bar: columns 15 and 16, rows 4 to 27, inverting.
+    std::vector<BYTE> andBits(32 * 4, 0xFF), xorBits(32 * 4, 0x00);
+    for (int y = 4; y < 28; ++y) xorBits[static_cast<size_t>(y) * 4 + 1] = 0x01, xorBits[static_cast<size_t>(y) * 4 + 2] = 0x80;
+    const HCURSOR beam = CreateCursor(nullptr, 16, 16, 32, 32, andBits.data(), xorBits.data());
+    ASSERT_NE(beam, nullptr);
+    constexpr int X = 600, Y = 350;
+    Probe().Clock().SetEnabled(false);  // no frame of the clock's reads the real pointer meanwhile
+    const std::unique_ptr<TBitmap32> shot = LensPixels(PointerReading{X, Y, reinterpret_cast<uintptr_t>(beam)});
+    const LensState& s = Probe().Lens();
+    const int tipX = s.BorderWide + (X - s.SrcLeft) * 2, tipY = s.BorderWide + (Y - s.SrcTop) * 2;
+    // A pointer pixel (c, r) covers 4 x 4 of the lens at 2x zoom and 2x size: its middle.
+    const auto at = [&](int c, int r) { return PixelOf(*shot, tipX + (c - 16) * 4 + 2, tipY + (r - 16) * 4 + 2) & 0xFFFFFF; };
+    int white = 0, black = 0;
+    for (int r = 8; r < 24; ++r) {
+        white += (at(15, r) == 0xFFFFFFu) + (at(16, r) == 0xFFFFFFu);
+        black += (at(14, r) == 0u) + (at(17, r) == 0u);
+    }
+    EXPECT_EQ(white, 32) << "the bar white";
+    EXPECT_EQ(black, 32) << "outlined in black";
+    EXPECT_EQ(at(10, 16) & 0xFF, 0x40u) << "the ground beside it as it is";
+    DestroyCursor(beam);
+}
+
 // The system's full screen enlarges the desktop: the crosshair is drawn there, thinner by the
 // zoom, in a window that lets the mouse through; it goes with the mode.
 TEST_F(PointerAids, TheSystemFullScreenCrosshairIsDrawnOnTheDesktop) {
