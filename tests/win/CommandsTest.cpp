@@ -607,13 +607,6 @@ TEST_F(Commands, OnGlassTheAboutTextsAreDrawnOpaque) {
 }
 
 namespace {
-// The place of a window in the z-order from the top, or -1.
-int ZIndex(HWND h) {
-    int i = 0;
-    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT), ++i)
-        if (w == h) return i;
-    return -1;
-}
 // Another program's window takes the keyboard.
 struct OtherProgram {
     HWND window = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 10, 500, 200, 100, nullptr,

@@ -108,13 +108,6 @@ TEST_F(PointerAids, ASecondPressStartsAgainAndTheHiddenLensFindsToo) {
 }
 
 namespace {
-// A window's place in the z-order from the top (0: the topmost).
-int ZOrderOf(HWND window) {
-    int i = 0;
-    for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT), ++i)
-        if (h == window) return i;
-    return -1;
-}
 HRESULT WINAPI DensityOf150(HMONITOR, int, UINT* x, UINT* y) {
     *x = *y = 144;
     return S_OK;
@@ -167,7 +160,7 @@ TEST_F(PointerAids, TheRingsStayAboveTheLensAndFollowTheDensity) {
         for (int i = 0; i < 5; ++i) {
             Probe().TickWith(PointerReading{700 + i, 600, 0});  // the lens goes on top again
             PumpFor(20);
-            EXPECT_LT(ZOrderOf(rings), ZOrderOf(LensWindow->Handle())) << mode << " frame " << i;
+            EXPECT_LT(ZIndex(rings), ZIndex(LensWindow->Handle())) << mode << " frame " << i;
         }
         RECT r{};
         GetWindowRect(rings, &r);

@@ -196,3 +196,10 @@ HWND ShowPattern(int x, int y, int w, int h, uint32_t (*pixel)(int x, int y)) {
     PumpFor(100);
     return pattern;
 }
+
+int ZIndex(HWND h) {
+    int i = 0;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT), ++i)
+        if (w == h) return i;
+    return -1;
+}

@@ -33,6 +33,8 @@ bool ReadUserDword(const std::wstring& path, const std::wstring& name, DWORD& v)
 // Runs an action and tells whether a popup menu opened during it (closing it again); the
 // top-level menu's screen rectangle goes to `where`.
 bool MenuOpensDuring(void (*action)(void*), void* context, RECT* where = nullptr);
+// The place of a window in the z-order from the top (0: the topmost), or -1.
+int ZIndex(HWND h);
 template <class F>
 bool MenuOpens(F action, RECT* where = nullptr) {
     return MenuOpensDuring([](void* c) { (*static_cast<F*>(c))(); }, &action, where);
