@@ -50,7 +50,7 @@ for name in first second; do
     coproc HOLDER { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hold "$name" 20000; }
     holder=$HOLDER_PID
     PIDS+=("$holder")
-    read -r line <&"${HOLDER[0]}"
+    read -r -t 60 line <&"${HOLDER[0]}" || fail "the $name name was not held within a minute"
     line=${line%$'\r'}
     check_eq "$line" held "holder of the $name name"
     start_lens
