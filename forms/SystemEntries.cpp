@@ -28,7 +28,6 @@ SystemEntries Resolved() {
     Resolve(L"user32.dll", "RegisterPowerSettingNotification", e.RegisterPowerSettingNotification);
     Resolve(L"user32.dll", "UnregisterPowerSettingNotification", e.UnregisterPowerSettingNotification);
     ::Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", e.WTSRegisterSessionNotification);
-    e.GetSystemMetrics = ::GetSystemMetrics;
     ::Resolve(SystemLibrary(L"shcore.dll"), "GetDpiForMonitor", e.GetDpiForMonitor);
     e.TimeBeginPeriod = timeBeginPeriod;
     e.TimeEndPeriod = timeEndPeriod;

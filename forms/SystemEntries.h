@@ -43,12 +43,10 @@ struct SystemEntries {
     BOOL(WINAPI* LogicalToPhysicalPointForPerMonitorDPI)(HWND, LPPOINT) = nullptr;
     BOOL(WINAPI* PhysicalToLogicalPointForPerMonitorDPI)(HWND, LPPOINT) = nullptr;
     // Who can see the lens: the display's state (user32, Vista on), the session's changes
-    // (wtsapi32, which refuses before the terminal service is ready at sign-in) and whether
-    // the session is a remote one.
+    // (wtsapi32, which refuses before the terminal service is ready at sign-in).
     HANDLE(WINAPI* RegisterPowerSettingNotification)(HANDLE, const GUID*, DWORD) = nullptr;
     BOOL(WINAPI* UnregisterPowerSettingNotification)(HANDLE) = nullptr;
     BOOL(WINAPI* WTSRegisterSessionNotification)(HWND, DWORD) = nullptr;
-    int(WINAPI* GetSystemMetrics)(int) = nullptr;
     // The screen's capture: it fails while the secure desktop is up (a UAC prompt,
     // Ctrl+Alt+Del).
     BOOL(WINAPI* CaptureScreen)(HDC, int, int, int, int, HDC, int, int, DWORD) = nullptr;

@@ -5,6 +5,7 @@
 // lens/ViewModes.cpp.
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "core/LensState.h"
 #include "core/ViewModes.h"
@@ -35,7 +36,9 @@ public:
 private:
     struct Row;
     static const Row* RowFor(TViewModes mode);
-    // Whether the menu offers a mode now (the running renderer's).
+    // The modes the menu offers now (the running renderer's), in menu order; whether it offers
+    // one.
+    std::vector<TViewModes> OfferedModes() const;
     bool Offered(TViewModes mode) const;
     // The window's own steps on entry: into the top band; over the monitor under the pointer;
     // the system full screen set for the point at once and the clock at every refresh.

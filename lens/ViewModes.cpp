@@ -2,6 +2,7 @@
 // it takes away, the geometry and the window's own steps on entry. SetViewMode walks a row: it
 // is the one place that moves the lens from any mode to any other; the renderer adds its own
 // steps.
+#include <algorithm>
 #include <vector>
 
 #include "forms/Screen.h"
@@ -160,13 +161,19 @@ void LensModes::EnterViewMode(TViewModes aMode) {
     Window.Show();
 }
 
-bool LensModes::Offered(TViewModes mode) const {
+std::vector<TViewModes> LensModes::OfferedModes() const {
     const TMenuItem* modes = Window.Item(MenuEntry::ViewMode);
+    std::vector<TViewModes> offered;
     for (int i = 0; i < modes->Count(); ++i) {
         const TMenuItem* m = modes->Items(i);
-        if (LensMenu::ViewModeOf(*m) == mode) return m->Visible() && m->Enabled();
+        if (m->Visible() && m->Enabled()) offered.push_back(LensMenu::ViewModeOf(*m));
     }
-    return false;
+    return offered;
+}
+
+bool LensModes::Offered(TViewModes mode) const {
+    const std::vector<TViewModes> offered = OfferedModes();
+    return std::find(offered.begin(), offered.end(), mode) != offered.end();
 }
 
 void LensModes::ToggleFullscreen() {
@@ -178,13 +185,8 @@ void LensModes::ToggleFullscreen() {
 }
 
 void LensModes::EnterNextViewMode() {
-    // The modes the menu offers now (the running renderer's), in menu order, wrapping.
-    const TMenuItem* modes = Window.Item(MenuEntry::ViewMode);
-    std::vector<TViewModes> offered;
-    for (int i = 0; i < modes->Count(); ++i) {
-        const TMenuItem* m = modes->Items(i);
-        if (m->Visible() && m->Enabled()) offered.push_back(LensMenu::ViewModeOf(*m));
-    }
+    // The modes the menu offers now, in menu order, wrapping.
+    const std::vector<TViewModes> offered = OfferedModes();
     if (offered.empty()) return;
     size_t next = 0;
     for (size_t i = 0; i < offered.size(); ++i)

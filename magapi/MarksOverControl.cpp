@@ -167,13 +167,7 @@ bool MarksOverControl::PreparePointer(const PictureInput& in, const ControlLayou
     // Drawn on black and on white, the two tell which pixels show and in what colour.
     TBitmap32 onBlack(w, h), onWhite(w, h);
     auto picture = std::make_unique<TBitmap32>(w, h);
-    if (!onBlack.Valid() || !onWhite.Valid() || !picture->Valid()) return false;
-    const RECT all{0, 0, w, h};
-    (void)FillRect(onBlack.DC(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    (void)FillRect(onWhite.DC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    (void)DrawIconEx(onBlack.DC(), 0, 0, FShape.Drawn, w, h, 0, nullptr, DI_NORMAL);
-    (void)DrawIconEx(onWhite.DC(), 0, 0, FShape.Drawn, w, h, 0, nullptr, DI_NORMAL);
-    GdiFlush();
+    if (!picture->Valid() || !DrawOnBlackAndWhite(FShape.Drawn, onBlack, onWhite)) return false;
     std::vector<uint8_t> shown(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {

@@ -8,6 +8,18 @@
 #include "forms/Handles.h"
 #include "forms/SystemEntries.h"
 
+bool DrawOnBlackAndWhite(HCURSOR pointer, TBitmap32& onBlack, TBitmap32& onWhite) {
+    if (!onBlack.Valid() || !onWhite.Valid()) return false;
+    const int32_t w = onBlack.Width(), h = onBlack.Height();
+    const RECT all{0, 0, w, h};
+    (void)FillRect(onBlack.DC(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    (void)FillRect(onWhite.DC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    (void)DrawIconEx(onBlack.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
+    (void)DrawIconEx(onWhite.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    return true;
+}
+
 namespace {
 unsigned PointersGeneration = 1;  // the lens's thread only
 
@@ -15,16 +27,8 @@ unsigned PointersGeneration = 1;  // the lens's thread only
 // pixels round them that it leaves clear); null where it inverts none or the copy fails.
 HCURSOR ShownOnAnyGround(HCURSOR pointer, int32_t w, int32_t h, DWORD hotX, DWORD hotY) {
     if (w <= 0 || h <= 0) return nullptr;
-    // Drawn on black and on white: equal, it covers; black on black and white on white, it
-    // leaves the ground; white on black and black on white, it inverts.
     TBitmap32 onBlack(w, h), onWhite(w, h);
-    if (!onBlack.Valid() || !onWhite.Valid()) return nullptr;
-    const RECT all{0, 0, w, h};
-    (void)FillRect(onBlack.DC(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    (void)FillRect(onWhite.DC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    (void)DrawIconEx(onBlack.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
-    (void)DrawIconEx(onWhite.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
-    GdiFlush();
+    if (!DrawOnBlackAndWhite(pointer, onBlack, onWhite)) return nullptr;
     enum Kind : uint8_t { Clear, Covers, Inverts };
     std::vector<uint8_t> kind(static_cast<size_t>(w) * static_cast<size_t>(h));
     bool any = false;

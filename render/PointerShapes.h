@@ -13,6 +13,13 @@ struct PointerShape {
     HCURSOR Handle = nullptr, Drawn = nullptr;
     int32_t HotX = 0, HotY = 0, Width = 0, Height = 0;
 };
+class TBitmap32;
+
+// A pointer drawn at the two pictures' size on black and on white: where the two are equal it
+// covers the ground, black on black and white on white leave it clear, white on black and black
+// on white invert it. False where the pictures are not there.
+bool DrawOnBlackAndWhite(HCURSOR pointer, TBitmap32& onBlack, TBitmap32& onWhite);
+
 class PointerShapes {
 public:
     PointerShapes() = default;

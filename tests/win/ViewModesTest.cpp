@@ -228,8 +228,6 @@ TEST_F(ViewModes, NoTicksRunWhileNobodyCanSeeTheLens) {
 namespace {
 // A remote desktop session, whose display the lens must listen to, and a terminal service that
 // is not ready for the first registration at sign-in.
-int RemoteSession = 0;
-int WINAPI SessionMetrics(int which) { return which == SM_REMOTESESSION ? RemoteSession : GetSystemMetrics(which); }
 std::vector<GUID> DisplayListens;
 HANDLE WINAPI RecordDisplayListen(HANDLE window, const GUID* setting, DWORD flags) {
     DisplayListens.push_back(*setting);
@@ -239,15 +237,14 @@ int SessionAsks = 0;
 BOOL WINAPI SessionServiceLate(HWND, DWORD) { return SessionAsks++ > 0; }
 }  // namespace
 
-// Every session listens to its own display from Windows 8 on, also a remote one that says it
-// is local (a RemoteFX session's SM_REMOTESESSION is 0); Vista and 7 to the monitor's power.
+// Every session listens to its own display from Windows 8 on, whatever it says of itself (a
+// RemoteFX session calls itself local: the lens no longer asks); Vista and 7 to the monitor's
+// power.
 TEST_F(ViewModes, EverySessionListensToItsOwnDisplayAndTheSessionIsAskedAgain) {
     Application->DestroyForms();
     const SystemEntries saved = System();
-    System().GetSystemMetrics = SessionMetrics;
     System().RegisterPowerSettingNotification = RecordDisplayListen;
     System().WTSRegisterSessionNotification = SessionServiceLate;
-    RemoteSession = 0;
     DisplayListens.clear();
     SessionAsks = 0;
     Application->CreateForm(LensWindow);
@@ -280,11 +277,9 @@ TEST_F(ViewModes, EverySessionListensToItsOwnDisplayAndTheSessionIsAskedAgain) {
         // registration.
         display(0, SessionDisplayStatus);
         EXPECT_FALSE(Probe().Clock().Enabled());
-        RemoteSession = 1;
         SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, WTS_REMOTE_CONNECT, 0);
         EXPECT_TRUE(Probe().Clock().Enabled()) << "the host's sleeping display freezes nothing";
         display(0, SessionDisplayStatus);
-        RemoteSession = 0;
         SendMessageW(LensWindow->Handle(), WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, 0);
         EXPECT_TRUE(Probe().Clock().Enabled());
         EXPECT_EQ(DisplayListens.size(), 1u);
