@@ -19,11 +19,12 @@ enum class PicturePath : uint8_t {
     SystemFullscreen, // the system's full-screen magnifier enlarges the whole desktop
 };
 
-// The pointer as the window read it: where it is, and its shape (an opaque handle; 0 where
-// no pointer is shown).
+// The pointer as the window read it: where it is, its shape (an opaque handle; 0 where no
+// pointer is shown) and, for an animated one, the step it shows (a new step: a new picture).
 struct PointerReading {
     int32_t X = 0, Y = 0;
     uintptr_t Shape = 0;
+    int32_t Step = 0;
     bool operator==(const PointerReading&) const = default;
 };
 

@@ -105,3 +105,16 @@ MonitorRect LargerPointerBox(int32_t x, int32_t y, int32_t hotX, int32_t hotY, i
     const int32_t left = x - scaled(hotX), top = y - scaled(hotY);
     return {left, top, left + scaled(width), top + scaled(height)};
 }
+
+int32_t AnimationStepAt(const std::vector<uint32_t>& jiffies, uint64_t elapsedMs) {
+    uint64_t round = 0;
+    for (uint32_t j : jiffies) round += j;
+    if (jiffies.size() < 2 || round == 0) return 0;
+    // In jiffies, so that a step's end falls on its exact millisecond (1 jiffy: 16.67 ms).
+    uint64_t at = (elapsedMs * 60 / 1000) % round;
+    for (size_t i = 0; i < jiffies.size(); ++i) {
+        if (at < jiffies[i]) return static_cast<int32_t>(i);
+        at -= jiffies[i];
+    }
+    return 0;
+}

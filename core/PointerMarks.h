@@ -3,6 +3,7 @@
 // the larger pointer's box. No <windows.h>.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "core/MagGeometry.h"
 #include "core/MonitorRect.h"
@@ -68,3 +69,8 @@ CrosshairStyle DesktopCrosshair(const CrosshairStyle& picture, int32_t percent);
 // box (own width and height, hot spot inside them).
 MonitorRect LargerPointerBox(int32_t x, int32_t y, int32_t hotX, int32_t hotY, int32_t width, int32_t height,
                              int32_t sizePercent);
+
+// The step an animated pointer (the busy pointer) shows `elapsedMs` after it first showed, its
+// steps each shown for their time in jiffies (sixtieths of a second), round and round; 0 for
+// a still pointer (one step, or no time at all).
+int32_t AnimationStepAt(const std::vector<uint32_t>& jiffies, uint64_t elapsedMs);

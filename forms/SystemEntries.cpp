@@ -25,6 +25,7 @@ SystemEntries Resolved() {
     Resolve(L"user32.dll", "PhysicalToLogicalPoint", e.PhysicalToLogicalPoint);
     Resolve(L"user32.dll", "LogicalToPhysicalPointForPerMonitorDPI", e.LogicalToPhysicalPointForPerMonitorDPI);
     Resolve(L"user32.dll", "PhysicalToLogicalPointForPerMonitorDPI", e.PhysicalToLogicalPointForPerMonitorDPI);
+    Resolve(L"user32.dll", "GetCursorFrameInfo", e.GetCursorFrameInfo);
     Resolve(L"user32.dll", "RegisterPowerSettingNotification", e.RegisterPowerSettingNotification);
     Resolve(L"user32.dll", "UnregisterPowerSettingNotification", e.UnregisterPowerSettingNotification);
     ::Resolve(SystemLibrary(L"wtsapi32.dll"), "WTSRegisterSessionNotification", e.WTSRegisterSessionNotification);

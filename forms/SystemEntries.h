@@ -53,6 +53,9 @@ struct SystemEntries {
     // A pointer's bitmaps: Windows gives a pointer a new picture under the same handle when its
     // size or colour changes in its settings.
     BOOL(WINAPI* GetIconInfo)(HICON, PICONINFO) = nullptr;
+    // An animated pointer's steps and how long step `istep` shows, in jiffies (user32, every
+    // version, not in the headers): the frame at that step, null where the pointer is none.
+    HCURSOR(WINAPI* GetCursorFrameInfo)(HCURSOR, DWORD reserved, DWORD istep, DWORD* jiffies, DWORD* steps) = nullptr;
 };
 
 // The entries, resolved on first use.

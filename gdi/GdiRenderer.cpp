@@ -38,9 +38,10 @@ bool PresentationReadsAlpha() {
 
 // Draws the pointer at `size` per cent of its own size into a DC so that its hot spot lands
 // at (x, y).
-void DrawPointer(HDC dc, const PointerShape& shape, int32_t x, int32_t y, int32_t size) {
+void DrawPointer(HDC dc, const PointerShape& shape, const PointerReading& reading, int32_t x, int32_t y, int32_t size) {
     const MonitorRect box = LargerPointerBox(x, y, shape.HotX, shape.HotY, shape.Width, shape.Height, size);
-    (void)DrawIconEx(dc, box.Left, box.Top, shape.Drawn, box.Width(), box.Height(), 0, nullptr, DI_NORMAL);
+    const UINT step = shape.Animated ? static_cast<UINT>(reading.Step) : 0;
+    (void)DrawIconEx(dc, box.Left, box.Top, shape.Drawn, box.Width(), box.Height(), step, nullptr, DI_NORMAL);
 }
 
 // The crosshair's lines over the picture, in the user's colour.
@@ -235,11 +236,11 @@ void GdiRenderer::ColorWindowed(const PictureInput& in, const PointerShape* shap
             const int32_t cw = std::min(box.Width(), FPointerPatch->Width());
             const int32_t ch = std::min(box.Height(), FPointerPatch->Height());
             BitBlt(FPointerPatch->DC(), 0, 0, cw, ch, FCapture->DC(), box.Left, box.Top, rop);
-            DrawPointer(FPointerPatch->DC(), *shape, x - l - box.Left, y - t - box.Top, in.PointerSize);
+            DrawPointer(FPointerPatch->DC(), *shape, in.Pointer, x - l - box.Left, y - t - box.Top, in.PointerSize);
             BitBlt(FCapture->DC(), box.Left, box.Top, cw, ch, FPointerPatch->DC(), 0, 0, rop);
         }
     } else {
-        if (shape) DrawPointer(FCapture->DC(), *shape, x - l, y - t, in.PointerSize);
+        if (shape) DrawPointer(FCapture->DC(), *shape, in.Pointer, x - l, y - t, in.PointerSize);
         (void)ColorPass(in);
     }
 }
@@ -261,7 +262,7 @@ void GdiRenderer::ColorAbsoluteOutside(const PictureInput& in, const PointerShap
     const int32_t bw = in.Ring.Width;
     BitBlt(FCapture->DC(), in.Window.Left - l + bw, in.Window.Top - t + bw, in.Window.Width() - 2 * bw,
            in.Window.Height() - 2 * bw, nullptr, 0, 0, BLACKNESS);
-    if (shape) DrawPointer(FCapture->DC(), *shape, in.Pointer.X - l, in.Pointer.Y - t, in.PointerSize);
+    if (shape) DrawPointer(FCapture->DC(), *shape, in.Pointer, in.Pointer.X - l, in.Pointer.Y - t, in.PointerSize);
     if (!ColorPass(in)) ColorByRaster(in);
 }
 

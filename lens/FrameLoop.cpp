@@ -7,6 +7,7 @@
 #include "forms/Screen.h"
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
+#include "render/PointerShapes.h"
 
 namespace {
 // Marks a frame in progress for its whole extent, however it ends.
@@ -26,9 +27,12 @@ PointerReading LensPicture::ReadPointer() {
     // One call for the place and the shape: each costs a round trip to the system.
     CURSORINFO ci{};
     ci.cbSize = sizeof ci;
-    if (GetCursorInfo(&ci))
-        return {ci.ptScreenPos.x, ci.ptScreenPos.y,
-                ci.flags == CURSOR_SHOWING ? reinterpret_cast<uintptr_t>(ci.hCursor) : 0};
+    if (GetCursorInfo(&ci)) {
+        const HCURSOR shown = ci.flags == CURSOR_SHOWING ? ci.hCursor : nullptr;
+        static PointerAnimation animation;  // the lens's thread only
+        return {ci.ptScreenPos.x, ci.ptScreenPos.y, reinterpret_cast<uintptr_t>(shown),
+                animation.StepAt(shown, GetTickCount())};
+    }
     POINT p{};
     GetCursorPos(&p);
     return {p.x, p.y, 0};

@@ -153,7 +153,7 @@ void MarksOverControl::ShowLines(WindowHandle& owned, HWND parent, Paint& paint,
 }
 
 bool MarksOverControl::PreparePointer(const PictureInput& in, const ControlLayout& layout) {
-    const PointerKey key{in.Pointer.Shape, in.PointerSize, in.ColorEffect, in.ColorFilter, in.Brightness, in.Contrast,
+    const PointerKey key{in.Pointer.Shape, in.Pointer.Step, in.PointerSize, in.ColorEffect, in.ColorFilter, in.Brightness, in.Contrast,
                          in.ColorNegative, in.InvertLightness, layout.Stretch.Width < 0, layout.Stretch.Height < 0};
     if (FPointerPicture && key == FPointerKey) return true;
     FPointerPicture.reset();
@@ -167,7 +167,8 @@ bool MarksOverControl::PreparePointer(const PictureInput& in, const ControlLayou
     // Drawn on black and on white, the two tell which pixels show and in what colour.
     TBitmap32 onBlack(w, h), onWhite(w, h);
     auto picture = std::make_unique<TBitmap32>(w, h);
-    if (!picture->Valid() || !DrawOnBlackAndWhite(FShape.Drawn, onBlack, onWhite)) return false;
+    if (!picture->Valid() || !DrawOnBlackAndWhite(FShape.Drawn, onBlack, onWhite, FShape.Animated ? static_cast<UINT>(key.Step) : 0))
+        return false;
     std::vector<uint8_t> shown(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {

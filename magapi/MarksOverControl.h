@@ -71,7 +71,7 @@ private:
     // The prepared pointer and what it was made from.
     struct PointerKey {
         uintptr_t Shape = 0;
-        int32_t Size = 0, ColorEffect = 0, ColorFilter = 0, Brightness = 0, Contrast = 0;
+        int32_t Step = 0, Size = 0, ColorEffect = 0, ColorFilter = 0, Brightness = 0, Contrast = 0;
         bool Negative = false, InvertLightness = false, MirrorX = false, MirrorY = false;
         bool operator==(const PointerKey&) const = default;
     };

@@ -1,27 +1,46 @@
 // Reading a pointer's shape.
 #include "render/PointerShapes.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "forms/Bitmap.h"
 #include "forms/Handles.h"
+#include "core/PointerMarks.h"
 #include "forms/SystemEntries.h"
 
-bool DrawOnBlackAndWhite(HCURSOR pointer, TBitmap32& onBlack, TBitmap32& onWhite) {
+bool DrawOnBlackAndWhite(HCURSOR pointer, TBitmap32& onBlack, TBitmap32& onWhite, UINT step) {
     if (!onBlack.Valid() || !onWhite.Valid()) return false;
     const int32_t w = onBlack.Width(), h = onBlack.Height();
     const RECT all{0, 0, w, h};
     (void)FillRect(onBlack.DC(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     (void)FillRect(onWhite.DC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    (void)DrawIconEx(onBlack.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
-    (void)DrawIconEx(onWhite.DC(), 0, 0, pointer, w, h, 0, nullptr, DI_NORMAL);
+    (void)DrawIconEx(onBlack.DC(), 0, 0, pointer, w, h, step, nullptr, DI_NORMAL);
+    (void)DrawIconEx(onWhite.DC(), 0, 0, pointer, w, h, step, nullptr, DI_NORMAL);
     GdiFlush();
     return true;
 }
 
 namespace {
 unsigned PointersGeneration = 1;  // the lens's thread only
+
+// How long each step of an animated pointer shows, in jiffies; empty where the system does not
+// say, one entry for a still pointer.
+std::vector<uint32_t> StepTimes(HCURSOR pointer) {
+    std::vector<uint32_t> jiffies;
+    const auto frameInfo = System().GetCursorFrameInfo;
+    DWORD rate = 0, steps = 0;
+    if (!frameInfo || !frameInfo(pointer, 0, 0, &rate, &steps)) return jiffies;
+    constexpr DWORD MostSteps = 256;  // an animation's own limit is far below
+    steps = std::min(steps, MostSteps);
+    for (DWORD i = 0; i < steps; ++i) {
+        DWORD n = 0;
+        if (i > 0 && !frameInfo(pointer, 0, i, &rate, &n)) break;
+        jiffies.push_back(rate);
+    }
+    return jiffies;
+}
 
 // A copy of a pointer that inverts some pixels, those drawn white with a black outline (the
 // pixels round them that it leaves clear); null where it inverts none or the copy fails.
@@ -110,9 +129,24 @@ bool PointerShapes::ShapeOf(HCURSOR pointer, PointerShape& shape) {
         // A monochrome pointer's mask holds the AND and the XOR halves one above the other.
         FLast.Height = color ? bm.bmHeight : bm.bmHeight / 2;
         if (FOwnCopy) DestroyCursor(FOwnCopy);
-        FOwnCopy = ShownOnAnyGround(pointer, FLast.Width, FLast.Height, ii.xHotspot, ii.yHotspot);
+        FOwnCopy = nullptr;
+        // An animated pointer is drawn as itself, at its step: a copy would hold one step.
+        FLast.Animated = StepTimes(pointer).size() > 1;
+        if (!FLast.Animated)
+            FOwnCopy = ShownOnAnyGround(pointer, FLast.Width, FLast.Height, ii.xHotspot, ii.yHotspot);
         FLast.Drawn = FOwnCopy ? FOwnCopy : pointer;
     }
     shape = FLast;
     return true;
+}
+
+int32_t PointerAnimation::StepAt(HCURSOR pointer, uint32_t nowMs) {
+    if (!pointer) return 0;
+    if (pointer != FPointer || FRead != PointersGeneration) {
+        FPointer = pointer;
+        FRead = PointersGeneration;
+        FSince = nowMs;
+        FJiffies = StepTimes(pointer);
+    }
+    return AnimationStepAt(FJiffies, nowMs - FSince);
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 // The pointer as it is shown now: its handle, hot spot and own size, found once per shape, and
 // the pointer to draw: itself, or where it inverts what lies below (the text pointer, Windows'
@@ -12,13 +13,17 @@
 struct PointerShape {
     HCURSOR Handle = nullptr, Drawn = nullptr;
     int32_t HotX = 0, HotY = 0, Width = 0, Height = 0;
+    // An animated pointer (the busy pointer) is drawn at the step the pointer's reading names,
+    // as itself.
+    bool Animated = false;
 };
 class TBitmap32;
 
 // A pointer drawn at the two pictures' size on black and on white: where the two are equal it
 // covers the ground, black on black and white on white leave it clear, white on black and black
-// on white invert it. False where the pictures are not there.
-bool DrawOnBlackAndWhite(HCURSOR pointer, TBitmap32& onBlack, TBitmap32& onWhite);
+// on white invert it; an animated pointer at its step `step`. False where the pictures are not
+// there.
+bool DrawOnBlackAndWhite(HCURSOR pointer, TBitmap32& onBlack, TBitmap32& onWhite, UINT step = 0);
 
 class PointerShapes {
 public:
@@ -37,4 +42,18 @@ private:
     PointerShape FLast;           // the last shape found (no handle: none yet)
     HCURSOR FOwnCopy = nullptr;  // the copy made for it, destroyed with the next
     unsigned FRead = 0;  // the pointers' generation it was read in
+};
+
+// Which step of an animated pointer shows now: counted from when it was first seen, at the
+// times the pointer gives (asked once per pointer, and again when the pointers' pictures
+// change); 0 for a still pointer and where the system does not say.
+class PointerAnimation {
+public:
+    int32_t StepAt(HCURSOR pointer, uint32_t nowMs);
+
+private:
+    HCURSOR FPointer = nullptr;
+    unsigned FRead = 0;     // the pointers' generation it was read in
+    uint32_t FSince = 0;    // when it was first seen
+    std::vector<uint32_t> FJiffies;  // each step's time; fewer than two: a still pointer
 };

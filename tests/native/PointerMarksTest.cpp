@@ -130,3 +130,16 @@ TEST(PointerMarks, ThePicturesInputCarriesTheCrosshairAndTheSize) {
         EXPECT_FALSE(in == PictureFor(s, b, 400, 300, desktop, desktop)) << mode;
     }
 }
+
+// An animated pointer's step: each shown for its own time, round and round, from the moment
+// the pointer first showed; a still one always at its only step.
+TEST(PointerAnimation, EachStepShowsForItsOwnTimeRoundAndRound) {
+    const std::vector<uint32_t> steps{6, 3, 12};  // 100 ms, 50 ms, 200 ms: a round of 350 ms
+    const struct {
+        uint64_t ms;
+        int32_t step;
+    } cases[] = {{0, 0}, {99, 0}, {100, 1}, {149, 1}, {150, 2}, {349, 2}, {350, 0}, {450, 1}, {3500 * 1000 + 120, 1}};
+    for (const auto& c : cases) EXPECT_EQ(AnimationStepAt(steps, c.ms), c.step) << c.ms << " ms";
+    for (const std::vector<uint32_t>& still : {std::vector<uint32_t>{}, {6}, {0, 0}})
+        EXPECT_EQ(AnimationStepAt(still, 1234), 0) << still.size() << " steps";
+}

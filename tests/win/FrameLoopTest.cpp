@@ -245,3 +245,25 @@ TEST_F(FrameLoop, NoControlWhileLeavingTheFullScreenEndsThatRenderersStepsAtOnce
     EXPECT_EQ(Probe().Lens().ViewMode, vmOutsidepre);
     EXPECT_NE(std::find(prepared, Told.end(), "Enter 3"), Told.end());
 }
+
+// The pointer as the frame loop reads it: an animated one's step is part of the picture's input,
+// so each new step is a new picture even where nothing else moves.
+TEST_F(FrameLoop, AnAnimatedPointersNextStepIsANewPicture) {
+    const HCURSOR busy = TwoStepPointer(0xFF0000, 0x00FF00, 6);
+    ASSERT_NE(busy, nullptr);
+    Start();
+    bool seen[2] = {};
+    const DWORD start = GetTickCount();
+    while (!(seen[0] && seen[1]) && GetTickCount() - start < 1500) {
+        SetCursor(busy);  // the pointer shown, as a window under it would set it
+        Shown.clear();
+        Probe().TickWith(LensWindowProbe::ReadPointer());
+        for (const PictureInput& in : Shown)
+            if (in.Pointer.Shape == reinterpret_cast<uintptr_t>(busy) && (in.Pointer.Step == 0 || in.Pointer.Step == 1))
+                seen[in.Pointer.Step] = true;
+        PumpFor(20);
+    }
+    EXPECT_TRUE(seen[0]) << "the first step";
+    EXPECT_TRUE(seen[1]) << "the second, 100 ms on";
+    DestroyCursor(busy);
+}

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/FindPointer.h"
@@ -540,6 +541,54 @@ TEST_F(PointerAids, ALargerInvertingPointerShowsWhiteWithABlackOutlineInBothRend
     EXPECT_EQ(black, 32) << "outlined in black";
     EXPECT_EQ(at(10, 16) & 0xFF, 0x40u) << "the ground beside it as it is";
     DestroyCursor(beam);
+}
+
+
+// An animated pointer (the busy pointer) shows its steps, each for its own time, counted from
+// when the lens first saw it and again when the pointers' pictures change; a larger one is
+// drawn at the step the reading names, in both renderers.
+TEST_F(PointerAids, AnAnimatedPointerShowsItsSteps) {
+    const HCURSOR busy = TwoStepPointer(0xFF0000, 0x00FF00, 6);  // red, green; 100 ms each
+    ASSERT_NE(busy, nullptr);
+    PointerAnimation animation;
+    struct Case {
+        uint32_t ms;
+        int32_t step;
+    };
+    for (const Case& c : {Case{1000, 0}, Case{1099, 0}, Case{1100, 1}, Case{1199, 1}, Case{1200, 0}, Case{1350, 1}})
+        EXPECT_EQ(animation.StepAt(busy, c.ms), c.step) << c.ms;
+    EXPECT_EQ(animation.StepAt(LoadCursorW(nullptr, IDC_ARROW), 1450), 0) << "a still pointer";
+    EXPECT_EQ(animation.StepAt(busy, 2000), 0) << "seen again: counted afresh";
+    EXPECT_EQ(animation.StepAt(busy, 2150), 1);
+    SendMessageW(LensWindow->Handle(), WM_SETTINGCHANGE, SPI_SETCURSORS, 0);
+    EXPECT_EQ(animation.StepAt(busy, 2200), 0) << "new pictures: counted afresh";
+    {
+        const SystemEntries saved = System();
+        System().GetCursorFrameInfo = nullptr;  // a system that does not say
+        PointerAnimation unsaid;
+        EXPECT_EQ(unsaid.StepAt(busy, 0), 0);
+        EXPECT_EQ(unsaid.StepAt(busy, 150), 0);
+        System() = saved;
+    }
+
+    const PlacePattern pattern;
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->SetZoomPercent(200);
+    LensWindow->SetViewMode(vmOutside);
+    LensWindow->Item(MenuEntry::PointerSize)->Items(2)->Click();  // 2x
+    Probe().Clock().SetEnabled(false);  // no frame of the clock's reads the real pointer meanwhile
+    constexpr int X = 600, Y = 350;
+    const auto shown = reinterpret_cast<uintptr_t>(busy);
+    for (int32_t step : {0, 1, 0}) {
+        const std::unique_ptr<TBitmap32> shot = LensPixels(PointerReading{X, Y, shown, step});
+        const LensState& s = Probe().Lens();
+        const int tipX = s.BorderWide + (X - s.SrcLeft) * 2, tipY = s.BorderWide + (Y - s.SrcTop) * 2;
+        // The pointer's pixel (c, r) covers 4 x 4 of the lens: the middle of a few of them.
+        for (const POINT p : {POINT{4, 4}, POINT{16, 16}, POINT{28, 20}})
+            EXPECT_EQ(PixelOf(*shot, tipX + (p.x - 16) * 4 + 2, tipY + (p.y - 16) * 4 + 2), step ? 0x00FF00u : 0xFF0000u)
+                << "step " << step << " at " << p.x << "," << p.y;
+    }
+    DestroyCursor(busy);
 }
 
 // The system's full screen enlarges the desktop: the crosshair is drawn there, thinner by the

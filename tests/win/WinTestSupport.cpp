@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "forms/Handles.h"
@@ -202,4 +203,47 @@ int ZIndex(HWND h) {
     for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT), ++i)
         if (w == h) return i;
     return -1;
+}
+
+// An animated pointer as Windows loads one from its .ani file: two steps of 32 x 32, all of
+// `first`, then all of `second`, each shown for `jiffies`; hot spot (16, 16).
+HCURSOR TwoStepPointer(uint32_t first, uint32_t second, uint32_t jiffies) {
+    std::string file;
+    const auto put = [&](std::string& to, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) to.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto chunk = [&](const char* id, const std::string& body) {
+        std::string c(id, 4);
+        put(c, static_cast<uint32_t>(body.size()), 4);
+        c += body;
+        if (body.size() % 2) c.push_back('\0');
+        return c;
+    };
+    std::string frames = "fram";
+    for (uint32_t colour : {first, second}) {
+        std::string cur;
+        put(cur, 0, 2), put(cur, 2, 2), put(cur, 1, 2);                     // a cursor file, one image
+        put(cur, 32, 1), put(cur, 32, 1), put(cur, 0, 1), put(cur, 0, 1);    // 32 x 32
+        put(cur, 16, 2), put(cur, 16, 2);                                    // the hot spot
+        put(cur, 40 + 32 * 32 * 4 + 32 * 4, 4), put(cur, 22, 4);              // its size and place
+        put(cur, 40, 4), put(cur, 32, 4), put(cur, 64, 4), put(cur, 1, 2), put(cur, 32, 2);
+        for (int i = 0; i < 6; ++i) put(cur, 0, 4);
+        for (int i = 0; i < 32 * 32; ++i) put(cur, 0xFF000000u | colour, 4);  // every pixel
+        cur.append(32 * 4, '\0');                                              // none clear
+        frames += chunk("icon", cur);
+    }
+    std::string header;
+    for (uint32_t v : {36u, 2u, 2u, 0u, 0u, 0u, 0u, jiffies, 1u}) put(header, v, 4);
+    const std::string body = "ACON" + chunk("anih", header) + chunk("LIST", frames);
+    const std::string riff = chunk("RIFF", body);
+    wchar_t folder[MAX_PATH], path[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    GetTempFileNameW(folder, L"ani", 0, path);
+    if (FILE* f = _wfopen(path, L"wb")) {
+        fwrite(riff.data(), 1, riff.size(), f);
+        fclose(f);
+    }
+    const HCURSOR pointer = LoadCursorFromFileW(path);
+    DeleteFileW(path);
+    return pointer;
 }

@@ -16,6 +16,11 @@ extern DWORD(WINAPI* GuiResourcesEntry)(HANDLE, DWORD);
 // pixels; shown and painted when it returns. DestroyWindow ends it.
 HWND ShowPattern(int x, int y, int w, int h, uint32_t (*pixel)(int x, int y));
 
+// An animated pointer as Windows loads one from its .ani file: two steps of 32 x 32, all of
+// `first`, then all of `second` (0x00RRGGBB), each shown for `jiffies`; hot spot (16, 16).
+// DestroyCursor ends it.
+HCURSOR TwoStepPointer(uint32_t first, uint32_t second, uint32_t jiffies);
+
 // Handles this thread's messages for about ms milliseconds.
 void PumpFor(DWORD ms);
 
