@@ -180,7 +180,7 @@ int32_t RepairedColorEffect(int32_t e) { return static_cast<uint32_t>(e) > 6 ? 0
 int32_t RepairedColorFilter(int32_t f) { return static_cast<uint32_t>(f) > 12 ? 0 : f; }
 
 TViewModes RepairedViewMode(int32_t stored) {
-    return stored < 0 || stored > 5 ? vmOutside : static_cast<TViewModes>(stored);
+    return stored < 0 || stored > vmDocked ? vmOutside : static_cast<TViewModes>(stored);
 }
 
 bool RendererOffersMode(TViewModes mode, bool magnifier, bool systemFullscreen) {

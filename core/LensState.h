@@ -6,7 +6,7 @@
 
 #include "core/MonitorRect.h"
 
-enum TViewModes : uint8_t { vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2 };
+enum TViewModes : uint8_t { vmCursor, vmInside, vmOutside, vmOutsidepre, vmFullscreen, vmFullscreen2, vmDocked };
 
 struct LensRect {
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
@@ -50,6 +50,12 @@ struct LensOptions {
     uint32_t CrosshairColor = 0x000000FF;
     int32_t CrosshairWidth = 4, CrosshairGap = 24;
     int32_t PointerSize = 100;
+    // The docked bar (stored in its own subkey): the edge it lies along (0 top, 1 bottom, 2
+    // left, 3 right) and its thickness in pixels (0: a quarter of its monitor).
+    int32_t DockEdge = 0, DockSize = 0;
+    // The zoom remembered for each monitor and taken where the lens comes onto one (stored with
+    // the zoom).
+    bool ZoomPerMonitor = false;
 
     int32_t MagPercent = 0;     // the zoom all geometry uses, in hundredths (100..3200)
 };

@@ -58,7 +58,7 @@ void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m) {
         s.SrcTop = y - s.SrcHalfHeight;
         s.FormLeft = x - s.CursorOffsetX;
         s.FormTop = y - s.CursorOffsetY;
-    } else if (s.ViewMode == vmOutside || s.ViewMode == vmOutsidepre) {
+    } else if (s.ViewMode == vmOutside || s.ViewMode == vmOutsidepre || s.ViewMode == vmDocked) {
         if (s.TrackEdges)
             SourceAtEdges(s, x, y, m);
         else

@@ -18,8 +18,9 @@ void SourceAroundPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& 
 
 // The source rule of a windowed tick, the cursor now at (x, y) over the monitor m: in the
 // cursor mode the source and the lens follow the cursor (the lens may leave the screen); in
-// both outside modes SourceAroundPointer; in the inside mode the stored source stays. The
-// window runs it once per tick, before either renderer reads the state.
+// both outside modes and the docked bar SourceAroundPointer (m: where the source may lie); in
+// the inside mode the stored source stays. The window runs it once per tick, before either
+// renderer reads the state.
 void FollowPointer(LensState& s, int32_t x, int32_t y, const MonitorRect& m);
 
 // Tracking at the edges, along one axis: the view [origin, origin + size) keeps still while the

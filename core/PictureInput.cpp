@@ -104,6 +104,7 @@ PictureInput PictureFor(const LensState& s, const PointerReading& pointer, int32
     case vmInside:
     case vmOutside:
     case vmOutsidepre:
+    case vmDocked:
         break;
     }
     in = WindowedPicture(s, s.ViewMode == vmOutsidepre ? PicturePath::AbsoluteOutside : PicturePath::Windowed, pointer);

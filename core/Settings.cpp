@@ -1,6 +1,7 @@
 // The settings algorithm: version guard, ordered reads and writes, silent stops.
 #include "core/Settings.h"
 
+#include "core/Docking.h"
 #include "core/PointerMarks.h"
 #include "core/Zoom.h"
 
@@ -100,6 +101,8 @@ void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensOptions& s)
     if (zoom.KeyExists() && zoom.OpenKey(false)) {
         percentStored = zoom.ReadInteger(u"Percent", percent);
         (void)ReadBool(zoom, u"FineSteps", s.FineSteps);
+        int32_t perMonitor = 0;
+        if (zoom.ReadInteger(u"PerMonitor", perMonitor)) s.ZoomPerMonitor = perMonitor == 1;
         zoom.CloseKey();
     }
     SetZoom(s, StoredZoomPercent(s.ZoomLevel, percentStored, percent));
@@ -114,7 +117,8 @@ void LoadZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, LensOptions& s)
 
 void SaveZoomAndPicture(SettingsKey& zoom, SettingsKey& picture, const LensOptions& s) {
     if (zoom.OpenKey(true)) {
-        if (zoom.WriteInteger(u"Percent", s.MagPercent)) (void)zoom.WriteInteger(u"FineSteps", s.FineSteps ? 1 : 0);
+        (void)(zoom.WriteInteger(u"Percent", s.MagPercent) && zoom.WriteInteger(u"FineSteps", s.FineSteps ? 1 : 0) &&
+               zoom.WriteInteger(u"PerMonitor", s.ZoomPerMonitor ? 1 : 0));
         zoom.CloseKey();
     }
     if (picture.OpenKey(true)) {
@@ -147,6 +151,36 @@ void SavePointerOptions(SettingsKey& pointer, const LensOptions& s) {
     (void)pointer.WriteInteger(u"CrosshairGap", s.CrosshairGap);
     (void)pointer.WriteInteger(u"Size", s.PointerSize);
     pointer.CloseKey();
+}
+
+void LoadDockOptions(SettingsKey& docked, LensOptions& s) {
+    if (!docked.KeyExists() || !docked.OpenKey(false)) return;
+    int32_t v = 0;
+    if (docked.ReadInteger(u"Edge", v)) s.DockEdge = static_cast<int32_t>(DockEdgeWithin(v));
+    if (docked.ReadInteger(u"Size", v)) s.DockSize = v;
+    docked.CloseKey();
+}
+
+void SaveDockOptions(SettingsKey& docked, const LensOptions& s) {
+    if (!docked.OpenKey(true)) return;
+    if (docked.WriteInteger(u"Edge", s.DockEdge) && s.DockSize > 0) (void)docked.WriteInteger(u"Size", s.DockSize);
+    docked.CloseKey();
+}
+
+bool LoadMonitorZoom(SettingsKey& monitors, const std::u16string& device, int32_t& percent) {
+    if (device.empty() || !monitors.KeyExists() || !monitors.OpenKey(false)) return false;
+    int32_t v = 0;
+    const bool read = monitors.ReadInteger(device.c_str(), v) && v >= MinZoomPercent && v <= MaxZoomPercent;
+    monitors.CloseKey();
+    if (read) percent = v;
+    return read;
+}
+
+void SaveMonitorZooms(SettingsKey& monitors, const std::map<std::u16string, int32_t>& zooms) {
+    if (zooms.empty() || !monitors.OpenKey(true)) return;
+    for (const auto& [device, percent] : zooms)
+        if (!device.empty() && !monitors.WriteInteger(device.c_str(), percent)) break;
+    monitors.CloseKey();
 }
 
 LanguageChoice LoadLanguageChoice(SettingsKey& options) {

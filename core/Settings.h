@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/Hotkeys.h"
@@ -66,7 +67,7 @@ void LoadKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, KeyboardOpti
 void SaveKeyboardOptions(SettingsKey& hotkeys, SettingsKey& follow, const KeyboardOptions& o);
 
 // The zoom's hundredths and the picture's options, in two subkeys of the settings key: "Zoom"
-// holds Percent and FineSteps, "Picture" Smooth, Brightness, Contrast and InvertLightness.
+// holds Percent, FineSteps and PerMonitor, "Picture" Smooth, Brightness, Contrast and InvertLightness.
 inline constexpr const char16_t* ZoomKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Zoom";
 inline constexpr const char16_t* PictureKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Picture";
 
@@ -88,6 +89,21 @@ inline constexpr const char16_t* PointerKeyPath = u"\\Software\\Brackenmoorsys\\
 void LoadPointerOptions(SettingsKey& pointer, LensOptions& s);
 void SavePointerOptions(SettingsKey& pointer, const LensOptions& s);
 int32_t RepairedContrast(int32_t c);
+
+// The docked bar, in the subkey "Docked": Edge (0 top, 1 bottom, 2 left, 3 right; anything else
+// reads as the top) and Size (its thickness in pixels; one out of range on the bar's monitor
+// reads as a quarter of it there). Read at the start, written at every exit (Size once known).
+inline constexpr const char16_t* DockedKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Docked";
+void LoadDockOptions(SettingsKey& docked, LensOptions& s);
+void SaveDockOptions(SettingsKey& docked, const LensOptions& s);
+
+// The zoom of each monitor, where the zoom goes with the monitor ("PerMonitor" in the subkey
+// "Zoom"): the subkey "Zoom\Monitors", one value per monitor named by its device name, the zoom
+// in hundredths. A monitor's zoom read (false where none in range is stored); all those known
+// written at exit.
+inline constexpr const char16_t* MonitorZoomsKeyPath = u"\\Software\\Brackenmoorsys\\Tarnwick\\Zoom\\Monitors";
+bool LoadMonitorZoom(SettingsKey& monitors, const std::u16string& device, int32_t& percent);
+void SaveMonitorZooms(SettingsKey& monitors, const std::map<std::u16string, int32_t>& zooms);
 
 // The program's other options, in the subkey "Options": "Language" is the language chosen in
 // the menu as stored text ("", "zh" or "en").

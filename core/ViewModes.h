@@ -22,6 +22,7 @@ struct ViewModeTraits {
     bool AtPointer;          // the user looks at the pointer: a menu from the keyboard opens there
     bool GdiOffers, MagnifierOffers;  // the system full screen also needs the system's magnifier
     bool GdiEffect;          // the GDI renderer's picture can take a colour effect (its own pass)
+    bool SourceBesideLens;   // the source never inside the lens (a bar across its monitor)
 };
 
 // The mode's row; a mode out of range reads as the outside mode.

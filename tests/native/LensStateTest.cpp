@@ -209,8 +209,8 @@ TEST(LensState, Repairs) {
 }
 
 TEST(LensState, StoredViewMode) {
-    for (int32_t m = 0; m <= 5; ++m) EXPECT_EQ(RepairedViewMode(m), m);
-    for (int32_t bad : {-1, 6, 255, 256, INT32_MIN, INT32_MAX}) EXPECT_EQ(RepairedViewMode(bad), vmOutside) << bad;
+    for (int32_t m = 0; m <= 6; ++m) EXPECT_EQ(RepairedViewMode(m), m);  // 6: the docked bar
+    for (int32_t bad : {-1, 7, 255, 256, INT32_MIN, INT32_MAX}) EXPECT_EQ(RepairedViewMode(bad), vmOutside) << bad;
 }
 
 TEST(LensState, BorderWideMenuItem) {

@@ -276,9 +276,10 @@ TEST(Settings, TheZoomAndThePictureOptionsRoundTrip) {
     s.Brightness = 125;
     s.Contrast = 75;
     s.InvertLightness = true;
+    s.ZoomPerMonitor = true;
     FakeKey zoom, picture;
     SaveZoomAndPicture(zoom, picture, s);
-    EXPECT_EQ(zoom.written, (std::vector<std::u16string>{u"Percent", u"FineSteps"}));
+    EXPECT_EQ(zoom.written, (std::vector<std::u16string>{u"Percent", u"FineSteps", u"PerMonitor"}));
     EXPECT_EQ(picture.written, (std::vector<std::u16string>{u"Smooth", u"Brightness", u"Contrast", u"InvertLightness"}));
 
     LensState read = Fresh();
@@ -291,6 +292,11 @@ TEST(Settings, TheZoomAndThePictureOptionsRoundTrip) {
     EXPECT_EQ(read.Brightness, 125);
     EXPECT_EQ(read.Contrast, 75);
     EXPECT_TRUE(read.InvertLightness);
+    EXPECT_TRUE(read.ZoomPerMonitor);
+    zoom.values[u"PerMonitor"] = 7;
+    read = Fresh();
+    LoadZoomAndPicture(zoom, picture, read);
+    EXPECT_FALSE(read.ZoomPerMonitor) << "anything but 1 is off";
 
     // A user who set the whole level to 3 by hand gets 3.
     read = Fresh();
@@ -403,4 +409,51 @@ TEST(Settings, ThePointerAidsRoundTripAndStoredValuesAreHeldToWhatIsOffered) {
     read = Fresh();
     LoadPointerOptions(none, read);
     expectRead(read, {false, 0x000000FFu, 4, 24, 100}, "nothing stored");
+}
+
+// The docked bar's edge and thickness round trip; an unknown edge reads as the top, and the
+// thickness is kept as stored (what the bar's monitor allows is decided where it docks).
+TEST(Settings, TheDockedBarRoundTripsAndAnUnknownEdgeIsTheTop) {
+    LensState s = Fresh();
+    FakeKey docked;
+    SaveDockOptions(docked, s);
+    EXPECT_EQ(docked.written, (std::vector<std::u16string>{u"Edge"})) << "no thickness known yet";
+    s.DockEdge = 3;
+    s.DockSize = 270;
+    SaveDockOptions(docked, s);
+    LensState read = Fresh();
+    LoadDockOptions(docked, read);
+    EXPECT_EQ(read.DockEdge, 3);
+    EXPECT_EQ(read.DockSize, 270);
+    for (int32_t edge : {-1, 4, 1000}) {
+        docked.values[u"Edge"] = edge;
+        read = Fresh();
+        LoadDockOptions(docked, read);
+        EXPECT_EQ(read.DockEdge, 0) << edge;
+    }
+    FakeKey none;
+    read = Fresh();
+    LoadDockOptions(none, read);
+    EXPECT_EQ(read.DockEdge, 0);
+    EXPECT_EQ(read.DockSize, 0);
+}
+
+// Each monitor's zoom by its device name: written all at once, read one by one; one out of
+// the zoom's range or of another type is not there.
+TEST(Settings, EachMonitorsZoomIsReadByItsDeviceName) {
+    FakeKey monitors;
+    SaveMonitorZooms(monitors, {{u"\\\\.\\DISPLAY1", 200}, {u"\\\\.\\DISPLAY2", 400}});
+    int32_t percent = 0;
+    EXPECT_TRUE(LoadMonitorZoom(monitors, u"\\\\.\\DISPLAY2", percent));
+    EXPECT_EQ(percent, 400);
+    EXPECT_TRUE(LoadMonitorZoom(monitors, u"\\\\.\\DISPLAY1", percent));
+    EXPECT_EQ(percent, 200);
+    monitors.values[u"A"] = 99;
+    monitors.values[u"B"] = 3201;
+    monitors.values[u"C"] = std::u16string(u"300");
+    for (const char16_t* name : {u"A", u"B", u"C", u"\\\\.\\DISPLAY3", u""}) {
+        percent = 150;
+        EXPECT_FALSE(LoadMonitorZoom(monitors, name, percent));
+        EXPECT_EQ(percent, 150);
+    }
 }
