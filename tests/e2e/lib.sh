@@ -13,6 +13,15 @@ PIDS=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 check_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
+# Evaluates the condition (a command line) until it holds, at most about `seconds`; false where
+# it never did.
+wait_until() {
+    local end=$((SECONDS + $2))
+    until eval "$1"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
 
 twctl_once() { "$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" "$@" | tr -d '\r'; }
 # The questions (rect, visible, child, count) are asked again when no answer came at all: a
