@@ -36,6 +36,7 @@ enum class TextId : uint16_t {
     LanguageMenu, LanguageAsWindows, LanguageChinese, LanguageEnglish,
     Picture, Smooth, Brightness, Contrast, InvertLightness,
     PointerAids, Crosshair, PointerSize, FindPointer, Tracking, Centred, AtTheEdges,
+    DockedMode, DockAt, DockTop, DockBottom, DockLeft, DockRight, ZoomPerMonitor,
     Help, About, Exit,
     // About and Help
     OpenWebsiteHint, HelpTitle, HelpMenu, HelpMove, HelpResize, HelpZoom, HelpHide, Ok,

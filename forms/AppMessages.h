@@ -7,6 +7,7 @@ inline constexpr UINT WM_RELEASEFORM = WM_APP + 2;  // frees a closed form (lPar
 inline constexpr UINT WM_CLOCKTICK = WM_APP + 3;    // a tick of the exact clock (wParam: its settings' number)
 inline constexpr UINT WM_SHOWLENS = WM_APP + 4;     // from a second start: show the lens if it is hidden
 inline constexpr UINT WM_FULLSCREENREFUSED = WM_APP + 5;  // the system refused its full-screen magnifier
+inline constexpr UINT WM_APPBARNOTICE = WM_APP + 6;  // the shell's notices to the docked bar (wParam: ABN_...)
 
 inline constexpr UINT_PTR TimerId = 1;  // each timer has its own window, so one id serves all
 inline constexpr UINT_PTR TrayRetryTimerId = 2;  // the tray icon's window: try to add the icon again

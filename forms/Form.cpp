@@ -96,7 +96,7 @@ void TForm::BringToFront() {
 
 namespace {
 LPCWSTR CursorResource(TCursor c) {
-    static const LPCWSTR ids[] = {IDC_ARROW, IDC_ARROW, IDC_HAND, IDC_SIZEALL, IDC_SIZENWSE};
+    static const LPCWSTR ids[] = {IDC_ARROW, IDC_ARROW, IDC_HAND, IDC_SIZEALL, IDC_SIZENWSE, IDC_SIZENS, IDC_SIZEWE};
     return ids[c];
 }
 }  // namespace

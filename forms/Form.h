@@ -11,7 +11,7 @@
 #include "forms/Window.h"
 
 enum TFormStyle { fsNormal, fsStayOnTop };
-enum TCursor { crDefault, crArrow, crHandPoint, crSizeAll, crSizeNWSE };
+enum TCursor { crDefault, crArrow, crHandPoint, crSizeAll, crSizeNWSE, crSizeNS, crSizeWE };
 
 class TApplication;
 

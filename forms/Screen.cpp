@@ -137,6 +137,19 @@ bool TScreen::MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const {
     return false;
 }
 
+std::wstring TScreen::DeviceName(const MonitorRect& m) const {
+    if (!FOverride.empty()) {
+        for (size_t i = 0; i < FOverride.size(); ++i)
+            if (FOverride[i] == m) return L"Monitor " + std::to_wstring(i + 1);
+        return L"";
+    }
+    const RECT r{m.Left, m.Top, m.Right, m.Bottom};
+    MONITORINFOEXW info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return L"";
+    return info.szDevice;
+}
+
 MonitorRect TScreen::Desktop() const {
     MonitorRect all = Monitors().front();
     for (const MonitorRect& m : Monitors()) {

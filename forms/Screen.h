@@ -3,6 +3,7 @@
 // once and kept (each question to the system costs); a display change makes them be read again.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/MonitorRect.h"
@@ -24,6 +25,9 @@ public:
     bool MonitorHolding(int64_t x, int64_t y, MonitorRect& m) const;
     // Every monitor.
     const std::vector<MonitorRect>& All() const { return Monitors(); }
+    // The system's name of a monitor ("\\.\DISPLAY1"), which stays while the monitors move;
+    // a monitor the tests stood in is named by its place in their list ("Monitor 1").
+    std::wstring DeviceName(const MonitorRect& m) const;
     // All monitors together (their bounding rectangle).
     MonitorRect Desktop() const;
     // The largest width and the largest height of any monitor.

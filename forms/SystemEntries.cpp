@@ -33,6 +33,7 @@ SystemEntries Resolved() {
     e.TimeBeginPeriod = timeBeginPeriod;
     e.TimeEndPeriod = timeEndPeriod;
     e.ShellNotifyIcon = Shell_NotifyIconW;
+    e.AppBarMessage = SHAppBarMessage;
     e.RegisterHotKey = ::RegisterHotKey;
     e.GetUserDefaultUILanguage = ::GetUserDefaultUILanguage;
     e.CreateDIBSection = ::CreateDIBSection;

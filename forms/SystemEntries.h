@@ -24,6 +24,8 @@ struct SystemEntries {
     MMRESULT(WINAPI* TimeBeginPeriod)(UINT) = nullptr;
     MMRESULT(WINAPI* TimeEndPeriod)(UINT) = nullptr;
     BOOL(WINAPI* ShellNotifyIcon)(DWORD, PNOTIFYICONDATAW) = nullptr;
+    // The shell's application desktop toolbars (the docked bar): registered, placed, removed.
+    UINT_PTR(WINAPI* AppBarMessage)(DWORD, PAPPBARDATA) = nullptr;
     // Windows before 7 refuses MOD_NOREPEAT; another program may hold the keys.
     BOOL(WINAPI* RegisterHotKey)(HWND, int, UINT, UINT) = nullptr;
     // The user's interface language: tests play a Chinese or an English Windows.

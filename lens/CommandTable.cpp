@@ -102,6 +102,10 @@ const LensCommands::Row& LensCommands::RowOf(Command command) {
         {C::Help, [](L& c, int32_t) { c.ShowHelp(); }, nullptr, NoKey},
         {C::About, [](L& c, int32_t) { c.ShowAbout(); }, nullptr, NoKey},
         {C::Exit, [](L& c, int32_t) { c.Window.Close(); }, nullptr, NoKey},
+        {C::DockEdge, [](L& c, int32_t v) { c.DockAt(v); }, [](const L& c, int32_t v) { return c.Lens.DockEdge == v; },
+         NoKey},
+        {C::ZoomPerMonitor, [](L& c, int32_t) { c.ToggleZoomPerMonitor(); },
+         [](const L& c, int32_t) { return c.Lens.ZoomPerMonitor; }, NoKey},
     };
     static_assert(std::size(Rows) == static_cast<size_t>(Command::Count), "a row for every command");
     for (const Row& row : Rows)

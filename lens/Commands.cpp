@@ -80,6 +80,17 @@ void LensCommands::SetTracking(bool atEdges) {
     Lens.EdgeViewKnown = false;  // starts from where the view is now, on the next frame
 }
 
+void LensCommands::DockAt(int32_t edge) {
+    Lens.DockEdge = static_cast<int32_t>(DockEdgeWithin(edge));
+    // Docked afresh along the new edge: the shell asked, the picture fitted to the bar.
+    if (Lens.ViewMode == vmDocked) P.Modes.SetViewMode(vmDocked);
+}
+
+void LensCommands::ToggleZoomPerMonitor() {
+    Lens.ZoomPerMonitor = !Lens.ZoomPerMonitor;
+    P.Picture.ZoomPerMonitorSwitched();
+}
+
 void LensCommands::SetCaptureSpeed(int32_t ratio) {
     Lens.RefreshRatio = ratio;
     P.Picture.PaceRefreshClock(ratio);

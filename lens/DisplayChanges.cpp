@@ -11,6 +11,8 @@ void SystemChanges::KeepPlaceAtNewDensity() {
     LensPicture& picture = P.Picture;
     if (P.Modes.Mode().Shows == ViewArea::Monitor) {
         picture.CoverMonitor(picture.CoveredMonitor());
+    } else if (P.Dock.Docked()) {
+        P.Dock.Place();
     } else {
         (void)SetWindowPos(Window.Handle(), nullptr, Lens.FormLeft, Lens.FormTop, Lens.FormWidth, Lens.FormHeight,
                            Placement::Rectangle);

@@ -2,6 +2,7 @@
 // a mode change all come here: pointer, driving point, the mode's source rule, the picture's
 // input, the renderer's picture, the lens placed as the mode keeps it, the answer handled. And
 // the refresh clock's pace for the monitor that shows the lens.
+#include "core/Docking.h"
 #include "core/MagGeometry.h"
 #include "forms/AppMessages.h"
 #include "forms/Screen.h"
@@ -48,8 +49,10 @@ void LensPicture::FollowInSystemFullscreen() { Frame(ReadPointer(), true); }
 
 void LensPicture::Frame(const PointerReading& pointer, bool always) {
     if (!P.Modes.Entered()) return;
-    // 1. The point that drives the lens: the pointer, or the focus or caret it follows.
+    // 1. The point that drives the lens: the pointer, or the focus or caret it follows; the
+    // zoom of the monitor the lens shows, where the zoom goes with the monitor.
     const ScreenPoint drive = P.Keyboard.DrivingPointFor(pointer);
+    if (!FFrameRunning && Lens.ZoomPerMonitor) FollowMonitorZoom(ShownMonitor(drive));
     PictureOutcome outcome = PictureOutcome::NothingNew;
     if (!FFrameRunning && renderer().Running()) {
         BusyScope busy(FFrameRunning);
@@ -58,7 +61,13 @@ void LensPicture::Frame(const PointerReading& pointer, bool always) {
         // the lens over the monitor under the point; the system's view of the whole desktop.
         MonitorRect covered, desktop;
         switch (mode.Shows) {
-        case ViewArea::Lens: FollowPointer(Lens, drive.X, drive.Y, Screen->MonitorAt(drive.X, drive.Y)); break;
+        case ViewArea::Lens: {
+            // The docked bar's source keeps out of the bar on the bar's monitor.
+            const MonitorRect under = Screen->MonitorAt(drive.X, drive.Y);
+            const MonitorRect lens{Lens.FormLeft, Lens.FormTop, Lens.FormLeft + Lens.FormWidth, Lens.FormTop + Lens.FormHeight};
+            FollowPointer(Lens, drive.X, drive.Y, mode.SourceBesideLens ? BesideBand(under, lens) : under);
+            break;
+        }
         case ViewArea::Monitor:
             CoverMonitorUnder(POINT{drive.X, drive.Y});
             covered = CoveredArea();

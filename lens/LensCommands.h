@@ -68,6 +68,9 @@ private:
     void TogglePointer();
     void ToggleStayOnTop();
     void ToggleSmooth();
+    // The docked bar to another edge of its monitor; the zoom going with the monitor or not.
+    void DockAt(int32_t edge);
+    void ToggleZoomPerMonitor();
     void ToggleInvertLightness();
     void ToggleStartWithWindows();
     void SetFilter(int32_t filter);

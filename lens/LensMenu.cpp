@@ -57,6 +57,7 @@ const LensMenu::Row* LensMenu::Rows(size_t& count) {
         {1, L"32", C::Zoom, 3200, Unnamed},
         {1, L"-", C::None, 0, Unnamed},
         {1, T::MoreZoomLevels, C::FineSteps, 0, E::MoreZoomLevels},
+        {1, T::ZoomPerMonitor, C::ZoomPerMonitor, 0, E::ZoomPerMonitor},
         {0, T::Mirror, C::None, 0, E::Mirror},
         {1, T::VerticalMirror, C::VerticalMirror, 0, E::VerticalMirror},
         {1, T::HorizontalMirror, C::HorizontalMirror, 0, E::HorizontalMirror},
@@ -96,6 +97,12 @@ const LensMenu::Row* LensMenu::Rows(size_t& count) {
         {1, T::AbsoluteOutsideMode, C::ViewMode, vmOutsidepre, E::AbsoluteOutsideMode},
         {1, T::FullscreenMode, C::ViewMode, vmFullscreen, E::FullscreenMode},
         {1, T::SystemFullscreenMode, C::ViewMode, vmFullscreen2, E::SystemFullscreenMode},
+        {1, T::DockedMode, C::ViewMode, vmDocked, E::DockedMode},
+        {0, T::DockAt, C::None, 0, E::DockAt},  // shown while docked
+        {1, T::DockTop, C::DockEdge, 0, Unnamed},
+        {1, T::DockBottom, C::DockEdge, 1, Unnamed},
+        {1, T::DockLeft, C::DockEdge, 2, Unnamed},
+        {1, T::DockRight, C::DockEdge, 3, Unnamed},
         {0, T::BorderWide, C::None, 0, E::BorderWide},
         {1, L"1", C::BorderWide, 1, Unnamed},
         {1, L"2", C::BorderWide, 2, Unnamed},
@@ -180,6 +187,7 @@ void LensMenu::Build(HWND owner, const TNotifyEvent& onClick) {
     }
     FPopup.Owner = owner;
     Item(E::ZoomNow)->SetVisible(false);  // until a zoom no row names
+    Item(E::DockAt)->SetVisible(false);   // until the lens docks
 }
 
 LensMenu::Choice LensMenu::ChoiceOf(const TMenuItem& item) const {

@@ -18,7 +18,7 @@ enum class Command : uint8_t {
     None, Zoom, ZoomIn, ZoomOut, FineSteps, VerticalMirror, HorizontalMirror, Filter, Effect, Negative, Pointer,
     CaptureSpeed, ViewMode, NextViewMode, Fullscreen, BorderWide, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop,
     HideShow, FollowFocus, FollowCaret, FollowKeyboard, StartWithWindows, Language, Smooth, Brightness, Contrast,
-    InvertLightness, Crosshair, PointerSize, FindPointer, Tracking, OpenMenu, Help, About, Exit,
+    InvertLightness, Crosshair, PointerSize, FindPointer, Tracking, OpenMenu, Help, About, Exit, DockEdge, ZoomPerMonitor,
     Count
 };
 // The menu items the program reaches by name: the submenus, the switches and the commands.
@@ -28,7 +28,7 @@ enum class MenuEntry : uint8_t {
     BorderWide, BorderStyle, DashedBorder, SolidBorder, BorderColor, FixedSize, StayOnTop, HideShow,
     FollowFocus, FollowCaret, StartWithWindows, Language, Help, About, Exit,
     MoreZoomLevels, Picture, Smooth, Brightness, Contrast, InvertLightness, PointerAids, Crosshair, PointerSize, FindPointer, Tracking,
-    ZoomNow,
+    ZoomNow, DockedMode, DockAt, ZoomPerMonitor,
     Count
 };
 

@@ -41,9 +41,11 @@ private:
     std::vector<TViewModes> OfferedModes() const;
     bool Offered(TViewModes mode) const;
     // The window's own steps on entry: into the top band; over the monitor under the pointer;
-    // the system full screen set for the point at once and the clock at every refresh.
+    // the system full screen set for the point at once and the clock at every refresh; the bar
+    // docked.
     void EnterCursorMode();
     void EnterFullscreen();
+    void EnterDocked();
     void EnteredSystemFullscreen();
 
     LensParts& P;

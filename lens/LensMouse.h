@@ -18,6 +18,10 @@ public:
     void OnDragStart(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     void OnDragMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
     void OnDragEnd(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    // The docked bar's: a right drag of its inner edge changes its thickness (the bar placed
+    // anew by the shell on every step); elsewhere the right button opens the menu as ever.
+    void OnBarEdgeStart(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void OnBarEdgeMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
     void OnPointerLeave(TObject* Sender);
     void OnWheelTowardsUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
     void OnWheelAwayFromUser(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
@@ -36,4 +40,6 @@ private:
     LensParts& P;
     TLensWindow& Window;
     LensState& Lens;
+    // A bar edge drag: where it started on the screen and the thickness then.
+    int32_t FBarDragX = 0, FBarDragY = 0, FBarDragFrom = 0;
 };

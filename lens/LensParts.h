@@ -5,6 +5,7 @@
 #include "core/LensState.h"
 #include "forms/TrayIcon.h"
 #include "lens/LensCommands.h"
+#include "lens/LensDock.h"
 #include "lens/LensKeyboard.h"
 #include "lens/LensMenu.h"
 #include "lens/LensModes.h"
@@ -18,7 +19,7 @@ class TLensWindow;
 
 struct LensParts {
     explicit LensParts(TLensWindow& window)
-        : Window(window), Picture(*this), Modes(*this), Commands(*this), Keyboard(*this), Mouse(*this), Changes(*this) {}
+        : Window(window), Picture(*this), Modes(*this), Commands(*this), Keyboard(*this), Mouse(*this), Changes(*this), Dock(*this) {}
     LensParts(const LensParts&) = delete;
     LensParts& operator=(const LensParts&) = delete;
 
@@ -36,4 +37,5 @@ struct LensParts {
     LensKeyboard Keyboard;  // hotkeys, following, the zoom tip
     LensMouse Mouse;        // drags and the wheel
     SystemChanges Changes;  // display, density and composition changes
+    LensDock Dock;          // the docked bar and the shell
 };

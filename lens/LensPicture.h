@@ -5,8 +5,11 @@
 #pragma once
 #include <windows.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
+#include "core/Follow.h"
 #include "core/LensState.h"
 #include "core/PictureInput.h"
 #include "core/RefreshRate.h"
@@ -59,6 +62,15 @@ public:
     // A new zoom (the view keeps its centre where it tracks the edges), one step in or out.
     void SetZoomPercent(int32_t percent);
     void ZoomBy(int32_t step);
+    // The zoom of each monitor, where it goes with the monitor (Rendering.cpp): the monitor the
+    // lens shows now (the one it covers, the one under the point in the system full screen,
+    // else the one that holds it); that monitor's zoom taken where the lens came onto it (a
+    // monitor never seen keeps the zoom now); the switch turned on keeps the zoom where it is;
+    // every monitor's zoom written at exit.
+    MonitorRect ShownMonitor(const ScreenPoint& drive) const;
+    void FollowMonitorZoom(const MonitorRect& shown);
+    void ZoomPerMonitorSwitched();
+    void SaveMonitorZooms() const;
 
     // The frame loop (FrameLoop.cpp): one picture of the lens in its mode for the pointer as
     // read; `always` hands the system full screen its transform even where the point rests.
@@ -114,4 +126,8 @@ private:
     bool FFullscreenRefusalSaid = false;  // the balloon on a refused system full screen shown
     bool FFrameRunning = false;  // a frame is under way (a message it pumps may ask for another)
     MonitorRect FCoveredMonitor;  // the monitor the full-screen lens covers
+    // Each monitor's zoom by its device name, and the monitor whose zoom the lens has now.
+    std::map<std::wstring, int32_t> FMonitorZooms;
+    std::wstring FZoomMonitor;
+    MonitorRect FZoomMonitorRect;
 };

@@ -72,6 +72,8 @@ void TLensWindow::HandleCreate(TObject*) {
     LoadZoomAndPicture(zoom, pictureKey, Lens);
     RegistrySettingsKey pointerAids(HKEY_CURRENT_USER, PointerKeyPath);
     LoadPointerOptions(pointerAids, Lens);
+    RegistrySettingsKey docked(HKEY_CURRENT_USER, DockedKeyPath);
+    LoadDockOptions(docked, Lens);
 
     // The system full screen needs the system's full-screen magnifier: without it (or with the
     // GDI renderer) a stored one opens as the outside mode, visible and usable.
@@ -112,6 +114,8 @@ void TLensWindow::HandleShow(TObject*) {
     FHiddenCaption = false;
     Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::HideShow)));
     FParts.Commands.OfferHiding(true);
+    // A docked bar asks the shell for its room again.
+    if (FParts.Lens.ViewMode == vmDocked && FParts.Modes.Entered()) FParts.Dock.Enter(false);
     FParts.Picture.renderer().Invalidate();
     FParts.Picture.Tick();
     if (!FParts.Picture.renderer().PresentsTheWindow()) FParts.Picture.DrawRing();
@@ -119,6 +123,7 @@ void TLensWindow::HandleShow(TObject*) {
 
 void TLensWindow::HandleHide(TObject*) {
     FParts.Picture.RunClock(false);
+    FParts.Dock.Unregister();  // a hidden bar keeps no room from the other windows
     FHiddenCaption = true;
     Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::ShowHide)));
     FParts.Commands.OfferHiding(false);
@@ -164,12 +169,23 @@ void TLensWindow::ReleaseRendererAndSave() {
     const LensState& Lens = FParts.Lens;
     FParts.Picture.RunClock(false);
     FParts.Picture.renderer().Release(FParts.Picture.Scene());
+    // The shell's room given back; the bar's lens stored at its own rectangle.
+    FParts.Dock.Unregister();
+    LensOptions stored = Lens;
+    const LensRect own = FParts.Dock.StoredRect();
+    stored.FormLeft = own.Left;
+    stored.FormTop = own.Top;
+    stored.FormWidth = own.Width;
+    stored.FormHeight = own.Height;
     RegistrySettingsKey key;
-    SaveSettings(key, Lens, FormStyle() == fsStayOnTop);
+    SaveSettings(key, stored, FormStyle() == fsStayOnTop);
     RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);
     SaveZoomAndPicture(zoom, picture, Lens);
     RegistrySettingsKey pointerAids(HKEY_CURRENT_USER, PointerKeyPath);
     SavePointerOptions(pointerAids, Lens);
+    RegistrySettingsKey docked(HKEY_CURRENT_USER, DockedKeyPath);
+    SaveDockOptions(docked, Lens);
+    FParts.Picture.SaveMonitorZooms();
     FParts.Keyboard.Save();
 }
 
@@ -217,6 +233,15 @@ LRESULT TLensWindow::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             PointerShapes::ForgetAll();
             FParts.Picture.renderer().Invalidate();
         }
+        break;
+    case WM_APPBARNOTICE:
+        FParts.Dock.Notice(wParam, lParam);
+        return 0;
+    case WM_ACTIVATE:
+        FParts.Dock.Activated();
+        break;
+    case WM_WINDOWPOSCHANGED:
+        FParts.Dock.WindowMoved();
         break;
     case WM_FULLSCREENREFUSED:
         FParts.Picture.SystemFullscreenRefused();

@@ -35,6 +35,28 @@ void LensMouse::OnDragMove(TObject*, TShiftState, int32_t X, int32_t Y) {
     EndMouseMove(Lens, X, Y);
 }
 
+void LensMouse::OnBarEdgeStart(TObject*, TMouseButton Button, TShiftState, int32_t X, int32_t Y) {
+    if (Button != mbRight || !P.Dock.OnInnerEdge(X, Y)) return;
+    Window.SetCursor(DockAcross(P.Dock.Edge()) ? crSizeNS : crSizeWE);
+    BeginDrag(Lens, DragButton::Right, X, Y);
+    FBarDragX = Lens.FormLeft + X;
+    FBarDragY = Lens.FormTop + Y;
+    FBarDragFrom = Lens.DockSize;
+}
+
+void LensMouse::OnBarEdgeMove(TObject*, TShiftState, int32_t X, int32_t Y) {
+    if (!Lens.Resizing) return;
+    // On the screen: a bar along the bottom or the right moves its window as it grows.
+    const int32_t thickness = DraggedDockThickness(P.Dock.Edge(), FBarDragFrom, Lens.FormLeft + X - FBarDragX,
+                                                   Lens.FormTop + Y - FBarDragY, P.Dock.Monitor());
+    if (thickness == Lens.DockSize) return;
+    P.Dock.SetThickness(thickness);
+    LensPicture& picture = P.Picture;
+    picture.Tick();
+    picture.DrawRing();
+    Lens.DragChanged = true;
+}
+
 void LensMouse::FollowResize(int32_t x, int32_t y) {
     // The renderer says which steps a resize needs, in which order; the window takes them.
     LensPicture& picture = P.Picture;

@@ -2,6 +2,7 @@
 // the zoom, mirrors and colour handed over, and the monitors the lens is on. The renderer
 // object does its part; the order of the steps and the lens window's own placement stay here.
 #include "core/MagGeometry.h"
+#include "core/Settings.h"
 #include "core/Text.h"
 #include "core/TextTables.h"
 #include "core/Texts.h"
@@ -11,6 +12,7 @@
 #include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
 #include "lens/WindowPlacement.h"
+#include "settings/RegistryKey.h"
 
 LensPicture::LensPicture(LensParts& parts) : P(parts), Window(parts.Window), Lens(parts.Lens) {}
 
@@ -135,6 +137,7 @@ void LensPicture::SetZoomPercent(int32_t percent) {
     // Tracking at the edges, the view keeps its centre through a new zoom.
     const int32_t centreX = Lens.SrcLeft + Lens.SrcWidth / 2, centreY = Lens.SrcTop + Lens.SrcHeight / 2;
     SetZoom(Lens, percent);
+    if (Lens.ZoomPerMonitor && !FZoomMonitor.empty()) FMonitorZooms[FZoomMonitor] = Lens.MagPercent;
     if (P.Modes.Mode().Shows != ViewArea::Lens) KeepEdgeViewCentre(Lens, old, ViewedArea());
     ApplyZoomAndMirrors();
     ApplyZoomGeometry(Lens);
@@ -143,6 +146,51 @@ void LensPicture::SetZoomPercent(int32_t percent) {
         Lens.SrcTop = centreY - Lens.SrcHeight / 2;
     }
     P.Commands.MarkMenu();
+}
+
+MonitorRect LensPicture::ShownMonitor(const ScreenPoint& drive) const {
+    switch (P.Modes.Mode().Shows) {
+    case ViewArea::Monitor: return FCoveredMonitor.Width() > 0 ? FCoveredMonitor : Screen->MonitorAt(drive.X, drive.Y);
+    case ViewArea::Desktop: return Screen->MonitorAt(drive.X, drive.Y);
+    case ViewArea::Lens: break;
+    }
+    return P.Dock.Docked() ? P.Dock.Monitor() : LensMonitor();
+}
+
+void LensPicture::FollowMonitorZoom(const MonitorRect& shown) {
+    if (shown == FZoomMonitorRect && !FZoomMonitor.empty()) return;
+    FZoomMonitorRect = shown;
+    const std::wstring device = Screen->DeviceName(shown);
+    if (device.empty() || device == FZoomMonitor) return;
+    FZoomMonitor = device;
+    int32_t percent = Lens.MagPercent;
+    const auto known = FMonitorZooms.find(device);
+    if (known != FMonitorZooms.end()) {
+        percent = known->second;
+    } else {
+        RegistrySettingsKey stored(HKEY_CURRENT_USER, MonitorZoomsKeyPath);
+        if (!LoadMonitorZoom(stored, Utf16(device), percent)) percent = Lens.MagPercent;
+    }
+    FMonitorZooms[device] = percent;
+    if (percent != Lens.MagPercent) SetZoomPercent(percent);
+}
+
+void LensPicture::ZoomPerMonitorSwitched() {
+    FZoomMonitor.clear();
+    FZoomMonitorRect = {};
+    if (!Lens.ZoomPerMonitor) return;
+    // The zoom now is the zoom of the monitor the lens is on.
+    const MonitorRect shown = ShownMonitor(P.Keyboard.DrivingPointFor(ReadPointer()));
+    FZoomMonitor = Screen->DeviceName(shown);
+    FZoomMonitorRect = shown;
+    if (!FZoomMonitor.empty()) FMonitorZooms[FZoomMonitor] = Lens.MagPercent;
+}
+
+void LensPicture::SaveMonitorZooms() const {
+    std::map<std::u16string, int32_t> zooms;
+    for (const auto& [device, percent] : FMonitorZooms) zooms[Utf16(device)] = percent;
+    RegistrySettingsKey stored(HKEY_CURRENT_USER, MonitorZoomsKeyPath);
+    ::SaveMonitorZooms(stored, zooms);
 }
 
 void LensPicture::ZoomBy(int32_t step) {

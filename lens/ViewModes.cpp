@@ -29,9 +29,16 @@ constexpr uint64_t LensOwn =
     Entries({E::Mirror, E::Pointer, E::BorderWide, E::BorderStyle, E::FixedSize, E::StayOnTop});
 }  // namespace
 
+// What a drag with the mouse does in a mode.
+enum class Drags : uint8_t {
+    Nothing,
+    Lens,     // a left drag moves the lens, a right drag resizes it
+    BarEdge,  // a right drag of the bar's inner edge changes its thickness
+};
+
 struct LensModes::Row {
     TViewModes Mode;
-    bool Dragged;        // moved and resized with the mouse
+    Drags Dragged;       // what the mouse drags
     bool ClickThrough;   // clicks go to the windows beneath
     bool AlwaysOnTop;    // above other windows whatever the stay-on-top switch says
     bool ClearsMirrors;
@@ -45,16 +52,20 @@ struct LensModes::Row {
 
 const LensModes::Row* LensModes::RowFor(TViewModes mode) {
     using T = LensModes;
+    using D = Drags;
     static const Row Rows[] = {
-        {vmCursor, false, true, true, true, Entries({E::Mirror, E::StayOnTop}), false, true, SourceSteps::ToCursorOffset,
-         &T::EnterCursorMode, nullptr},
-        {vmInside, true, false, false, false, 0, true, true, SourceSteps::ToSpan, nullptr, nullptr},
-        {vmOutside, true, false, false, false, 0, true, true, SourceSteps::ToCursorOffset, nullptr, nullptr},
-        {vmOutsidepre, true, false, false, false, 0, true, true, SourceSteps::ToHalfSize, nullptr, nullptr},
-        {vmFullscreen, false, true, true, true, LensOwn, false, false, SourceSteps::ToSpan, &T::EnterFullscreen,
+        {vmCursor, D::Nothing, true, true, true, Entries({E::Mirror, E::StayOnTop}), false, true,
+         SourceSteps::ToCursorOffset, &T::EnterCursorMode, nullptr},
+        {vmInside, D::Lens, false, false, false, 0, true, true, SourceSteps::ToSpan, nullptr, nullptr},
+        {vmOutside, D::Lens, false, false, false, 0, true, true, SourceSteps::ToCursorOffset, nullptr, nullptr},
+        {vmOutsidepre, D::Lens, false, false, false, 0, true, true, SourceSteps::ToHalfSize, nullptr, nullptr},
+        {vmFullscreen, D::Nothing, true, true, true, LensOwn, false, false, SourceSteps::ToSpan, &T::EnterFullscreen,
          nullptr},
-        {vmFullscreen2, false, false, false, true, LensOwn | Entries({E::CaptureSpeed}), false, false,
+        {vmFullscreen2, D::Nothing, false, false, true, LensOwn | Entries({E::CaptureSpeed}), false, false,
          SourceSteps::ToSpan, nullptr, &T::EnteredSystemFullscreen},
+        // The bar's size is the shell's and its thickness's: no fixed size, always on top.
+        {vmDocked, D::BarEdge, false, true, false, Entries({E::FixedSize, E::StayOnTop}), false, false,
+         SourceSteps::ToSpan, &T::EnterDocked, nullptr},
     };
     for (const Row& row : Rows)
         if (row.Mode == mode) return &row;
@@ -71,6 +82,8 @@ void LensModes::SetViewMode(TViewModes aMode) {
     if (!FRoundStep && aMode != old) FRoundHome.reset();
     if (FEntered && TraitsOf(old).Shows == ViewArea::Lens && TraitsOf(aMode).Shows != ViewArea::Lens)
         FWindowedBefore = old;
+    // Out of the bar: the shell's room given back, the lens at its own rectangle again.
+    if (old == vmDocked && aMode != vmDocked && RowFor(aMode)) P.Dock.Leave();
     const Row* const row = RowFor(aMode);
     LensPicture& picture = P.Picture;
     Renderer& drawing = picture.renderer();
@@ -83,6 +96,7 @@ void LensModes::SetViewMode(TViewModes aMode) {
     drawing.Invalidate();
     for (size_t e = 0; e < menu.Items().size(); ++e)
         if (ModeDependent & (uint64_t{1} << e)) menu.Items()[e]->SetEnabled(true);
+    menu.Item(MenuEntry::DockAt)->SetVisible(false);  // the docked bar's own
     FMarked = false;
 
     if (picture.Answered(drawing.BeginModeChange(picture.Scene(), old, aMode))) {
@@ -117,8 +131,20 @@ void LensModes::SetViewMode(TViewModes aMode) {
         for (size_t e = 0; e < menu.Items().size(); ++e)
             if (off & (uint64_t{1} << e)) menu.Items()[e]->SetEnabled(false);
         FEntered = true;
-        Window.OnMouseDown = row->Dragged ? Bind(&P.Mouse, &LensMouse::OnDragStart) : TMouseEvent{};
-        Window.OnMouseMove = row->Dragged ? Bind(&P.Mouse, &LensMouse::OnDragMove) : TMouseMoveEvent{};
+        switch (row->Dragged) {
+        case Drags::Nothing:
+            Window.OnMouseDown = TMouseEvent{};
+            Window.OnMouseMove = TMouseMoveEvent{};
+            break;
+        case Drags::Lens:
+            Window.OnMouseDown = Bind(&P.Mouse, &LensMouse::OnDragStart);
+            Window.OnMouseMove = Bind(&P.Mouse, &LensMouse::OnDragMove);
+            break;
+        case Drags::BarEdge:
+            Window.OnMouseDown = Bind(&P.Mouse, &LensMouse::OnBarEdgeStart);
+            Window.OnMouseMove = Bind(&P.Mouse, &LensMouse::OnBarEdgeMove);
+            break;
+        }
         if (row->ClickThrough) SetExStyle(lens, WS_EX_TRANSPARENT, true);
         if (row->KeepOnScreen) {
             KeepOnScreen(Lens, picture.LensMonitor());
@@ -210,6 +236,12 @@ void LensModes::EnterNextViewMode() {
 
 void LensModes::EnterCursorMode() {
     (void)SetWindowPos(Window.Handle(), HWND_TOPMOST, 0, 0, 0, 0, Placement::ZOrder);
+}
+
+void LensModes::EnterDocked() {
+    // Its menu shows where it docks; the bar on the monitor that held the lens.
+    Window.Item(MenuEntry::DockAt)->SetVisible(true);
+    P.Dock.Enter(!FEntered);
 }
 
 void LensModes::EnteredSystemFullscreen() {
