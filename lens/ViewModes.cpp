@@ -221,7 +221,7 @@ void LensModes::EnterNextViewMode() {
     // The cursor mode carries the lens over the user's document: where the round goes on from it
     // to a windowed mode, the lens goes back to the place and size it had before.
     if (TraitsOf(to).LensFollowsPoint && !Mode().LensFollowsPoint) {
-        FRoundHome = Lens.Rect();
+        FRoundHome = P.Dock.StoredRect();  // the lens's own, not the docked bar's
     } else if (Mode().LensFollowsPoint && TraitsOf(to).Shows == ViewArea::Lens && FRoundHome) {
         Lens.SetRect(*FRoundHome);
         ApplyFullGeometry(Lens);

@@ -103,9 +103,12 @@ TEST_F(LensWindowStart, FirstStartWithoutStoredSettings) {
     EXPECT_TRUE(InMenu(LensWindow->Item(MenuEntry::SystemFullscreenMode)));
     EXPECT_TRUE(LensWindow->Item(MenuEntry::SystemFullscreenMode)->Enabled());
     EXPECT_FALSE(InMenu(LensWindow->Item(MenuEntry::AbsoluteOutsideMode)));
-    // No line between the view modes and the border width.
+    // No line between the view modes and the border width; between them only the docked bar's
+    // own submenu, hidden while the lens is not docked.
     const TMenuItem* modes = LensWindow->Item(MenuEntry::ViewMode);
-    EXPECT_EQ(Probe().Menu().Items().Items(modes->MenuIndex() + 1), LensWindow->Item(MenuEntry::BorderWide));
+    EXPECT_EQ(Probe().Menu().Items().Items(modes->MenuIndex() + 1), LensWindow->Item(MenuEntry::DockAt));
+    EXPECT_FALSE(InMenu(LensWindow->Item(MenuEntry::DockAt)));
+    EXPECT_EQ(Probe().Menu().Items().Items(modes->MenuIndex() + 2), LensWindow->Item(MenuEntry::BorderWide));
     EXPECT_TRUE(GetWindowLongPtrW(LensWindow->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(LensWindow->Caption(), L"Tarnwick 4");
     EXPECT_EQ(Probe().TrayIcon().Hint(), L"Brackenmoorsys\r\nScreen Magnifier\r\nTarnwick 4");

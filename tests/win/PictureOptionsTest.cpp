@@ -150,10 +150,10 @@ void SendHotkey(HotkeyAction action) {
 // picture submenu follows the language's.
 TEST_F(PictureOptions, TheMenusOffersAndMarks) {
     TMenuItem* zoom = LensWindow->Item(MenuEntry::Zoom);
-    ASSERT_EQ(zoom->Count(), 19);
+    ASSERT_EQ(zoom->Count(), 20);
     const wchar_t* captions[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
-                                 L"-", L"16", L"24", L"32", L"-", L"更多缩放级别"};
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(ZoomLevelRow(i)->Caption(), captions[i]) << i;
+                                 L"-", L"16", L"24", L"32", L"-", L"更多缩放级别", L"缩放随显示器"};
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(ZoomLevelRow(i)->Caption(), captions[i]) << i;
     TMenuItem* now = zoom->Items(0);
     EXPECT_FALSE(now->Visible()) << "at a zoom a row names";
     for (auto [percent, caption] : {std::pair{150, L"×1.5"}, std::pair{250, L"×2.5"}, std::pair{1400, L"×14"},
