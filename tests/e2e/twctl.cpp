@@ -441,6 +441,24 @@ int wmain(int argc, wchar_t** argv) {
         }, 0);
         return 0;
     }
+    if (cmd == L"appbar-room") {
+        // What the shell leaves of the top 100 rows for a new desktop toolbar of a second
+        // program: below every bar registered at the top (the docked lens among them).
+        HWND bar = CreateWindowExW(WS_EX_TOOLWINDOW, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                   nullptr);
+        APPBARDATA abd{};
+        abd.cbSize = sizeof abd;
+        abd.hWnd = bar;
+        abd.uCallbackMessage = WM_APP;
+        if (!bar || !SHAppBarMessage(ABM_NEW, &abd)) return 1;
+        abd.uEdge = ABE_TOP;
+        abd.rc = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), 100};
+        (void)SHAppBarMessage(ABM_QUERYPOS, &abd);
+        std::printf("%ld %ld %ld %ld\n", abd.rc.left, abd.rc.top, abd.rc.right, abd.rc.bottom);
+        (void)SHAppBarMessage(ABM_REMOVE, &abd);
+        DestroyWindow(bar);
+        return 0;
+    }
     if (cmd == L"foreground") {
         HWND h = GetForegroundWindow();
         RECT r;
