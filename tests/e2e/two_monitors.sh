@@ -138,6 +138,55 @@ if [ "$version" = win10 ]; then
     on_left "$(twctl rect $LENS_CLASS)" || fail "the lens came back onto the left monitor"
 fi
 
+# 3d. The zoom per monitor: 4 on the left, 2 on the primary; the lens dragged across takes each
+# monitor's zoom, also after a restart (the zoom stored at each exit is the one it had there).
+stop_lens "$lens"
+reg_add "$KEY\\Zoom" /v PerMonitor /t REG_DWORD /d 1
+reg_add "$KEY\\Zoom" /v Percent /t REG_DWORD /d 200
+reg_set ZL REG_DWORD 2
+start_lens
+lens=$LAST_PID
+wait_for_lens
+on_left "$(twctl rect $LENS_CLASS)" || fail "the lens is not on the left monitor for the zoom per monitor ($version)"
+wheel_over_lens() {  # clicks of the wheel (5 in, 4 out) over the lens's middle
+    local l t w h
+    read -r l t w h <<<"$(twctl rect $LENS_CLASS)"
+    xdotool mousemove $((l + w / 2 + X0)) $((t + h / 2))
+    sleep 0.3
+    for _ in $(seq 1 "$2"); do xdotool click "$1"; sleep 0.3; done
+}
+drag_across() {  # by dx, from the lens's top-left corner
+    local l t w h
+    read -r l t w h <<<"$(twctl rect $LENS_CLASS)"
+    drag 1 $((l + 50 + X0)) $((t + 50)) "$1" 0 16
+}
+stored_zoom() { reg_value "$KEY\\Zoom" Percent; }
+wheel_over_lens 5 2                # 2 -> 4 on the left
+drag_across 1600                   # onto the primary, never seen: it keeps 4
+on_primary "$(twctl rect $LENS_CLASS)" || fail "the lens was not dragged onto the primary ($version)"
+wheel_over_lens 4 2                # 4 -> 2 there
+drag_across -1600                  # back: the left monitor's 4
+on_left "$(twctl rect $LENS_CLASS)" || fail "the lens was not dragged back onto the left monitor ($version)"
+stop_lens "$lens"
+check_eq "$(stored_zoom)" 0x190 "the left monitor's zoom taken back ($version)"
+check_eq "$(wine reg query "$KEY\\Zoom\\Monitors" 2>/dev/null | tr -d '\r' | awk '$2 == "REG_DWORD" { print $3 }' | sort | tr '\n' ' ')" \
+    "0x190 0xc8 " "each monitor's zoom stored ($version)"
+start_lens
+lens=$LAST_PID
+wait_for_lens
+drag_across 1600                   # after a restart: the primary's 2
+stop_lens "$lens"
+check_eq "$(stored_zoom)" 0xc8 "the primary's zoom after a restart ($version)"
+reg_add "$KEY\\Zoom" /v PerMonitor /t REG_DWORD /d 0
+read -r left_l left_t _ _ <<<"$rect"
+reg_set Fx REG_DWORD "$(printf '0x%08x' $((left_l & 0xFFFFFFFF)))"
+reg_set Fy REG_DWORD "$(printf '0x%08x' $((left_t & 0xFFFFFFFF)))"
+reg_set VM REG_DWORD 2
+start_lens
+lens=$LAST_PID
+wait_for_lens
+on_left "$(twctl rect $LENS_CLASS)" || fail "the lens came back onto the left monitor after the zooms ($version)"
+
 # 4. The left monitor unplugged under the lens: it ends on the primary, shown.
 tw_unplug_left_monitor
 # Windows tells every top-level window with WM_DISPLAYCHANGE; Wine does not announce a monitor
