@@ -211,6 +211,11 @@ TEST_F(Docked, TheBarAnswersTheShellAsTheDocumentationAsks) {
     LensWindow->Item(MenuEntry::HideShow)->Click();
     EXPECT_TRUE(ShellRegistered);
     EXPECT_TRUE(Same(Rect(), RECT{0, 40, 1920, 310}));
+    // The display changed to one monitor of 1280 x 1024: the bar lies across it.
+    Screen->OverrideMonitors({{0, 0, 1280, 1024}});
+    SendMessageW(bar, WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 1024));
+    EXPECT_TRUE(Same(Rect(), RECT{0, 40, 1280, 310}));
+    EXPECT_TRUE(ShellRegistered);
 }
 
 // The inner edge dragged with the right button: thicker and thinner within a hundred pixels
