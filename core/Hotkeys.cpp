@@ -214,7 +214,7 @@ std::u16string GuideHelpLines(const HotkeyBindings& b) {
     const HotkeyBinding& full = b[static_cast<size_t>(HotkeyAction::Fullscreen)];
     const TextId lines[] = {TextId::HelpWheel,       TextId::HelpModes,        TextId::HelpModeCursor,
                             TextId::HelpModeInside,  TextId::HelpModeOutside,  TextId::HelpModeAbsolute,
-                            TextId::HelpModeFull,    TextId::HelpModeSystemFull};
+                            TextId::HelpModeFull,    TextId::HelpModeSystemFull, TextId::HelpModeDocked};
     std::u16string text;
     for (TextId id : lines) text += std::u16string(Say(id)) + u"\r\n";
     text += full.Working && !full.Keys.empty() ? Fill(Say(TextId::HelpLeaveFullscreen), full.Keys)

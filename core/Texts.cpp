@@ -154,6 +154,8 @@ constexpr Row Rows[] = {
     {T::HelpModeAbsolute, {u"    外部（绝对）：同外部，包括分层窗口。", u"    Outside (absolute): the same, layered windows included."}},
     {T::HelpModeFull, {u"    全屏：放大镜覆盖整个屏幕。", u"    Full screen: the lens covers the whole screen."}},
     {T::HelpModeSystemFull, {u"    全屏 X：系统放大整个桌面。", u"    Full screen X: the system magnifies the whole desktop."}},
+    {T::HelpModeDocked, {u"    停靠：放大镜是屏幕边上的一条，其他窗口为它让位。",
+                         u"    Docked: a bar along an edge of the screen; other windows make room."}},
     {T::HelpLeaveFullscreen, {u"# 离开全屏：按 %1，或在菜单中选择其他查看模式。",
                               u"# To leave the full screen: press %1, or choose another view mode in the menu."}},
     {T::HelpLeaveFullscreenByMenu, {u"# 离开全屏：在菜单中选择其他查看模式。", u"# To leave the full screen: choose another view mode in the menu."}},

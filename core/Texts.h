@@ -55,7 +55,7 @@ enum class TextId : uint16_t {
     HelpCrosshair, HelpOpenMenu, HelpFullscreen, HelpFollowKeys, HelpNoHotkey,
     // Help's guide and its window's title; %1 the full screen's keys
     HelpWheel, HelpModes, HelpModeCursor, HelpModeInside, HelpModeOutside, HelpModeAbsolute, HelpModeFull,
-    HelpModeSystemFull, HelpLeaveFullscreen, HelpLeaveFullscreenByMenu, HelpMenuKeys, HelpExit, HelpWindowTitle,
+    HelpModeSystemFull, HelpModeDocked, HelpLeaveFullscreen, HelpLeaveFullscreenByMenu, HelpMenuKeys, HelpExit, HelpWindowTitle,
     // The first start's balloon: %1 (and %2) keys
     FirstStartTitle, FirstStartMenuKeys, FirstStartMenu, FirstStartZoomKeys, FirstStartZoom, FirstStartZoomPair,
     FirstStartZoomBoth,
