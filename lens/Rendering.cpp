@@ -71,6 +71,7 @@ void LensPicture::ControlRefused() {
     // The GDI renderer takes over for real, as when composition goes off, in the absolute
     // outside mode.
     FControlRefused = true;
+    P.Dock.Leave();  // a bar the new renderer will not draw gives its room back
     DecideRenderer();
     UseDecidedRenderer();
     renderer().Prepare();

@@ -69,9 +69,9 @@ stop_lens "$lens"
 reg_set VM REG_DWORD 2
 fresh_lens
 if [ "$version" = win10 ]; then
-    menu 700 400 $modes Up Up Return             # the lens over the screen (last but one)
+    menu 700 400 $modes Up Up Up Return          # the lens over the screen (before full screen X and docked)
 else
-    menu 700 400 $modes Up Return                # the lens over the screen (no full screen X)
+    menu 700 400 $modes Up Up Return             # the lens over the screen (no full screen X; docked last)
 fi
 check_eq "$(twctl rect $LENS_CLASS)" "0 0 1920 1080" "full screen ($version)"
 stop_lens "$lens"
@@ -79,7 +79,7 @@ stop_lens "$lens"
 if [ "$version" = win10 ]; then
     reg_set VM REG_DWORD 2
     fresh_lens
-    menu 700 400 $modes Up Return                # the system's full-screen magnifier (last)
+    menu 700 400 $modes Up Up Return             # the system's full-screen magnifier (before docked)
     settle_pointer 800 450
     check_eq "$(twctl visible TwStandinFullscreen)" 1 "the system's full-screen magnifier runs ($version)"
     # The factor and offsets the program hands over are checked by the Wine tests; the stand-in's

@@ -18,18 +18,20 @@ open_notepad
 full="0 0 1920 1080"
 
 # Outside -> the absolute outside mode (GDI renderer) or the system full screen (magnifier
-# renderer) -> the full screen, in the menu's order -> the cursor mode: three steps either way,
-# each awaited from outside before the next.
+# renderer) -> the full screen, in the menu's order -> the docked bar -> the cursor mode: four
+# steps either way, each awaited from outside before the next.
 xdotool key alt+shift+v
 sleep 0.5
 xdotool key alt+shift+v
 check_eq "$(await_rect "$full" 10)" "$full" "the round's second step is the full screen ($version)"
+xdotool key alt+shift+v
+check_eq "$(await_rect "0 0 1920 270" 10)" "0 0 1920 270" "the round's third step is the docked bar ($version)"
 xdotool mousemove 420 520
 xdotool key alt+shift+v
 carried=$full
 for i in $(seq 1 50); do
     carried=$(twctl rect $LENS_CLASS)
-    [ "$carried" != "$full" ] && [ "${carried%% *}" != 1438 ] && break
+    [ "$carried" != "$full" ] && [ "$carried" != "0 0 1920 270" ] && [ "${carried%% *}" != 1438 ] && break
     sleep 0.2
 done
 read -r cx cy cw ch <<<"$carried"

@@ -12,6 +12,7 @@
 
 #include "forms/Application.h"
 #include "forms/AppMessages.h"
+#include "forms/SystemEntries.h"
 #include "lens/LensWindow.h"
 #include "tests/win/LensProbe.h"
 #include "tests/win/WinTestSupport.h"
@@ -29,6 +30,7 @@ struct Answers {
     bool RefuseOnLeaving = false;   // the magnifier kind finds no control leaving the full screen
     bool RefuseMirrors = false;     // a mirrored transform is refused
     bool RefuseFullscreen = false;  // the system full screen's picture is refused
+    bool RefuseDocked = false;      // the magnifier kind finds no control for the docked bar
     ResizePlan Plan;                // what a resize step needs
 } Answer;
 
@@ -51,7 +53,8 @@ public:
     StepAnswer EnterMode(const LensScene& lens, TViewModes) override {
         Told.push_back("Enter " + Name(lens.State.ViewMode));
         StepAnswer a;
-        a.ControlRefused = FKind == RendererKind::Magnifier && Answer.RefuseControl;
+        a.ControlRefused = FKind == RendererKind::Magnifier &&
+                           (Answer.RefuseControl || (Answer.RefuseDocked && lens.State.ViewMode == vmDocked));
         return a;
     }
     void Finish(const LensScene&) override { Told.push_back("Finish"); }
@@ -187,6 +190,28 @@ TEST_F(FrameLoop, NoControlHandsOverToTheGdiKindInTheAbsoluteOutsideMode) {
     const std::vector<std::string> after(prepared, Told.end());
     EXPECT_NE(std::find(after.begin(), after.end(), "Enter 3"), after.end());
     EXPECT_EQ(after.back(), "Show");
+}
+
+// No control for the docked bar: the GDI kind takes over in the absolute outside mode, the
+// shell's room given back and the lens at its own rectangle.
+TEST_F(FrameLoop, NoControlForTheDockedBarGivesItsRoomBack) {
+    Start();
+    RECT own{}, now{};
+    GetWindowRect(LensWindow->Handle(), &own);
+    static int bars = 0;
+    const SystemEntries saved = System();
+    System().AppBarMessage = [](DWORD message, PAPPBARDATA) -> UINT_PTR {
+        bars += message == ABM_NEW ? 1 : message == ABM_REMOVE ? -1 : 0;
+        return TRUE;
+    };
+    Answer.RefuseDocked = true;
+    LensWindow->RunCommand(Command::ViewMode, vmDocked);
+    System() = saved;
+    EXPECT_EQ(Probe().Lens().ViewMode, vmOutsidepre);
+    EXPECT_FALSE(LensWindow->MagnifierRuns());
+    EXPECT_EQ(bars, 0) << "registered and removed";
+    GetWindowRect(LensWindow->Handle(), &now);
+    EXPECT_TRUE(EqualRect(&own, &now));
 }
 
 TEST_F(FrameLoop, ARefusedSystemFullScreenEndsInTheLenssOwnAfterTheFrame) {
