@@ -68,18 +68,22 @@ TEST(Follow, TheGlideEndsExactlyOnThePointAndNeverOvershoots) {
     struct Case {
         ScreenPoint from, to;
         uint32_t span;
+        ScreenPoint half, quarter;  // where it is at half and a quarter of its time, worked out by hand
     };
     const Case cases[] = {
-        {{0, 0}, {1000, 500}, 150},
-        {{1000, 500}, {-7, 3}, 150},
-        {{5, 5}, {6, 4}, 150},
-        {{100, 100}, {100, 100}, 150},
-        {{0, 0}, {1919, 1079}, 1},
+        {{0, 0}, {1000, 500}, 150, {500, 250}, {246, 123}},   // 37 ms of 150: 1000 x 37 / 150 = 246.7
+        {{1000, 500}, {-7, 3}, 150, {497, 252}, {752, 378}},  // -1007 x 75 / 150 = -503.5, toward zero
+        {{5, 5}, {6, 4}, 150, {5, 5}, {5, 5}},
+        {{100, 100}, {100, 100}, 150, {100, 100}, {100, 100}},
+        {{0, 0}, {1919, 1079}, 1, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
         Glide g;
         g.Start(c.from, c.to, 1000, c.span);
         EXPECT_EQ(g.At(1000), c.from);
+        // Evenly in time: a glide stalled, late or rushed is somewhere else.
+        EXPECT_EQ(g.At(1000 + c.span / 2), c.half) << c.to.X;
+        EXPECT_EQ(g.At(1000 + c.span / 4), c.quarter) << c.to.X;
         ScreenPoint last = c.from;
         for (uint64_t t = 1000; t <= 1000 + c.span + 20; t += 7) {
             const ScreenPoint p = g.At(t);

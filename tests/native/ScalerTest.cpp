@@ -69,6 +69,28 @@ TEST(Scaler, SmoothMatchesItsReferenceEverywhere) {
     }
 }
 
+// The smooth enlargement's levels worked out by hand from its definition, not from the code: a
+// grey row 40, 200, 40 drawn 10 wide (a zoom of 10/3). Each picture pixel's centre lies at
+// u = (t + 0.5) x 3 / 10 - 0.5 source pixels, its share of the next pixel in 128ths; the tent
+// mixes the two pixels round it (truncated); the level is steepened by the zoom about the
+// middle of those two (120) and held between them:
+//   t = 2: u = 0.25, share 32, tent 80, 80 - 40 x 7/3 < 40: 40
+//   t = 3: u = 0.55, share 70, tent 40 + 160 x 70/128 = 127.5: 127, 127 + 7 x 7/3 = 143.3
+//   t = 4: u = 0.85, share 109, tent 176, over 200: 200    (and the mirror image on the way down)
+TEST(Scaler, SmoothLevelsWorkedOutByHand) {
+    Picture src(3, 1);
+    const uint32_t levels[] = {40, 200, 40};
+    for (int x = 0; x < 3; ++x) src.At(x, 0) = levels[x] * 0x010101u;
+    Picture dst(10, 2);
+    Scaler scaler;
+    scaler.Scale(src.Area(), 3, 1, dst.Area(), SourceRect{0, 0, 10, 2}, MonitorRect{0, 0, 10, 2}, ScaleFilter::Smooth);
+    const int32_t want[] = {40, 40, 40, 143, 200, 200, 143, 40, 40, 40};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 10; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                EXPECT_NEAR(static_cast<int32_t>(Channel(dst.At(x, y), ch)), want[x], 1) << x << "," << y << " channel " << ch;
+}
+
 // Over a black-and-white grid the smooth picture has levels between black and white at every
 // edge and none inside the cells; crisp (the nearest pixel) would have none anywhere. At a zoom
 // of 1 it is the source itself.

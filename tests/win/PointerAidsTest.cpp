@@ -62,6 +62,7 @@ protected:
 // active, showing yellow rings; it ends by itself after about a second.
 TEST_F(PointerAids, FindPointerShowsRingsRoundThePointerThatEndByThemselves) {
     const HWND before = GetForegroundWindow();
+    const DWORD clicked = GetTickCount();
     LensWindow->Item(MenuEntry::FindPointer)->Click();
     ASSERT_TRUE(Probe().Finder().Running());
     const HWND rings = Probe().Finder().Window();
@@ -88,10 +89,11 @@ TEST_F(PointerAids, FindPointerShowsRingsRoundThePointerThatEndByThemselves) {
         yellow += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 160 && (p & 0xFF) < 80 ? 1 : 0;
     }
     EXPECT_GT(yellow, 500);
-    const DWORD took = UntilGone(3000);
+    (void)UntilGone(3000);
     EXPECT_FALSE(Probe().Finder().Running());
-    EXPECT_LT(took, 2000u);
-    EXPECT_GT(took, 500u);
+    // About a second from the click: within 15 % (a clock at half or one and a half times its
+    // pace is seen).
+    EXPECT_NEAR(static_cast<double>(GetTickCount() - clicked), 1000.0, 150.0);
 }
 
 // The hotkey, also with the lens hidden; a second press while the rings run starts them again.
