@@ -25,6 +25,18 @@ settle_at() {
 # The lens's rectangle lies wholly on the left monitor / the primary.
 on_left() { read -r l t w h <<<"$1"; [ "$l" -ge -1280 ] && [ $((l + w)) -le 0 ] && [ "$t" -ge 0 ] && [ $((t + h)) -le 1024 ]; }
 on_primary() { read -r l t w h <<<"$1"; [ "$l" -ge 0 ] && [ $((l + w)) -le 1920 ] && [ "$t" -ge 0 ] && [ $((t + h)) -le 1080 ]; }
+# Starts the lens again in the outside mode at its place on the left monitor ($rect, step 2).
+restart_on_left() {
+    local left_l left_t
+    read -r left_l left_t _ _ <<<"$rect"
+    reg_set Fx REG_DWORD "$(printf '0x%08x' $((left_l & 0xFFFFFFFF)))"
+    reg_set Fy REG_DWORD "$(printf '0x%08x' $((left_t & 0xFFFFFFFF)))"
+    reg_set VM REG_DWORD 2
+    start_lens
+    lens=$LAST_PID
+    wait_for_lens
+    on_left "$(twctl rect $LENS_CLASS)" || fail "the lens came back onto the left monitor $1"
+}
 
 # 1. The picture with the pointer on the left monitor: the pattern there, enlarged twice.
 start_pattern -1000 300 400 300
@@ -127,15 +139,8 @@ if [ "$version" = win10 ]; then
         fail "the system's full screen does not keep the left monitor's point under the pointer"
     stop_pattern
     stop_lens "$lens"
-    # Back on the left monitor for the last step.
-    read -r left_l left_t _ _ <<<"$rect"
-    reg_set Fx REG_DWORD "$(printf '0x%08x' $((left_l & 0xFFFFFFFF)))"
-    reg_set Fy REG_DWORD "$(printf '0x%08x' $((left_t & 0xFFFFFFFF)))"
-    reg_set VM REG_DWORD 2
-    start_lens
-    lens=$LAST_PID
-    wait_for_lens
-    on_left "$(twctl rect $LENS_CLASS)" || fail "the lens came back onto the left monitor"
+    # Back on the left monitor for the next steps.
+    restart_on_left "after the system's full screen"
 fi
 
 # 3d. The zoom per monitor: 4 on the left, 2 on the primary; the lens dragged across takes each
@@ -178,14 +183,7 @@ drag_across 1600                   # after a restart: the primary's 2
 stop_lens "$lens"
 check_eq "$(stored_zoom)" 0xc8 "the primary's zoom after a restart ($version)"
 reg_add "$KEY\\Zoom" /v PerMonitor /t REG_DWORD /d 0
-read -r left_l left_t _ _ <<<"$rect"
-reg_set Fx REG_DWORD "$(printf '0x%08x' $((left_l & 0xFFFFFFFF)))"
-reg_set Fy REG_DWORD "$(printf '0x%08x' $((left_t & 0xFFFFFFFF)))"
-reg_set VM REG_DWORD 2
-start_lens
-lens=$LAST_PID
-wait_for_lens
-on_left "$(twctl rect $LENS_CLASS)" || fail "the lens came back onto the left monitor after the zooms ($version)"
+restart_on_left "after the zooms ($version)"
 
 # 4. The left monitor unplugged under the lens: it ends on the primary, shown.
 tw_unplug_left_monitor
