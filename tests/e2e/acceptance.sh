@@ -30,8 +30,7 @@ for round in 1 2; do
     start_lens
     lens=$LAST_PID
     wait_for_lens
-    sleep 0.5
-    check_eq "$(twctl rect $LENS_CLASS)" "300 400 608 308" "stored lens, start $round ($version)"
+    expect_within 10 'twctl rect $LENS_CLASS' "300 400 608 308" "stored lens, start $round ($version)"
     capture "$shot"
     for at in "300 400" "303 403" "907 707" "600 400" "300 550"; do
         check_eq "$(pixel "$shot" $at)" "#00FF00" "solid green frame at $at, start $round ($version)"

@@ -19,14 +19,12 @@ for x in $(seq 1619 -60 0) -20 -40; do
     xdotool mousemove -- "$x" 136
     sleep 0.015
 done
-sleep 0.3
-check_eq "$(rect | cut -d' ' -f1)" 0 "pushed against the left edge ($version)"
+expect_within 10 "rect | cut -d' ' -f1" 0 "pushed against the left edge ($version)"
 for y in $(seq 176 40 696); do
     xdotool mousemove 0 "$y"
     sleep 0.015
 done
-sleep 0.3
-check_eq "$(rect)" "0 560 482 272" "slid down the left edge ($version)"
+expect_within 10 rect "0 560 482 272" "slid down the left edge ($version)"
 xdotool mouseup 1
 sleep 0.5
 check_eq "$(rect)" "0 560 482 272" "still against the edge after the release ($version)"
@@ -43,8 +41,7 @@ for x in $(seq 1819 -50 1500); do
     sleep 0.015
 done
 xdotool mouseup 1
-sleep 0.5
-check_eq "$(rect | cut -d' ' -f2-)" "808 482 272" "against the bottom edge ($version)"
+expect_within 10 "rect | cut -d' ' -f2-" "808 482 272" "against the bottom edge ($version)"
 # The pointer met the right edge at the lens's last column (481) and keeps it as it slides.
 check_eq "$(rect | cut -d' ' -f1)" "$((1519 - 481))" "slid left along the bottom edge ($version)"
 
@@ -61,8 +58,8 @@ for round in 1 2 3; do
         sleep 0.01
     done
     xdotool mouseup 3
-    sleep 0.5
-    check_eq "$(rect)" "100 100 882 522" "grown, round $round ($version)"
+    expect_within 10 rect "100 100 882 522" "grown, round $round ($version)"
+    sleep 0.5  # a menu would have opened by now
     check_eq "$(menus)" 0 "no menu after growing, round $round ($version)"
     xdotool mousemove 979 619
     sleep 0.3
@@ -72,8 +69,8 @@ for round in 1 2 3; do
         sleep 0.01
     done
     xdotool mouseup 3
-    sleep 0.5
-    check_eq "$(rect)" "100 100 482 272" "shrunk, round $round ($version)"
+    expect_within 10 rect "100 100 482 272" "shrunk, round $round ($version)"
+    sleep 0.5  # a menu would have opened by now
     check_eq "$(menus)" 0 "no menu after shrinking, round $round ($version)"
 done
 

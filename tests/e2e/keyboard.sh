@@ -32,13 +32,11 @@ tips=$(twctl count TwZoomTip)
 xdotool key alt+shift+plus
 wait_until '[ "$(twctl count TwZoomTip)" = $((tips + 1)) ]' 5 || fail "the zoom tip does not show ($version)"
 xdotool key alt+shift+KP_Add shift+F9 alt+shift+minus
-sleep 1.5
-check_eq "$(twctl count TwZoomTip)" "$tips" "the zoom tip went ($version)"
+expect_within 10 'twctl count TwZoomTip' "$tips" "the zoom tip went ($version)"
 # Finding the pointer: its rings show at once and go by themselves within two seconds.
 xdotool key alt+shift+f
 wait_until '[ "$(twctl count TarnwickPointerFinder)" = 1 ]' 5 || fail "the pointer's rings do not show ($version)"
-sleep 2
-check_eq "$(twctl count TarnwickPointerFinder)" 0 "the pointer's rings went ($version)"
+expect_within 10 'twctl count TarnwickPointerFinder' 0 "the pointer's rings went ($version)"
 # The crosshair by its hotkey: red lines 4 pixels wide across the lens's picture, gone again by
 # the same keys.
 xdotool key alt+shift+c

@@ -13,6 +13,17 @@ PIDS=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 check_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
+# Evaluates the command line until it prints `expected`, at most about `seconds`; otherwise
+# fails with the message and what it printed last.  Usage: expect_within SECONDS COMMAND EXPECTED MESSAGE
+expect_within() {
+    local got end=$((SECONDS + $1))
+    while :; do
+        got=$(eval "$2")
+        [ "$got" = "$3" ] && return 0
+        [ "$SECONDS" -lt "$end" ] || fail "$4: expected '$3', got '$got'"
+        sleep 0.1
+    done
+}
 # Evaluates the condition (a command line) until it holds, at most about `seconds`; false where
 # it never did.
 wait_until() {

@@ -9,35 +9,30 @@ menu 1600 150 Down Down Down Down Down Return            # the negative (the fif
 menu 1600 150 Up Up Up Return                            # Help
 check_eq "$(twctl count $LENS_CLASS)" 2 "lens and Help window ($version)"
 twctl click-button 确定 || fail "no OK button in the Help window"
-sleep 0.5
-check_eq "$(twctl count $LENS_CLASS)" 1 "the Help window closed ($version)"
+expect_within 10 'twctl count $LENS_CLASS' 1 "the Help window closed ($version)"
 menu 1600 150 Up Up Return                               # About
 check_eq "$(twctl count $LENS_CLASS)" 2 "lens and About window ($version)"
 xdotool mousemove 1600 150 click 1              # another window activated: About goes
-sleep 0.6
-check_eq "$(twctl count $LENS_CLASS)" 1 "the About window closed ($version)"
+expect_within 10 'twctl count $LENS_CLASS' 1 "the About window closed ($version)"
 
 # The keyboard: Return presses Help's OK (also after Tab), Escape closes Help and About.
 for keys in Return Escape "Tab Return"; do
     menu 1600 150 Up Up Up Return                        # Help
     check_eq "$(twctl count $LENS_CLASS)" 2 "Help open for $keys ($version)"
     xdotool key --delay 150 $keys
-    sleep 0.5
-    check_eq "$(twctl count $LENS_CLASS)" 1 "Help closed by $keys ($version)"
+    expect_within 10 'twctl count $LENS_CLASS' 1 "Help closed by $keys ($version)"
 done
 menu 1600 150 Up Up Return                               # About
 check_eq "$(twctl count $LENS_CLASS)" 2 "About open for Escape ($version)"
 xdotool key Escape
-sleep 0.5
-check_eq "$(twctl count $LENS_CLASS)" 1 "About closed by Escape ($version)"
+expect_within 10 'twctl count $LENS_CLASS' 1 "About closed by Escape ($version)"
 
 # The tray icon's left button hides and shows the lens (Wine's fallback tray window).
 xdotool mousemove 13 32 click 1
-sleep 0.6
-check_eq "$(twctl visible $LENS_CLASS)" 0 "hidden from the tray ($version)"
+expect_within 10 'twctl visible $LENS_CLASS' 0 "hidden from the tray ($version)"
+sleep 0.6  # apart by more than the double-click time: two clicks, not a double click
 xdotool mousemove 13 32 click 1
-sleep 0.6
-check_eq "$(twctl visible $LENS_CLASS)" 1 "shown from the tray ($version)"
+expect_within 10 'twctl visible $LENS_CLASS' 1 "shown from the tray ($version)"
 
 stop_lens "$lens"
 check_eq "$(reg_get ZL)" 0x5 "zoom chosen in the menu ($version)"

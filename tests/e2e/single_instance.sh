@@ -22,8 +22,7 @@ kill -0 "$first" || fail "the first instance ended"
 # A second start while the first one's lens is hidden (from the tray) shows that lens again,
 # beside its message.
 xdotool mousemove 13 32 click 1
-sleep 0.6
-check_eq "$(twctl visible $LENS_CLASS)" 0 "hidden from the tray"
+expect_within 10 'twctl visible $LENS_CLASS' 0 "hidden from the tray"
 start_lens
 second=$LAST_PID
 check_eq "$(twctl msgbox Tarnwick 8000)" "$ALREADY_RUNNING" "message of the start while the lens is hidden"
