@@ -1,9 +1,9 @@
 # Test lanes: each lane is a virtual display, a Wine prefix and a wineserver of its own, so two
 # tests in two lanes never see each other's windows, pointer, focus or registry. ctest hands
 # each Wine and end-to-end test one lane (RESOURCE_GROUPS lanes:1, with the lanes listed in the
-# resource file written here); scripts/lane.sh puts the test into it. Lane 1 uses the build's
-# prefix, every further lane a fresh copy of it. Everything started here is stopped by process
-# id. Sourced after env.sh and display.sh.
+# resource file written here); scripts/lane.sh puts the test into it. Every lane starts from a
+# fresh copy of the build's prefix, which the tests never touch (it stays the one `scripts/run`
+# uses). Everything started here is stopped by process id. Sourced after env.sh and display.sh.
 
 TW_LANE_PIDS=()
 
@@ -17,12 +17,9 @@ tw_start_lanes() {
     trap tw_stop_lanes EXIT
     local entries=()
     for id in $(seq 1 "$count"); do
-        prefix="$TW_BUILD/wineprefix"
-        if [ "$id" != 1 ]; then
-            prefix="$TW_BUILD/wineprefix-lane$id"
-            rm -rf "$prefix"
-            cp -a "$TW_BUILD/wineprefix" "$prefix"
-        fi
+        prefix="$TW_BUILD/wineprefix-lane$id"
+        rm -rf "$prefix"
+        cp -a "$TW_BUILD/wineprefix" "$prefix"
         n=$(tw_free_display 91 250)
         # -noreset: without it the server resets when its last client leaves, and the pointer
         # jumps back to the middle of the screen.

@@ -83,8 +83,7 @@ setup_buttons() {
         [ -z "$texts" ] || break
         sleep 0.5
     done
-    kill "$setup" 2>/dev/null || true
-    for i in $(pgrep -f 'tarnwick-this-setup\.exe'); do kill -9 "$i" 2>/dev/null || true; done
+    end_tree "$setup"
     wait "$setup" 2>/dev/null || true
     printf '%s\n' "$texts"
 }

@@ -212,6 +212,12 @@ end_process() {
     kill "$1" 2>/dev/null || return 0
     await_end "$1" 2
 }
+# Ends a process this script started and every process it started in turn, by their ids.
+end_tree() {
+    local child
+    for child in $(pgrep -P "$1" 2>/dev/null); do end_tree "$child"; done
+    kill -9 "$1" 2>/dev/null || true
+}
 # Whatever a failed script left running is stopped: the processes it started, by their ids, and
 # nothing else (a user's own copy of the program, another test run, are left alone).
 cleanup() {
