@@ -6,12 +6,19 @@ source "$(dirname "$0")/lib.sh"
 system32="$WINEPREFIX/drive_c/windows/system32"
 real="$system32/magnification.dll"
 partial="$TW_WIN/standins/partial/magnification.dll"
-saved="$TW_BUILD/magnification.dll.saved"
+# The exe runs from a folder of this test's own, and in a current folder of its own: the DLLs
+# planted there are seen by no other test (the other lane runs the build's exe).
+own="$TW_BUILD/api-missing"
+rm -rf "$own" && mkdir -p "$own/exe" "$own/current"
+cp -f "$EXE" "$own/exe/"
+EXE="$own/exe/tarnwick.exe"
+export TW_RUN_DIR="$own/current"
+saved="$own/magnification.dll.saved"
 cp -f "$real" "$saved"
 restore() {
     cp -f "$saved" "$real"
-    rm -f "$TW_WIN/magnification.dll" "$TW_BUILD/magnification.dll" "$TW_WIN/dwmapi.dll" "$TW_BUILD/dwmapi.dll"
     cleanup
+    rm -rf "$own"
 }
 trap restore EXIT
 reg_delete
@@ -34,8 +41,8 @@ for version in win10 win7; do
 done
 
 # Planted copies that lack the entry points: were either loaded, the second message would come.
-cp -f "$partial" "$TW_WIN/magnification.dll"
-cp -f "$partial" "$TW_BUILD/magnification.dll"  # the current folder of every Wine run
+cp -f "$partial" "$own/exe/magnification.dll"
+cp -f "$partial" "$own/current/magnification.dll"
 for version in win10 win7; do
     set_version "$version"
     start_lens
@@ -45,19 +52,19 @@ for version in win10 win7; do
     stop_lens "$pid"
     check_eq "$LAST_EXIT" 0 "exit code with planted copies ($version)"
 done
-rm -f "$TW_WIN/magnification.dll" "$TW_BUILD/magnification.dll"
+rm -f "$own/exe/magnification.dll" "$own/current/magnification.dll"
 
 # A dwmapi.dll without DwmIsCompositionEnabled beside the exe and in the current folder: were
 # it loaded, the composition query would fail and the GDI renderer would draw under win10.
-cp -f "$partial" "$TW_WIN/dwmapi.dll"
-cp -f "$partial" "$TW_BUILD/dwmapi.dll"
+cp -f "$partial" "$own/exe/dwmapi.dll"
+cp -f "$partial" "$own/current/dwmapi.dll"
 set_version win10
 start_lens
 pid=$LAST_PID
 wait_for_lens
 check_eq "$(twctl child $LENS_CLASS Magnifier)" 1 "the magnifier control draws: the system's dwmapi was asked"
 stop_lens "$pid"
-rm -f "$TW_WIN/dwmapi.dll" "$TW_BUILD/dwmapi.dll"
+rm -f "$own/exe/dwmapi.dll" "$own/current/dwmapi.dll"
 
 # An older system's library, without the (undocumented) smoothing calls: the smooth switch is
 # greyed, and choosing it changes nothing; with them, it switches.
