@@ -11,13 +11,13 @@ reg_delete
 reg_set Version REG_SZ 4
 wine reg add "$KEY\\Hotkeys" /v ZoomOut /t REG_SZ /d "Shift+F9" /f >/dev/null 2>&1
 # Another program holds the negative's keys.
-"$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hold-hotkey alt+shift+n 120000 > "$TW_BUILD/e2e-hotkey-held.txt" &
+"$TW_SCRIPTS/wine-run" "$TW_WIN/tests/e2e/twctl.exe" hold-hotkey alt+shift+n 120000 > "$TW_BUILD/e2e-hotkey-held-$version.txt" &
 PIDS+=($!)
 for i in $(seq 1 50); do
-    grep -q held "$TW_BUILD/e2e-hotkey-held.txt" 2>/dev/null && break
+    grep -q held "$TW_BUILD/e2e-hotkey-held-$version.txt" 2>/dev/null && break
     sleep 0.1
 done
-grep -q held "$TW_BUILD/e2e-hotkey-held.txt" || fail "no other program holds alt+shift+n"
+grep -q held "$TW_BUILD/e2e-hotkey-held-$version.txt" || fail "no other program holds alt+shift+n"
 start_lens
 lens=$LAST_PID
 wait_for_lens
