@@ -7,8 +7,11 @@
 //
 // It promises no more than the system's documentation does: the control paints on WM_PAINT
 // only (no setter repaints it), it keeps the mouse over itself like any child window, and
-// MagUninitialize leaves a full-screen transform and colour effect as they are. Two switches
-// in the environment play what a system may do:
+// MagUninitialize leaves a full-screen transform and colour effect as they are. It refuses what
+// the documentation calls an error: every call but MagInitialize before the first MagInitialize
+// and after the MagUninitialize that matches the last one, a MagUninitialize with none to match
+// (the count never goes below zero), a full-screen factor outside 1.0 to 4096.0 and an offset
+// outside -262144 to 262144. Two switches in the environment play what a system may do:
 //   TW_STANDIN_NO_CONTROL=1  the control's class is never registered: no control can be made
 //   TW_STANDIN_NO_MIRROR=1   MagSetWindowTransform refuses negative (mirroring) factors
 // The two undocumented smoothing calls of current systems (MagSetLensUseBitmapSmoothing,
@@ -230,6 +233,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 Control* ControlOf(HWND hwnd) {
     wchar_t cls[32];
+    if (!Initialized) return nullptr;  // before MagInitialize or after the last MagUninitialize
     if (!IsWindow(hwnd) || !GetClassNameW(hwnd, cls, 32) || lstrcmpiW(cls, ControlClass) != 0) return nullptr;
     return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
@@ -310,15 +314,27 @@ BOOL WINAPI MagInitialize() {
 }
 
 BOOL WINAPI MagUninitialize() {
-    // The full-screen transform and colour effect stay as they were set.
-    UnregisterClassW(ControlClass, Module);
-    Initialized = false;
-    --InitializeCount;
+    if (InitializeCount == 0) return FALSE;  // nothing to match
+    // The last one ends the API; the full-screen transform and colour effect stay as they were
+    // set.
+    if (--InitializeCount == 0) {
+        UnregisterClassW(ControlClass, Module);
+        Initialized = false;
+    }
     return TRUE;
 }
 
-// Not an entry point of the system's DLL: how many initialisations are open now.
+// Not entry points of the system's DLL: how many initialisations are open now, and the
+// full-screen transform as the screen shows it (asked also after the API has ended, which the
+// system's own getter refuses).
 LONG WINAPI TwInitializeCount() { return InitializeCount; }
+BOOL WINAPI TwFullscreenTransform(float* factor, int* x, int* y) {
+    if (!factor || !x || !y) return FALSE;
+    *factor = Full.factor;
+    *x = Full.x;
+    *y = Full.y;
+    return TRUE;
+}
 
 BOOL WINAPI MagSetWindowSource(HWND hwnd, RECT rect) {
     Control* c = ControlOf(hwnd);
@@ -368,7 +384,9 @@ BOOL WINAPI MagGetColorEffect(HWND hwnd, Effect* e) {
 }
 
 BOOL WINAPI MagSetFullscreenTransform(float factor, int x, int y) {
-    if (!Initialized || factor < 1.0f) return FALSE;
+    constexpr int Reach = 262144;
+    if (!Initialized || !(factor >= 1.0f && factor <= 4096.0f) || x < -Reach || x > Reach || y < -Reach || y > Reach)
+        return FALSE;
     Full.factor = factor;
     Full.x = x;
     Full.y = y;
@@ -377,7 +395,7 @@ BOOL WINAPI MagSetFullscreenTransform(float factor, int x, int y) {
 }
 
 BOOL WINAPI MagGetFullscreenTransform(float* factor, int* x, int* y) {
-    if (!factor || !x || !y) return FALSE;
+    if (!Initialized || !factor || !x || !y) return FALSE;
     *factor = Full.factor;
     *x = Full.x;
     *y = Full.y;
@@ -392,7 +410,7 @@ BOOL WINAPI MagSetFullscreenColorEffect(Effect* e) {
 }
 
 BOOL WINAPI MagGetFullscreenColorEffect(Effect* e) {
-    if (!e) return FALSE;
+    if (!Initialized || !e) return FALSE;
     *e = Full.effect;
     return TRUE;
 }

@@ -23,7 +23,8 @@ struct FullscreenState {
 };
 FullscreenState SystemFullscreen() {
     FullscreenState s;
-    auto get = StandinEntry<FullscreenGetter>("MagGetFullscreenTransform");
+    // The stand-in's own reading: the system's getter is refused once the API has ended.
+    auto get = StandinEntry<FullscreenGetter>("TwFullscreenTransform");
     if (get) get(&s.Factor, &s.X, &s.Y);
     return s;
 }
@@ -322,5 +323,49 @@ TEST_F(MagnifierViewModes, AfterASessionEndThatDidNotEndTheProcessTheExitStillRe
     LensWindow = nullptr;
     EXPECT_EQ(SystemFullscreen().Factor, 1.0f);
     EXPECT_EQ(SystemFullscreen().X, 0);
+    EXPECT_EQ(open(), 0);
+}
+
+// The stand-in refuses what the documentation calls an error, as the system's library does: a
+// call before MagInitialize and after the MagUninitialize that matches the last one, a
+// MagUninitialize with nothing to match (the count stays at zero), a full-screen factor outside
+// 1.0 to 4096.0 and an offset outside -262144 to 262144.
+TEST(MagnificationStandIn, RefusesWhatTheDocumentationCallsAnError) {
+    const HMODULE library = LoadSystemLibrary(L"magnification.dll");
+    ASSERT_NE(library, nullptr);
+    const auto entry = [library](const char* name) { return reinterpret_cast<void*>(GetProcAddress(library, name)); };
+    const auto init = reinterpret_cast<BOOL(WINAPI*)()>(entry("MagInitialize"));
+    const auto uninit = reinterpret_cast<BOOL(WINAPI*)()>(entry("MagUninitialize"));
+    const auto setFull = reinterpret_cast<BOOL(WINAPI*)(float, int, int)>(entry("MagSetFullscreenTransform"));
+    const auto getFull = reinterpret_cast<BOOL(WINAPI*)(float*, int*, int*)>(entry("MagGetFullscreenTransform"));
+    const auto open = reinterpret_cast<LONG(WINAPI*)()>(entry("TwInitializeCount"));
+    ASSERT_TRUE(init && uninit && setFull && getFull && open);
+    ASSERT_EQ(open(), 0) << "no lens holds the API in this test";
+    float f = 0;
+    int x = 0, y = 0;
+    EXPECT_FALSE(setFull(2.0f, 0, 0)) << "before MagInitialize";
+    EXPECT_FALSE(getFull(&f, &x, &y)) << "before MagInitialize";
+    EXPECT_FALSE(uninit()) << "nothing to match";
+    EXPECT_EQ(open(), 0);
+    ASSERT_TRUE(init());
+    ASSERT_TRUE(init());
+    const struct {
+        float factor;
+        int x, y;
+        bool taken;
+    } cases[] = {{1.0f, 0, 0, true},       {4096.0f, 262144, -262144, true}, {0.99f, 0, 0, false},
+                 {4097.0f, 0, 0, false},   {2.0f, 262145, 0, false},         {2.0f, 0, -262145, false},
+                 {2.0f, 100, 50, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(setFull(c.factor, c.x, c.y) != FALSE, c.taken) << c.factor << " " << c.x << "," << c.y;
+    EXPECT_TRUE(getFull(&f, &x, &y));
+    EXPECT_EQ(f, 2.0f);
+    EXPECT_TRUE(setFull(1.0f, 0, 0));
+    EXPECT_TRUE(uninit());
+    EXPECT_TRUE(getFull(&f, &x, &y)) << "one MagInitialize still open";
+    EXPECT_TRUE(uninit());
+    EXPECT_FALSE(getFull(&f, &x, &y)) << "after the last MagUninitialize";
+    EXPECT_FALSE(setFull(1.0f, 0, 0));
+    EXPECT_FALSE(uninit());
     EXPECT_EQ(open(), 0);
 }
