@@ -110,12 +110,6 @@ TEST_F(PointerAids, ASecondPressStartsAgainAndTheHiddenLensFindsToo) {
     EXPECT_EQ(LensWindow->Item(MenuEntry::FindPointer)->ShortcutText(), L"Alt+Shift+F");
 }
 
-namespace {
-HRESULT WINAPI DensityOf150(HMONITOR, int, UINT* x, UINT* y) {
-    *x = *y = 144;
-    return S_OK;
-}
-}  // namespace
 
 namespace {
 // Windows after the user chose a larger pointer in its settings: the same handle, a picture
@@ -171,7 +165,9 @@ TEST_F(PointerAids, TheRingsStayAboveTheLensAndFollowTheDensity) {
         UntilGone(3000);
     }
     const SystemEntries saved = System();
-    System().GetDpiForMonitor = DensityOf150;
+    PlayedDensities densities;
+    densities.Monitor(MonitorFromPoint(POINT{700, 600}, MONITOR_DEFAULTTONEAREST), 144);  // the pointer's, at 150 %
+    System().GetDpiForMonitor = PlayedDensities::ForMonitor;
     LensWindow->RunCommand(Command::FindPointer);
     System() = saved;
     RECT r{};

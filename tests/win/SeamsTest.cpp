@@ -242,22 +242,19 @@ TEST_F(Seams, AStopDuringAnAccessibilityReadEndsComAfterIt) {
     EXPECT_TRUE(Happened.empty()) << "ended once";
 }
 
-namespace {
-UINT WINAPI UnawareWindow(HWND) { return 96; }
-HRESULT WINAPI MonitorAt150(HMONITOR, int, UINT* x, UINT* y) {
-    *x = *y = 144;
-    return S_OK;
-}
-}  // namespace
 
 // At 150 % a program unaware of densities reports its caret in its own, smaller pixels: the
 // lens goes where the screen shows the caret, not short of it by the scale.
 TEST_F(Seams, TheCaretOfAScaledProgramIsFollowedWhereItIsSeen) {
     const SystemEntries saved = System();
-    System().GetDpiForWindow = UnawareWindow;
-    System().GetDpiForMonitor = MonitorAt150;
+    PlayedDensities densities;
+    System().GetDpiForWindow = PlayedDensities::ForWindow;
+    System().GetDpiForMonitor = PlayedDensities::ForMonitor;
     HWND field = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 200, 1200, 60, nullptr, nullptr,
                                  nullptr, nullptr);
+    // The monitor at 150 %; the program unaware of densities: its window at 96.
+    densities.Monitor(MonitorFromWindow(field, MONITOR_DEFAULTTONEAREST), 144);
+    densities.Window(field, 96);
     SetForegroundWindow(field);
     PumpFor(30);
     ASSERT_TRUE(CreateCaret(field, nullptr, 2, 16));

@@ -247,3 +247,35 @@ HCURSOR TwoStepPointer(uint32_t first, uint32_t second, uint32_t jiffies) {
     DeleteFileW(path);
     return pointer;
 }
+
+namespace {
+PlayedDensities* Played = nullptr;
+std::vector<std::pair<HWND, UINT>> WindowDensities;
+std::vector<std::pair<HMONITOR, UINT>> MonitorDensities;
+}  // namespace
+
+PlayedDensities::PlayedDensities() {
+    Played = this;
+    WindowDensities.clear();
+    MonitorDensities.clear();
+}
+PlayedDensities::~PlayedDensities() { Played = nullptr; }
+void PlayedDensities::Window(HWND window, UINT dpi) { WindowDensities.emplace_back(window, dpi); }
+void PlayedDensities::Monitor(HMONITOR monitor, UINT dpi) { MonitorDensities.emplace_back(monitor, dpi); }
+
+UINT WINAPI PlayedDensities::ForWindow(HWND window) {
+    if (!IsWindow(window)) return 0;
+    for (const auto& [w, dpi] : WindowDensities)
+        if (w == window) return dpi;
+    return 96;
+}
+
+HRESULT WINAPI PlayedDensities::ForMonitor(HMONITOR monitor, int kind, UINT* x, UINT* y) {
+    constexpr int Effective = 0, Raw = 2;  // the angular kind (1) between them
+    if (!monitor || !x || !y || kind < Effective || kind > Raw) return E_INVALIDARG;
+    UINT dpi = 96;
+    for (const auto& [m, given] : MonitorDensities)
+        if (m == monitor) dpi = given;
+    *x = *y = kind == Effective ? dpi : kind == Raw ? 120 : 108;
+    return S_OK;
+}

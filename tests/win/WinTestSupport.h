@@ -21,6 +21,22 @@ HWND ShowPattern(int x, int y, int w, int h, uint32_t (*pixel)(int x, int y));
 // DestroyCursor ends it.
 HCURSOR TwoStepPointer(uint32_t first, uint32_t second, uint32_t jiffies);
 
+// Densities as Windows reports them, for the system's two entry points: each window and each
+// monitor its own (96 where none was given), `GetDpiForMonitor` honouring the kind asked for
+// (effective, angular, raw: the effective one given, the raw one the panel's 96 x 1.25, the
+// angular one 10 % below it) and refusing an unknown kind, a null pointer or a null monitor
+// with E_INVALIDARG; `GetDpiForWindow` answers 0 for a handle that is no window. Used while it
+// lives: point System().GetDpiForWindow and GetDpiForMonitor at PlayedDensities::ForWindow and
+// ForMonitor.
+struct PlayedDensities {
+    PlayedDensities();
+    ~PlayedDensities();
+    void Window(HWND window, UINT dpi);
+    void Monitor(HMONITOR monitor, UINT dpi);
+    static UINT WINAPI ForWindow(HWND window);
+    static HRESULT WINAPI ForMonitor(HMONITOR monitor, int kind, UINT* x, UINT* y);
+};
+
 // Handles this thread's messages for about ms milliseconds.
 void PumpFor(DWORD ms);
 
