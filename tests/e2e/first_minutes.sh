@@ -128,8 +128,7 @@ wait_for_lens
 open_colour_dialog
 check_eq "$(twctl colour-dialog)" "0 128 255" "after a restart ($version)"
 xdotool key Escape
-sleep 0.5
-twctl colour-dialog >/dev/null 2>&1 && fail "Escape left the colour dialog open ($version)"
+wait_until '! twctl colour-dialog >/dev/null 2>&1' 10 || fail "Escape left the colour dialog open ($version)"
 stop_lens "$lens"
 check_eq "$LAST_EXIT" 0 "exit code after the restart ($version)"
 echo "first minutes ($version): ok"
