@@ -40,8 +40,8 @@ bool PresentationReadsAlpha() {
 // at (x, y).
 void DrawPointer(HDC dc, const PointerShape& shape, const PointerReading& reading, int32_t x, int32_t y, int32_t size) {
     const MonitorRect box = LargerPointerBox(x, y, shape.HotX, shape.HotY, shape.Width, shape.Height, size);
-    const UINT step = shape.Animated ? static_cast<UINT>(reading.Step) : 0;
-    (void)DrawIconEx(dc, box.Left, box.Top, shape.Drawn, box.Width(), box.Height(), step, nullptr, DI_NORMAL);
+    (void)DrawIconEx(dc, box.Left, box.Top, shape.Drawn, box.Width(), box.Height(), static_cast<UINT>(reading.Step),
+                     nullptr, DI_NORMAL);
 }
 
 // The crosshair's lines over the picture, in the user's colour.

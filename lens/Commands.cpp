@@ -83,7 +83,7 @@ void LensCommands::SetTracking(bool atEdges) {
 void LensCommands::DockAt(int32_t edge) {
     Lens.DockEdge = static_cast<int32_t>(DockEdgeWithin(edge));
     // Docked afresh along the new edge: the shell asked, the picture fitted to the bar.
-    if (Lens.ViewMode == vmDocked) P.Modes.SetViewMode(vmDocked);
+    if (P.Dock.Docked()) P.Modes.SetViewMode(vmDocked);
 }
 
 void LensCommands::ToggleZoomPerMonitor() {

@@ -63,9 +63,10 @@ void LensPicture::Frame(const PointerReading& pointer, bool always) {
         switch (mode.Shows) {
         case ViewArea::Lens: {
             // The docked bar's source keeps out of the bar on the bar's monitor.
-            const MonitorRect under = Screen->MonitorAt(drive.X, drive.Y);
-            const MonitorRect lens{Lens.FormLeft, Lens.FormTop, Lens.FormLeft + Lens.FormWidth, Lens.FormTop + Lens.FormHeight};
-            FollowPointer(Lens, drive.X, drive.Y, mode.SourceBesideLens ? BesideBand(under, lens) : under);
+            MonitorRect area = Screen->MonitorAt(drive.X, drive.Y);
+            if (mode.SourceBesideLens)
+                area = BesideBand(area, {Lens.FormLeft, Lens.FormTop, Lens.FormLeft + Lens.FormWidth, Lens.FormTop + Lens.FormHeight});
+            FollowPointer(Lens, drive.X, drive.Y, area);
             break;
         }
         case ViewArea::Monitor:

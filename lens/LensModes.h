@@ -42,10 +42,11 @@ private:
     bool Offered(TViewModes mode) const;
     // The window's own steps on entry: into the top band; over the monitor under the pointer;
     // the system full screen set for the point at once and the clock at every refresh; the bar
-    // docked.
+    // docked, and left.
     void EnterCursorMode();
     void EnterFullscreen();
     void EnterDocked();
+    void LeaveDocked();
     void EnteredSystemFullscreen();
 
     LensParts& P;

@@ -115,7 +115,7 @@ void TLensWindow::HandleShow(TObject*) {
     Item(MenuEntry::HideShow)->SetCaption(Wide(Say(TextId::HideShow)));
     FParts.Commands.OfferHiding(true);
     // A docked bar asks the shell for its room again.
-    if (FParts.Lens.ViewMode == vmDocked && FParts.Modes.Entered()) FParts.Dock.Enter(false);
+    if (FParts.Dock.Docked()) FParts.Dock.Enter(false);
     FParts.Picture.renderer().Invalidate();
     FParts.Picture.Tick();
     if (!FParts.Picture.renderer().PresentsTheWindow()) FParts.Picture.DrawRing();
@@ -171,12 +171,8 @@ void TLensWindow::ReleaseRendererAndSave() {
     FParts.Picture.renderer().Release(FParts.Picture.Scene());
     // The shell's room given back; the bar's lens stored at its own rectangle.
     FParts.Dock.Unregister();
-    LensOptions stored = Lens;
-    const LensRect own = FParts.Dock.StoredRect();
-    stored.FormLeft = own.Left;
-    stored.FormTop = own.Top;
-    stored.FormWidth = own.Width;
-    stored.FormHeight = own.Height;
+    LensState stored = Lens;
+    stored.SetRect(FParts.Dock.StoredRect());
     RegistrySettingsKey key;
     SaveSettings(key, stored, FormStyle() == fsStayOnTop);
     RegistrySettingsKey zoom(HKEY_CURRENT_USER, ZoomKeyPath), picture(HKEY_CURRENT_USER, PictureKeyPath);

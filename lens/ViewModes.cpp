@@ -48,6 +48,7 @@ struct LensModes::Row {
     SourceSteps Geometry;
     void (LensModes::*Enter)();    // the window's own step on entry, before the renderer's
     void (LensModes::*Entered)();  // and after them
+    void (LensModes::*Leave)();    // the window's own step when another mode is entered
 };
 
 const LensModes::Row* LensModes::RowFor(TViewModes mode) {
@@ -55,17 +56,17 @@ const LensModes::Row* LensModes::RowFor(TViewModes mode) {
     using D = Drags;
     static const Row Rows[] = {
         {vmCursor, D::Nothing, true, true, true, Entries({E::Mirror, E::StayOnTop}), false, true,
-         SourceSteps::ToCursorOffset, &T::EnterCursorMode, nullptr},
-        {vmInside, D::Lens, false, false, false, 0, true, true, SourceSteps::ToSpan, nullptr, nullptr},
-        {vmOutside, D::Lens, false, false, false, 0, true, true, SourceSteps::ToCursorOffset, nullptr, nullptr},
-        {vmOutsidepre, D::Lens, false, false, false, 0, true, true, SourceSteps::ToHalfSize, nullptr, nullptr},
+         SourceSteps::ToCursorOffset, &T::EnterCursorMode, nullptr, nullptr},
+        {vmInside, D::Lens, false, false, false, 0, true, true, SourceSteps::ToSpan, nullptr, nullptr, nullptr},
+        {vmOutside, D::Lens, false, false, false, 0, true, true, SourceSteps::ToCursorOffset, nullptr, nullptr, nullptr},
+        {vmOutsidepre, D::Lens, false, false, false, 0, true, true, SourceSteps::ToHalfSize, nullptr, nullptr, nullptr},
         {vmFullscreen, D::Nothing, true, true, true, LensOwn, false, false, SourceSteps::ToSpan, &T::EnterFullscreen,
-         nullptr},
+         nullptr, nullptr},
         {vmFullscreen2, D::Nothing, false, false, true, LensOwn | Entries({E::CaptureSpeed}), false, false,
-         SourceSteps::ToSpan, nullptr, &T::EnteredSystemFullscreen},
+         SourceSteps::ToSpan, nullptr, &T::EnteredSystemFullscreen, nullptr},
         // The bar's size is the shell's and its thickness's: no fixed size, always on top.
         {vmDocked, D::BarEdge, false, true, false, Entries({E::FixedSize, E::StayOnTop}), false, false,
-         SourceSteps::ToSpan, &T::EnterDocked, nullptr},
+         SourceSteps::ToSpan, &T::EnterDocked, nullptr, &T::LeaveDocked},
     };
     for (const Row& row : Rows)
         if (row.Mode == mode) return &row;
@@ -82,9 +83,9 @@ void LensModes::SetViewMode(TViewModes aMode) {
     if (!FRoundStep && aMode != old) FRoundHome.reset();
     if (FEntered && TraitsOf(old).Shows == ViewArea::Lens && TraitsOf(aMode).Shows != ViewArea::Lens)
         FWindowedBefore = old;
-    // Out of the bar: the shell's room given back, the lens at its own rectangle again.
-    if (old == vmDocked && aMode != vmDocked && RowFor(aMode)) P.Dock.Leave();
     const Row* const row = RowFor(aMode);
+    if (const Row* const leaving = RowFor(old); FEntered && row && aMode != old && leaving && leaving->Leave)
+        (this->*leaving->Leave)();
     LensPicture& picture = P.Picture;
     Renderer& drawing = picture.renderer();
     const HWND lens = Window.Handle();
@@ -242,6 +243,11 @@ void LensModes::EnterDocked() {
     // Its menu shows where it docks; the bar on the monitor that held the lens.
     Window.Item(MenuEntry::DockAt)->SetVisible(true);
     P.Dock.Enter(!FEntered);
+}
+
+void LensModes::LeaveDocked() {
+    // The shell's room given back, the lens at its own rectangle again.
+    P.Dock.Leave();
 }
 
 void LensModes::EnteredSystemFullscreen() {

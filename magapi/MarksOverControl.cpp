@@ -167,7 +167,7 @@ bool MarksOverControl::PreparePointer(const PictureInput& in, const ControlLayou
     // Drawn on black and on white, the two tell which pixels show and in what colour.
     TBitmap32 onBlack(w, h), onWhite(w, h);
     auto picture = std::make_unique<TBitmap32>(w, h);
-    if (!picture->Valid() || !DrawOnBlackAndWhite(FShape.Drawn, onBlack, onWhite, FShape.Animated ? static_cast<UINT>(key.Step) : 0))
+    if (!picture->Valid() || !DrawOnBlackAndWhite(FShape.Drawn, onBlack, onWhite, static_cast<UINT>(key.Step)))
         return false;
     std::vector<uint8_t> shown(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y)

@@ -131,8 +131,8 @@ bool PointerShapes::ShapeOf(HCURSOR pointer, PointerShape& shape) {
         if (FOwnCopy) DestroyCursor(FOwnCopy);
         FOwnCopy = nullptr;
         // An animated pointer is drawn as itself, at its step: a copy would hold one step.
-        FLast.Animated = StepTimes(pointer).size() > 1;
-        if (!FLast.Animated)
+        const bool animated = StepTimes(pointer).size() > 1;
+        if (!animated)
             FOwnCopy = ShownOnAnyGround(pointer, FLast.Width, FLast.Height, ii.xHotspot, ii.yHotspot);
         FLast.Drawn = FOwnCopy ? FOwnCopy : pointer;
     }

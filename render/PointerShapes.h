@@ -7,15 +7,13 @@
 #include <vector>
 
 // The pointer as it is shown now: its handle, hot spot and own size, found once per shape, and
-// the pointer to draw: itself, or where it inverts what lies below (the text pointer, Windows'
-// "inverted" pointers) a copy drawn white with a black outline, which shows on any ground (an
-// inversion vanishes on mid-grey, and over the magnifier's control nothing can be inverted).
+// the pointer to draw: itself (an animated one always, drawn at the step its reading names), or
+// where it inverts what lies below (the text pointer, Windows' "inverted" pointers) a copy drawn
+// white with a black outline, which shows on any ground (an inversion vanishes on mid-grey, and
+// over the magnifier's control nothing can be inverted).
 struct PointerShape {
     HCURSOR Handle = nullptr, Drawn = nullptr;
     int32_t HotX = 0, HotY = 0, Width = 0, Height = 0;
-    // An animated pointer (the busy pointer) is drawn at the step the pointer's reading names,
-    // as itself.
-    bool Animated = false;
 };
 class TBitmap32;
 

@@ -131,16 +131,21 @@ protected:
         return wrong;
     }
 
-    // Draws a frame with `pointer` shown at (800, 250) and compares it with the pattern under
-    // the same pointer drawn by the test at its own size; `changed` counts the pixels the
-    // pointer covers. Returns the number of picture pixels that differ.
-    int CompareWithPointer(const Colour& colour, HCURSOR pointer, int& changed) {
+    // A frame at zoom 2 in that colour with `pointer` shown and drawn at (800, 250).
+    void FrameWithPointer(const Colour& colour, HCURSOR pointer) {
         Configure(2, false, false, colour);
         DrawPointer(true);
         SetCursorPos(800, 250);
         SetCursor(pointer);
         PumpFor(20);
         Probe().TickWith(PointerAt(800, 250));
+    }
+
+    // Draws a frame with `pointer` shown at (800, 250) and compares it with the pattern under
+    // the same pointer drawn by the test at its own size; `changed` counts the pixels the
+    // pointer covers. Returns the number of picture pixels that differ.
+    int CompareWithPointer(const Colour& colour, HCURSOR pointer, int& changed) {
+        FrameWithPointer(colour, pointer);
         const LensState& s = Probe().Lens();
         TBitmap32 own(s.SrcWidth, s.SrcHeight);
         for (int y = 0; y < s.SrcHeight; ++y)
@@ -344,12 +349,7 @@ TEST_F(GdiPictures, AnInvertingPointerShowsWhiteWithABlackOutlineOnAnyGround) {
     // Columns 15 and 16: bit 0 of byte 1 and bit 7 of byte 2.
     const HCURSOR beam = CreateCursor(nullptr, 16, 16, 32, 32, andBits.data(), xorBits.data());
     ASSERT_NE(beam, nullptr);
-    Configure(2, false, false, {0, 0, false});
-    DrawPointer(true);
-    SetCursorPos(800, 250);
-    SetCursor(beam);
-    PumpFor(20);
-    Probe().TickWith(PointerAt(800, 250));
+    FrameWithPointer({0, 0, false}, beam);
     const LensState& s = Probe().Lens();
     const auto view = [&s](int sx, int sy) {  // a desktop pixel's colour in the picture
         return GdiPicture()->Pixel(s.BorderWide + (sx - s.SrcLeft) * 2, s.BorderWide + (sy - s.SrcTop) * 2) & 0xFFFFFF;
